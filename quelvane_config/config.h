@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// Build-time constants shared by the client and the stand-in service.
+struct Config {
+    // Base name of the service transmit pipe; the receive pipe has a name of its own.
+    static constexpr const char *RPC_PATH = R"(\\.\pipe\quelvaned)";
+    static constexpr const char *RPC_RX_PATH = R"(\\.\pipe\quelvaned_rx)";
+
+    static std::string SOURCE_REVISION();  // 40 hex digits
+    static std::string CI_COMMIT_SHA();    // first 6 digits of the revision
+    static std::string APP_VERSION();
+    static std::string CONSOLE_URL();
+    static std::string PLAN_PAGE_PATH();
+    static std::string SUPPORT_EMAIL();
+    static std::string WEB_SERVER_URL();
+
+    static std::string txPipeName() { return std::string(RPC_PATH) + "_tx"; }
+    static std::string rxPipeName() { return RPC_RX_PATH; }
+
+    // Durations that drive the client's timers. Tests shorten them through
+    // overrideTimingsForTests so that no test sleeps through the real waits.
+    struct Timings {
+        std::chrono::milliseconds waitingStatus{10000};   // TIMEOUT_FOR_WAITING_STATUS
+        std::chrono::milliseconds rebootDelay{5000};
+        std::chrono::milliseconds fetchRetryDelay{5000};
+        std::chrono::milliseconds multiRouteStagger{100};
+        std::chrono::milliseconds ssoPollInterval{2000};
+        std::chrono::milliseconds closeSettleDelay{200};
+        std::chrono::milliseconds closeServiceBound{2000};
+        std::chrono::milliseconds autoRefreshPeriod{30000};
+    };
+    static const Timings &timings();
+    static std::chrono::milliseconds TIMEOUT_FOR_WAITING_STATUS() { return timings().waitingStatus; }
+    static void overrideTimingsForTests(const Timings &timings);
+};

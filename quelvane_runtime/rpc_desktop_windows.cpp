@@ -1,0 +1,216 @@
+#include "quelvane_runtime/rpc_desktop_windows.h"
+
+#include "quelvane_config/config.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/rpc_transport_errors.h"
+
+namespace pp = pipe_platform;
+
+namespace {
+
+void closePipe(std::int64_t handle)
+{
+    pp::cancelIoEx(handle);
+    pp::disconnectNamedPipe(handle);
+    pp::closeHandle(handle);
+}
+
+}  // namespace
+
+std::shared_ptr<RPCTransport> getRPCTransportCurrentPlatform() { return RPCTransportWindows::create(); }
+
+std::shared_ptr<RPCTransportWindows> RPCTransportWindows::create(Role role, Poster poster)
+{
+    return std::shared_ptr<RPCTransportWindows>(new RPCTransportWindows(role, std::move(poster)));
+}
+
+RPCTransportWindows::~RPCTransportWindows()
+{
+    // Unblock and end the workers of a link that is dropped without a stop.
+    if (!m_ended)
+        failOpening();
+}
+
+void RPCTransportWindows::onReceive(std::function<void(const std::string &)> receiver)
+{
+    m_receivers.push_back(std::move(receiver));
+}
+
+void RPCTransportWindows::onDisconnectFromServer(std::function<void()> callback)
+{
+    m_disconnectCallback = std::move(callback);
+}
+
+PipeWorker::Outbox RPCTransportWindows::outboxFor(Side side)
+{
+    std::weak_ptr<RPCTransportWindows> weak = weak_from_this();
+    return [weak, side, poster = m_poster](WorkerMessage message) {
+        poster([weak, side, message = std::move(message)] {
+            if (auto self = weak.lock()) {
+                self->onWorkerMessage(side, message);
+            } else if (message.event == "started" && message.handle() >= 1) {
+                closePipe(message.handle());  // the transport is gone: nobody else will close it
+            }
+        });
+    };
+}
+
+QCoro::Task<void> RPCTransportWindows::start()
+{
+    auto self = shared_from_this();
+    if (m_startOutcome)
+        throw std::logic_error("RPCTransportWindows is used for one link only");
+    m_startOutcome.emplace();
+    Completer<bool> outcome = *m_startOutcome;
+
+    const bool create = m_role == Role::host;
+    const auto tx = Config::txPipeName();
+    const auto rx = Config::rxPipeName();
+    m_workers[read] = PipeWorker::spawnPipeThreadRead(outboxFor(read));
+    m_workers[write] = PipeWorker::spawnPipeThreadWrite(outboxFor(write));
+    m_workers[read]->post({"args", WorkerArgs{create, create ? rx : tx}});
+    m_workers[write]->post({"args", WorkerArgs{create, create ? tx : rx}});
+
+    if (!co_await outcome)
+        throw RPCTransportConnectError();
+}
+
+void RPCTransportWindows::onWorkerMessage(Side side, const WorkerMessage &message)
+{
+    const auto &event = message.event;
+    if (event == "started") {
+        m_started[side] = message.handle();
+        if (m_started[read] && m_started[write])
+            onStarted();
+    } else if (event == "error") {
+        if (!m_stopRequested)
+            notifyDisconnect();
+        if (m_started[side] && *m_started[side] >= 1)
+            failOpening();  // the host's wait for its client failed
+    } else if (event == "ready") {
+        m_ready[side] = message.handle();
+        if (m_ready[read] && m_ready[write])
+            onReady();
+    } else if (event == "recv") {
+        onChunk(message.text());
+    } else if (event == "stop") {
+        endLink();
+    }
+}
+
+void RPCTransportWindows::onStarted()
+{
+    logger().debug("RPCTransportWindows: Started");
+    if (*m_started[read] < 1 || *m_started[write] < 1)
+        failOpening();
+}
+
+void RPCTransportWindows::failOpening()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    stopWorkers();
+    for (int side : {read, write}) {
+        if (m_started[side] && *m_started[side] >= 1)
+            closePipe(*m_started[side]);
+    }
+    m_handles.clear();
+    if (m_startOutcome && !m_startOutcome->isCompleted())
+        m_startOutcome->complete(false);
+}
+
+void RPCTransportWindows::onReady()
+{
+    if (m_ended)
+        return;
+    m_handles = {*m_ready[read], *m_ready[write]};
+    logger().debug("RPCTransportWindows: Ready");
+    if (m_stopRequested) {
+        // stop() came while the pipes were still opening: the link never goes live.
+        failOpening();
+        return;
+    }
+    m_sendingWorker = m_workers[write].get();
+    m_startOutcome->complete(true);
+}
+
+void RPCTransportWindows::onChunk(const std::string &chunk)
+{
+    if (m_ended)
+        return;
+    for (auto &line : m_splitter.feed(chunk)) {
+        if (m_receivers.empty()) {
+            logger().error("RPCTransportWindows: onReceive is not yet called");
+            continue;
+        }
+        const auto receivers = m_receivers;  // a receiver may stop the link
+        for (const auto &receiver : receivers)
+            receiver(line);
+    }
+}
+
+void RPCTransportWindows::endLink()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    logger().debug("RPCTransportWindows: Stopping...");
+    cancelAllBlockingIo();
+    stopWorkers();
+    logger().debug("RPCTransportWindows: Stopped I/O threads");
+    if (!m_stopRequested)
+        notifyDisconnect();
+}
+
+void RPCTransportWindows::cancelAllBlockingIo()
+{
+    for (auto handle : m_handles) {
+        logger().debug("RPCTransportWindows: CancelIoEx " + std::to_string(handle));
+        closePipe(handle);
+    }
+    m_handles.clear();
+}
+
+void RPCTransportWindows::stopWorkers()
+{
+    for (auto &worker : m_workers) {
+        if (worker)
+            worker->stop();
+    }
+    m_sendingWorker = nullptr;
+}
+
+void RPCTransportWindows::notifyDisconnect()
+{
+    if (!m_disconnectCallback) {
+        logger().error("RPCTransportWindows: onDisconnectFromServer is not yet called");
+        return;
+    }
+    m_disconnectCallback();
+}
+
+void RPCTransportWindows::send(const std::string &line)
+{
+    if (!m_sendingWorker) {
+        logger().debug("RPCTransportWindows: no sendingThread, ignoring send");
+        return;
+    }
+    m_sendingWorker->post({"send", line});
+}
+
+QCoro::Task<void> RPCTransportWindows::stop()
+{
+    m_stopRequested = true;
+    m_receivers.clear();
+    cancelAllBlockingIo();
+    if (m_startOutcome && !m_startOutcome->isCompleted()) {
+        // Still opening: wake a host blocked waiting for its client.
+        for (int side : {read, write}) {
+            if (m_started[side] && *m_started[side] >= 1 && !m_ready[side])
+                pp::cancelIoEx(*m_started[side]);
+        }
+    }
+    co_return;
+}
