@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+// Points the pipe layer at a fresh private directory for the lifetime of the object, so
+// that tests never meet a service (real or stand-in) that the developer is running.
+class PrivatePipeDir {
+public:
+    PrivatePipeDir();
+    ~PrivatePipeDir();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
