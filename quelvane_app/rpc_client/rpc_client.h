@@ -39,6 +39,9 @@ public:
         co_return Response::fromJson(data);
     }
 
+    // --- procedure operations (one per procedure the client sends) ---
+    // --- end of procedure operations ---
+
     MultiSubscriberEvent<UserRouteEventArgs> routeStatusEvent;
     MultiSubscriberEvent<TokenManagerEventArgs> tokenStatusEvent;
     MultiSubscriberEvent<DataConsumptionEventArgs> dataConsumptionEvent;
