@@ -5,10 +5,7 @@ namespace {
 
 const Json *find(const Json &object, const std::string &key)
 {
-    if (!object.is_object())
-        return nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+    return findMember(object, key);
 }
 
 [[noreturn]] void wrongType(const std::string &key, const char *expected)
@@ -16,7 +13,7 @@ const Json *find(const Json &object, const std::string &key)
     throw JsonParseError(key, std::string("expected ") + expected);
 }
 
-}  // namespace
+} // namespace
 
 const Json &requireObject(const Json &json, const char *context)
 {
@@ -121,4 +118,26 @@ bool isTrue(const Json &object, const std::string &key)
     return v && v->is_boolean() && v->get<bool>();
 }
 
-}  // namespace json_reader
+const Json *findMember(const Json &object, const std::string &key)
+{
+    if (!object.is_object())
+        return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json *optionalObjectMember(const Json &object, const std::string &key)
+{
+    if (isAbsent(object, key))
+        return nullptr;
+    return &requireObjectMember(object, key);
+}
+
+const Json *optionalArray(const Json &object, const std::string &key)
+{
+    if (isAbsent(object, key))
+        return nullptr;
+    return &requireArray(object, key);
+}
+
+} // namespace json_reader

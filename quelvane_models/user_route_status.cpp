@@ -3,13 +3,16 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 7> kNames = {"PENDING_START",  "ROUTE_ACTIVE",
-                                                    "PENDING_STOP",   "ROUTE_INACTIVE",
-                                                    "RECONNECTING",   "RECONNECTING_WITH_KILLSW",
+constexpr std::array<std::string_view, 7> kNames = {"PENDING_START",       "ROUTE_ACTIVE",
+                                                    "PENDING_STOP",        "ROUTE_INACTIVE",
+                                                    "RECONNECTING",        "RECONNECTING_WITH_KILLSW",
                                                     "PENDING_RECONNECTION"};
 }
 
-std::string_view toString(UserRouteStatus status) { return kNames[static_cast<std::size_t>(status)]; }
+std::string_view toString(UserRouteStatus status)
+{
+    return kNames[static_cast<std::size_t>(status)];
+}
 
 std::optional<UserRouteStatus> userRouteStatusFromName(std::string_view name)
 {

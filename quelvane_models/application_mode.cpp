@@ -1,0 +1,18 @@
+#include "quelvane_models/application_mode.h"
+
+#include "quelvane_models/enum_names.h"
+
+namespace {
+constexpr auto kNames = enumNames<ApplicationMode>(
+    "invisibleAccess", "invisibleServices", "anonymisationPlatform", "anonymisationServices", "brimwall");
+}
+
+std::string toString(ApplicationMode mode)
+{
+    return kNames.name(mode);
+}
+
+std::optional<ApplicationMode> applicationModeFromName(std::string_view name)
+{
+    return kNames.exact(name);
+}

@@ -1,0 +1,46 @@
+#include "quelvane_models/json_text.h"
+
+std::string jsonTextForm(const Json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.dump();
+}
+
+std::string memberTextForm(const Json &object, const std::string &key)
+{
+    const Json *value = json_reader::findMember(object, key);
+    return value ? jsonTextForm(*value) : std::string("null");
+}
+
+std::vector<std::string> listDynamicToListString(const Json &list)
+{
+    std::vector<std::string> texts;
+    if (!list.is_array())
+        return texts;
+    texts.reserve(list.size());
+    for (const Json &element : list)
+        texts.push_back(jsonTextForm(element));
+    return texts;
+}
+
+std::string mapTextForm(const std::vector<std::pair<std::string, std::string>> &entries)
+{
+    std::string text = "{";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += entries[i].first + ": " + entries[i].second;
+    }
+    return text + "}";
+}
+
+std::string boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string optionalText(const std::optional<std::string> &value)
+{
+    return value ? *value : "null";
+}

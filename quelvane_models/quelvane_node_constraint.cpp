@@ -1,0 +1,36 @@
+#include "quelvane_models/quelvane_node_constraint.h"
+
+#include "quelvane_models/json_text.h"
+#include "quelvane_models/model_texts.h"
+
+using namespace json_reader;
+
+QuelvaneNodeConstraint QuelvaneNodeConstraint::fromJson(const Json &json)
+{
+    requireObject(json, "node constraint");
+    return {optionalString(json, "country"), optionalString(json, "ip"), optionalString(json, "continent")};
+}
+
+Json QuelvaneNodeConstraint::toJson() const
+{
+    return Json{
+        {"country", jsonOrNull(country)}, {"ip", jsonOrNull(ip)}, {"continent", jsonOrNull(continent)}};
+}
+
+std::string QuelvaneNodeConstraint::toDisplayString() const
+{
+    if (isAutomatic())
+        return model_texts::automatic();
+    std::string text;
+    auto append = [&text](const char *label, const std::optional<std::string> &value) {
+        if (!value || value->empty())
+            return;
+        if (!text.empty())
+            text += ", ";
+        text += label + *value;
+    };
+    append("IP: ", ip);
+    append("Country: ", country);
+    append("Continent: ", continent);
+    return text;
+}

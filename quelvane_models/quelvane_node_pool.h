@@ -1,0 +1,19 @@
+#pragma once
+
+#include "quelvane_models/node_role.h"
+#include "quelvane_models/quelvane_node.h"
+
+#include <vector>
+
+// The candidate nodes of each kind, as the three node-list requests return them.
+struct QuelvaneNodePool {
+    std::vector<QuelvaneNode> puNodes;
+    std::vector<QuelvaneNode> masterNodes;
+    std::vector<QuelvaneNode> holoNodes;
+
+    // `lists` holds exactly the answers for "pu", "master" and "holonode", in that order.
+    static QuelvaneNodePool getPoolFromRPC(std::vector<std::vector<QuelvaneNode>> lists);
+
+    const std::vector<QuelvaneNode> &list(QuelvaneNodeCompat compat) const;
+    const std::vector<QuelvaneNode> &candidatesFor(NodeRole role) const { return list(candidateList(role)); }
+};

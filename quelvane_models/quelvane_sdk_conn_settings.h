@@ -1,0 +1,13 @@
+#pragma once
+
+#include "quelvane_models/json_reader.h"
+
+// The connection settings sent before a route starts.
+struct QuelvaneSDKConnSettings {
+    bool autoReconnect = false;
+    bool killSwitch = false;
+
+    // The connection-settings answer counts only JSON true as true.
+    static QuelvaneSDKConnSettings fromJson(const Json &json);
+    Json toJson() const;
+};
