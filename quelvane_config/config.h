@@ -31,6 +31,8 @@ struct Config {
         std::chrono::milliseconds closeSettleDelay{200};
         std::chrono::milliseconds closeServiceBound{2000};
         std::chrono::milliseconds autoRefreshPeriod{30000};
+        std::chrono::milliseconds countdownTick{1000};    // one step of a counting-down button
+        std::chrono::milliseconds alertDuration{4000};    // how long an in-window alert stays
     };
     static const Timings &timings();
     static std::chrono::milliseconds TIMEOUT_FOR_WAITING_STATUS() { return timings().waitingStatus; }
