@@ -25,6 +25,9 @@ Handle createFile(const std::string &pipeName);
 
 // Host role: creates an instance of the pipe, readable and writable only by this user.
 Handle createNamedPipe(const std::string &pipeName);
+// Host role: makes the pipe exist now, before any instance waits for a client, so that a
+// client's open succeeds from this moment on. Fails when another process hosts it.
+bool prepareNamedPipe(const std::string &pipeName);
 // Host role: blocks until a client has opened the instance.
 bool connectNamedPipe(Handle handle);
 

@@ -264,6 +264,13 @@ Handle createNamedPipe(const std::string &pipeName)
     return add(std::move(object));
 }
 
+bool prepareNamedPipe(const std::string &pipeName)
+{
+    if (!listenerFor(socketPath(pipeName)))
+        return fail(errno);
+    return true;
+}
+
 bool connectNamedPipe(Handle handle)
 {
     auto object = lookup(handle);

@@ -21,6 +21,8 @@ void FakeService::listen()
     if (m_transport)
         return;
     m_connected = false;
+    pipe_platform::prepareNamedPipe(Config::txPipeName());
+    pipe_platform::prepareNamedPipe(Config::rxPipeName());
     auto transport = RPCTransportWindows::create(RPCTransportWindows::Role::host);
     m_transport = transport;
     transport->onReceive([this](const std::string &line) { onRequestLine(line); });
