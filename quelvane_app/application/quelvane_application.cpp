@@ -1,0 +1,264 @@
+#include "quelvane_app/application/quelvane_application.h"
+
+#include <QApplication>
+#include <QCoro/QCoroTimer>
+#include <QDialog>
+
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/feature_provider.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/token_validity_provider.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/utils/show_alert.h"
+#include "quelvane_config/config.h"
+#include "quelvane_models/quelvane_device_info.h"
+#include "quelvane_models/quelvane_user.h"
+#include "quelvane_i18n/tr.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "quelvane_shared/exceptions.h"
+#include "quelvane_shared/utils.h"
+
+namespace {
+
+AppRoute routeForMode(ApplicationMode mode)
+{
+    switch (mode) {
+    case ApplicationMode::anonymisationPlatform:
+        return AppRoute::anonymizationPlatform;
+    case ApplicationMode::anonymisationServices:
+        return AppRoute::anonymizationServices;
+    case ApplicationMode::invisibleServices:
+        return AppRoute::invisibleServices;
+    case ApplicationMode::brimwall:
+        return AppRoute::brimwall;
+    case ApplicationMode::invisibleAccess:
+        break;
+    }
+    return AppRoute::invisibleAccess;
+}
+
+bool isUserPermissionError(QuelvaneAPIError error)
+{
+    switch (error) {
+    case QuelvaneAPIError::ERR_USER_NOT_PERMITTED:
+    case QuelvaneAPIError::ERR_AUTH_REQUIRED:
+    case QuelvaneAPIError::ERR_MFA_INVALID:
+    case QuelvaneAPIError::ERR_MFA_EXPIRED:
+    case QuelvaneAPIError::ERR_USER_NOT_FOUND:
+    case QuelvaneAPIError::ERR_USER_NOT_VERIFIED:
+    case QuelvaneAPIError::ERR_USER_EMAIL_PASSWORD_INCORRECT:
+    case QuelvaneAPIError::ERR_USER_NOT_ACCEPTED_TERMS:
+    case QuelvaneAPIError::ERR_SSO_NOT_CONFIGURED:
+    case QuelvaneAPIError::ERR_SSO_SESSION_INVALID:
+    case QuelvaneAPIError::ERR_UNKNOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Boot steps navigate unforced; a refusal there only means the screen stays.
+void navigate(AppRoute route)
+{
+    try {
+        AppRouterProvider::instance().navigateTo(route);
+    } catch (const NavigateError &e) {
+        logger().warning(std::string("Boot navigation refused: ") + e.what());
+    }
+}
+
+QCoro::Task<void> showSignIn()
+{
+    co_await AuthProvider::instance().init(nullptr);
+    navigate(AppRoute::signin);
+}
+
+}  // namespace
+
+QuelvaneApplication &QuelvaneApplication::instance()
+{
+    static QuelvaneApplication application;
+    return application;
+}
+
+QuelvaneApplication::QuelvaneApplication()
+{
+    RPCClient::instance().setLinkLostHandler([this] { setAppCrash(); });
+    auto &global = GlobalProvider::instance();
+    global.setTokenStatusHandler([this] { return handleTokenAndPlanValidity(); });
+    global.setDataConsumptionHandler(
+        [this](ConsumptionThreshold threshold, double percent) { return handleDataConsumptionNotify(threshold, percent); });
+}
+
+QCoro::Task<void> QuelvaneApplication::boot(QWidget *context)
+{
+    m_context = context;
+    const int generation = ++m_generation;
+    m_booting = true;
+    try {
+        co_await runBoot(generation);
+    } catch (...) {
+        if (!superseded(generation))
+            handleBootFailure(std::current_exception());
+    }
+    if (!superseded(generation))
+        m_booting = false;
+}
+
+QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
+{
+    auto &client = RPCClient::instance();
+    auto &global = GlobalProvider::instance();
+    auto &auth = AuthProvider::instance();
+
+    co_await client.start(getRPCTransportCurrentPlatform());
+    if (superseded(generation))
+        co_return;
+
+    const auto config = co_await client.getSDKConfig();
+    setTimestampEnabled(config.isEnableDatetimeLog);
+
+    if (QuelvanePreferences::getIpv6ManualMode())
+        co_await client.setIpv6(false);
+
+    const auto info = co_await client.getServiceInfo();
+    if (superseded(generation))
+        co_return;
+    co_await global.init(info);
+    if (superseded(generation) || global.statusMessage())
+        co_return;  // identity mismatch or a service that failed to start: no retry
+
+    const auto token = co_await client.getToken();
+    if (co_await auth.verifyToken(token))
+        co_await auth.reloadUser();
+    co_await auth.checkVersion();
+    if (superseded(generation))
+        co_return;
+    if (auth.status() == AuthStatus::mustUpgrade || auth.status() == AuthStatus::ignoreUpgrade) {
+        navigate(AppRoute::signin);
+        co_return;
+    }
+    if (!token) {
+        co_await showSignIn();
+        co_return;
+    }
+    std::shared_ptr<QuelvaneEntity> account;
+    switch (checkTokenType(*token)) {
+    case TokenType::userToken:
+        account = std::make_shared<QuelvaneUser>(co_await client.getCurrentUser());
+        break;
+    case TokenType::deviceToken:
+        account = std::make_shared<QuelvaneDeviceInfo>(co_await client.getCurrentDevice());
+        break;
+    case TokenType::unknown:
+        co_await showSignIn();
+        co_return;
+    }
+    co_await auth.init(account);
+    if (superseded(generation))
+        co_return;
+    if (!global.isAnyRouteActive()) {
+        navigate(AppRoute::invisibleAccess);
+        co_return;
+    }
+    navigate(routeForMode(co_await client.getApplicationMode()));
+}
+
+void QuelvaneApplication::handleBootFailure(std::exception_ptr error)
+{
+    auto &global = GlobalProvider::instance();
+    const auto tryAgainLater = [&](const std::string &code) {
+        global.setStatusMessage(tr.error.error_please_try_again_later(QString::fromStdString(code)));
+        startDetached(delayedReboot(), "Reboot failed");
+    };
+    try {
+        std::rethrow_exception(error);
+    } catch (const QuelvaneSDKException &e) {
+        if (e.error == QuelvaneSDKError::connectivity_error) {
+            global.setStatusMessage(tr.error.network_error_please_check_your_internet_connection());
+            startDetached(delayedReboot(), "Reboot failed");
+        } else if (e.error == QuelvaneSDKError::permission_error ||
+                   e.error == QuelvaneSDKError::platform_responded_error) {
+            startDetached(showSignIn(), "Showing the sign-in screen failed");
+        } else {
+            tryAgainLater(toString(e.error));
+        }
+    } catch (const QuelvaneAPIException &e) {
+        if (isUserPermissionError(e.error)) {
+            logger().error("User permission error: " + e.toString());
+            startDetached(showSignIn(), "Showing the sign-in screen failed");
+        } else {
+            tryAgainLater(toString(e.error));
+        }
+    } catch (const std::exception &e) {
+        logger().error(std::string("Exception on application boot: ") + e.what());
+        global.setStatusMessage(tr.error.cannot_connect_to_quelvaned_service() + "\n\n" +
+                                tr.error.please_open_windows_service_and_verify_if_quelvane_serv());
+        startDetached(delayedReboot(), "Reboot failed");
+    }
+}
+
+QCoro::Task<void> QuelvaneApplication::delayedReboot()
+{
+    const int generation = m_generation;
+    co_await QCoro::sleepFor(Config::timings().rebootDelay);
+    if (!superseded(generation))  // a boot started meanwhile has taken over
+        reboot();
+}
+
+void QuelvaneApplication::reboot()
+{
+    RPCClient::instance().reset();
+    GlobalProvider::instance().reset();
+    AppRouterProvider::instance().reset();
+    AuthProvider::instance().reset();
+    InvisibleAccessProvider::instance().reset();
+    InvisibleServiceProvider::instance().reset();
+    AnonymizationPlatformProvider::instance().reset();
+    AnonymizationServiceProvider::instance().reset();
+    startDetached(boot(m_context), "Boot failed");
+}
+
+void QuelvaneApplication::setAppCrash()
+{
+    GlobalProvider::instance().setAppCrash();
+    if (m_context) {
+        // Close every dialog above the main window, topmost first.
+        const auto widgets = QApplication::topLevelWidgets();
+        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+            if (auto *dialog = qobject_cast<QDialog *>(*it); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    }
+    startDetached(delayedReboot(), "Reboot failed");
+}
+
+QString QuelvaneApplication::dataConsumptionText(ConsumptionThreshold threshold, double monthlyPercentUsed)
+{
+    const QString percent = QString::number(monthlyPercentUsed, 'f', 1);
+    switch (threshold) {
+    case ConsumptionThreshold::exceeded:
+        return tr.data_consumption.youve_exceeded_your_monthly_data_limit_monthlypercent(percent);
+    case ConsumptionThreshold::severly_exceeded:
+        return tr.data_consumption.youve_significantly_exceeded_your_monthly_data_limit_mo(percent);
+    default:
+        return tr.data_consumption.youve_used_monthlypercent_of_your_monthly_data_limit(percent);
+    }
+}
+
+QCoro::Task<void> QuelvaneApplication::handleDataConsumptionNotify(ConsumptionThreshold threshold,
+                                                                   double monthlyPercentUsed)
+{
+    if (m_context)
+        showAlert(m_context, dataConsumptionText(threshold, monthlyPercentUsed));
+    co_return;
+}
+
+QCoro::Task<void> QuelvaneApplication::handleTokenAndPlanValidity()
+{
+    co_await TokenValidityProvider::instance().checkTokenAndPlanValidity(m_context);
+}

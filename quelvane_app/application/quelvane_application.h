@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include "quelvane_runtime/rpc_desktop.h"
+#include "quelvane_shared/rpc_events.h"
+
+// Boot and reboot of the whole client, and the two reactions to service events that need
+// the root view. It owns nothing else: all state lives in the state holders.
+class QuelvaneApplication {
+public:
+    static QuelvaneApplication &instance();
+
+    // Never fails to its caller: every failure is handled inside. A newer boot supersedes
+    // one still running.
+    QCoro::Task<void> boot(QWidget *context);
+    QCoro::Task<void> delayedReboot();
+    void reboot();
+    void setAppCrash();
+    QCoro::Task<void> handleDataConsumptionNotify(ConsumptionThreshold threshold, double monthlyPercentUsed);
+    QCoro::Task<void> handleTokenAndPlanValidity();
+
+    QWidget *context() const { return m_context; }
+    bool isBooting() const { return m_booting; }
+    // The text of a data-consumption alert.
+    static QString dataConsumptionText(ConsumptionThreshold threshold, double monthlyPercentUsed);
+
+private:
+    QuelvaneApplication();
+    QCoro::Task<void> runBoot(int generation);
+    void handleBootFailure(std::exception_ptr error);
+    bool superseded(int generation) const { return generation != m_generation; }
+
+    QPointer<QWidget> m_context;
+    int m_generation = 0;
+    bool m_booting = false;
+};

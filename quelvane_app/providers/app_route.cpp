@@ -1,0 +1,26 @@
+#include "quelvane_app/providers/app_route.h"
+
+const char *toString(AppRoute route)
+{
+    switch (route) {
+    case AppRoute::loading:
+        return "loading";
+    case AppRoute::signin:
+        return "signin";
+    case AppRoute::webAuthLogin:
+        return "webAuthLogin";
+    case AppRoute::invisibleAccess:
+        return "invisibleAccess";
+    case AppRoute::invisibleServices:
+        return "invisibleServices";
+    case AppRoute::anonymizationPlatform:
+        return "anonymizationPlatform";
+    case AppRoute::anonymizationServices:
+        return "anonymizationServices";
+    case AppRoute::brimwall:
+        return "brimwall";
+    case AppRoute::auditLogs:
+        return "auditLogs";
+    }
+    return "";
+}

@@ -1,0 +1,289 @@
+#include "quelvane_app/providers/global_provider.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/feature_provider.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_config/config.h"
+#include "quelvane_i18n/tr.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/notification_desktop.h"
+
+void RouteTable::put(std::int64_t id, QuelvaneRoute route)
+{
+    if (!m_routes.contains(id))
+        m_order.push_back(id);
+    m_routes.insert_or_assign(id, std::move(route));
+}
+
+void RouteTable::remove(std::int64_t id)
+{
+    if (m_routes.erase(id))
+        std::erase(m_order, id);
+}
+
+const QuelvaneRoute *RouteTable::find(std::int64_t id) const
+{
+    auto it = m_routes.find(id);
+    return it == m_routes.end() ? nullptr : &it->second;
+}
+
+std::vector<const QuelvaneRoute *> RouteTable::routes() const
+{
+    std::vector<const QuelvaneRoute *> out;
+    out.reserve(m_order.size());
+    for (auto id : m_order)
+        out.push_back(&m_routes.at(id));
+    return out;
+}
+
+GlobalProvider &GlobalProvider::instance()
+{
+    static GlobalProvider provider;
+    return provider;
+}
+
+bool GlobalProvider::isPrivacyRoute(const QuelvaneRoute &route)
+{
+    return !route.service && (route.pr.has_value() || route.mode == QuelvaneMode::privacy);
+}
+
+bool GlobalProvider::isServiceRoute(const QuelvaneRoute &route)
+{
+    return !route.pr && (route.service.has_value() || route.mode == QuelvaneMode::tunnel);
+}
+
+QCoro::Task<void> GlobalProvider::init(ServiceInfo info)
+{
+    const std::string ours = Config::CI_COMMIT_SHA();
+    if (info.ciCommitSHA != ours) {
+        m_statusMessage = QStringLiteral("The CI_COMMIT_SHA does not match\nValue of UI: %1\nValue of Service: %2\n"
+                                         "Hint: you may need to restart the quelvaned service.")
+                              .arg(QString::fromStdString(ours), QString::fromStdString(info.ciCommitSHA));
+        notifyListeners();
+        co_return;
+    }
+    co_await fetchRouteTable();
+    m_applicationMode = co_await RPCClient::instance().getApplicationMode();
+
+    auto &client = RPCClient::instance();
+    client.routeStatusEvent.subscribe([this](const UserRouteEventArgs *args) {
+        if (args)
+            startDetached(dispatchRouteStatusChanged(*args), "Route status handler failed");
+    });
+    client.tokenStatusEvent.subscribe([this](const TokenManagerEventArgs *args) {
+        if (args)
+            startDetached(dispatchTokenStatusChanged(*args), "Token status handler failed");
+    });
+    client.dataConsumptionEvent.subscribe([this](const DataConsumptionEventArgs *args) {
+        if (args)
+            startDetached(dispatchDataConsumptionStatusChanged(*args), "Data consumption handler failed");
+    });
+
+    m_statusMessage.reset();
+    if (info.preBootError)
+        m_statusMessage = QString::fromStdString(*info.preBootError);
+    notifyListeners();
+}
+
+QCoro::Task<void> GlobalProvider::fetchRouteTable()
+{
+    const auto routes = co_await RPCClient::instance().getAllRoutes();
+    for (const auto &route : routes)
+        m_routeTable.put(route.id, route);
+    notifyListeners();
+}
+
+void GlobalProvider::reset()
+{
+    m_routeTable.clear();
+    m_statusMessage.reset();
+}
+
+void GlobalProvider::setStatusMessage(std::optional<QString> message)
+{
+    m_statusMessage = std::move(message);
+    notifyListeners();
+}
+
+void GlobalProvider::setAppCrash()
+{
+    m_statusMessage = tr.error.lost_connection_to_quelvaned_service_maybe_it_crashed_p();
+    AppRouterProvider::instance().navigateTo(AppRoute::loading, true);
+    notifyListeners();
+}
+
+void GlobalProvider::setApplicationMode(ApplicationMode mode)
+{
+    m_applicationMode = mode;
+    notifyListeners();
+}
+
+bool GlobalProvider::isAnyRouteActive() const
+{
+    const auto routes = m_routeTable.routes();
+    return std::any_of(routes.begin(), routes.end(),
+                       [](const QuelvaneRoute *r) { return r->status != UserRouteStatus::ROUTE_INACTIVE; });
+}
+
+bool GlobalProvider::isAnyServiceActive() const
+{
+    const auto routes = m_routeTable.routes();
+    return std::any_of(routes.begin(), routes.end(), [](const QuelvaneRoute *r) { return isServiceRoute(*r); });
+}
+
+bool GlobalProvider::isanyAnonPlatformRouteActive() const
+{
+    const auto routes = m_routeTable.routes();
+    return std::any_of(routes.begin(), routes.end(),
+                       [](const QuelvaneRoute *r) { return r->status == UserRouteStatus::ROUTE_ACTIVE; });
+}
+
+std::optional<QuelvaneRoute> GlobalProvider::getPrivacyRoute() const
+{
+    for (const auto *route : m_routeTable.routes()) {
+        if (isPrivacyRoute(*route))
+            return *route;
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, QuelvaneRoute> GlobalProvider::getServiceRoutes() const
+{
+    std::map<std::string, QuelvaneRoute> out;
+    for (const auto *route : m_routeTable.routes()) {
+        if (isServiceRoute(*route) && route->service)
+            out.insert_or_assign(route->service->id, *route);
+    }
+    return out;
+}
+
+int GlobalProvider::getTotalActiveRoutes() const
+{
+    const auto routes = m_routeTable.routes();
+    return static_cast<int>(std::count_if(routes.begin(), routes.end(), [](const QuelvaneRoute *r) {
+        return r->status != UserRouteStatus::ROUTE_INACTIVE;
+    }));
+}
+
+bool GlobalProvider::areAllRoutesActive() const { return !m_routeTable.empty() && getTotalActiveRoutes() == int(m_routeTable.size()); }
+
+int GlobalProvider::remainingSeconds(std::int64_t currentDelayMs, std::int64_t elapsedMs)
+{
+    const std::int64_t remaining = std::max<std::int64_t>(0, currentDelayMs - elapsedMs);
+    return static_cast<int>(std::max<std::int64_t>(1, (remaining + 999) / 1000));
+}
+
+QCoro::Task<std::optional<int>> GlobalProvider::getAutoReconnectStatus(std::int64_t routeId)
+{
+    try {
+        const auto status = co_await RPCClient::instance().getAutoReconnectStatus(routeId);
+        const QDateTime stopTime = QDateTime::fromString(QString::fromStdString(status.routeStopTime), Qt::ISODateWithMs);
+        if (!stopTime.isValid())
+            throw std::runtime_error("unreadable time of last attempt: " + status.routeStopTime);
+        const std::int64_t elapsed = stopTime.msecsTo(QDateTime::currentDateTime());
+        co_return remainingSeconds(status.currentDelay, elapsed);
+    } catch (const std::exception &e) {
+        logger().error(std::string("Cannot read the reconnection countdown: ") + e.what());
+        co_return std::nullopt;
+    }
+}
+
+bool GlobalProvider::checkConnection()
+{
+    if (m_routeTable.empty())
+        return false;
+    for (auto id : m_routeTable.ids()) {
+        if (m_routeTable.find(id)->status == UserRouteStatus::ROUTE_INACTIVE) {
+            m_routeTable.remove(id);
+            return false;
+        }
+    }
+    return true;
+}
+
+QCoro::Task<void> GlobalProvider::dispatchRouteStatusChanged(UserRouteEventArgs args)
+{
+    auto &client = RPCClient::instance();
+    const auto route = co_await client.getRoute(args.routeId);
+    if (!route) {
+        logger().debug("route removed routeId=" + std::to_string(args.routeId));
+        m_routeTable.remove(args.routeId);
+    } else {
+        m_routeTable.put(args.routeId, *route);
+    }
+    logger().debug("Received status change from SDK " + std::string(toString(args.status)));
+    dispatchSendNotification(args.status);
+    m_routesConnected = checkConnection();
+    setApplicationMode(co_await client.getApplicationMode());
+
+    switch (m_applicationMode) {
+    case ApplicationMode::invisibleAccess:
+        InvisibleAccessProvider::instance().onStatusChanged();
+        break;
+    case ApplicationMode::invisibleServices:
+        startDetached(InvisibleServiceProvider::instance().onStatusChanged(route), "Services status handler failed");
+        break;
+    case ApplicationMode::anonymisationPlatform:
+        if (route)
+            co_await AnonymizationPlatformProvider::instance().onStatusChanged(*route);
+        break;
+    case ApplicationMode::anonymisationServices:
+        if (route)
+            co_await AnonymizationServiceProvider::instance().onStatusChanged(*route);
+        break;
+    case ApplicationMode::brimwall:
+        if (route)
+            co_await BrimwallProvider::instance().onStatusChanged(*route);
+        break;
+    }
+    notifyListeners();
+}
+
+void GlobalProvider::dispatchSendNotification(UserRouteStatus status)
+{
+    if (AuthProvider::instance().status() != AuthStatus::loggedIn)
+        return;
+    QString state;
+    switch (status) {
+    case UserRouteStatus::PENDING_START:
+        state = tr.status.connecting();
+        break;
+    case UserRouteStatus::ROUTE_ACTIVE:
+        state = tr.status.connected();
+        break;
+    case UserRouteStatus::PENDING_STOP:
+        state = tr.status.disconnecting();
+        break;
+    case UserRouteStatus::ROUTE_INACTIVE:
+        state = tr.status.disconnected();
+        break;
+    case UserRouteStatus::RECONNECTING:
+    case UserRouteStatus::RECONNECTING_WITH_KILLSW:
+    case UserRouteStatus::PENDING_RECONNECTION:
+        state = tr.status.reconnecting();
+        break;
+    }
+    PushNotification().send(tr.status.status_status(state));
+}
+
+QCoro::Task<void> GlobalProvider::dispatchTokenStatusChanged(TokenManagerEventArgs args)
+{
+    m_isTokenValid = args.isTokenValid;
+    m_hasSamePlan = args.hasSamePlan;
+    if (m_tokenHandler)
+        co_await m_tokenHandler();
+    notifyListeners();
+}
+
+QCoro::Task<void> GlobalProvider::dispatchDataConsumptionStatusChanged(DataConsumptionEventArgs args)
+{
+    if (m_dataConsumptionHandler)
+        co_await m_dataConsumptionHandler(args.threshold, args.monthlyPercentUsed);
+    notifyListeners();
+}

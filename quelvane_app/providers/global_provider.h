@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoro/QCoroTask>
+
+#include "quelvane_app/providers/provider.h"
+#include "quelvane_models/application_mode.h"
+#include "quelvane_models/quelvane_route.h"
+#include "quelvane_models/service_info.h"
+#include "quelvane_shared/rpc_events.h"
+
+// A map that keeps its keys in insertion order; replacing a value keeps its place.
+class RouteTable {
+public:
+    void put(std::int64_t id, QuelvaneRoute route);
+    void remove(std::int64_t id);
+    void clear() { m_order.clear(); m_routes.clear(); }
+    bool empty() const { return m_order.empty(); }
+    std::size_t size() const { return m_order.size(); }
+    const QuelvaneRoute *find(std::int64_t id) const;
+    // Routes in insertion order.
+    std::vector<const QuelvaneRoute *> routes() const;
+    const std::vector<std::int64_t> &ids() const { return m_order; }
+
+private:
+    std::vector<std::int64_t> m_order;
+    std::map<std::int64_t, QuelvaneRoute> m_routes;
+};
+
+// The boot's status message, every route the service runs, the application mode and the
+// last token-status flags; receives the service's events.
+class GlobalProvider : public Provider {
+    Q_OBJECT
+
+public:
+    static GlobalProvider &instance();
+
+    QCoro::Task<void> init(ServiceInfo info);
+    QCoro::Task<void> fetchRouteTable();
+    void reset();
+    void setAppCrash();
+
+    const std::optional<QString> &statusMessage() const { return m_statusMessage; }
+    void setStatusMessage(std::optional<QString> message);
+    bool routesConnected() const { return m_routesConnected; }
+    ApplicationMode applicationMode() const { return m_applicationMode; }
+    void setApplicationMode(ApplicationMode mode);
+    const RouteTable &routeTable() const { return m_routeTable; }
+    RouteTable &mutableRouteTable() { return m_routeTable; }
+    bool platformRouteStarted() const { return m_platformRouteStarted; }
+    void setPlatformRouteStarted(bool started) { m_platformRouteStarted = started; }
+    bool isTokenValid() const { return m_isTokenValid; }
+    bool hasSamePlan() const { return m_hasSamePlan; }
+
+    bool isAnyRouteActive() const;
+    bool isAnyServiceActive() const;
+    bool isanyAnonPlatformRouteActive() const;
+    std::optional<QuelvaneRoute> getPrivacyRoute() const;
+    std::map<std::string, QuelvaneRoute> getServiceRoutes() const;
+    int getTotalActiveRoutes() const;
+    bool areAllRoutesActive() const;
+    QCoro::Task<std::optional<int>> getAutoReconnectStatus(std::int64_t routeId);
+
+    QCoro::Task<void> dispatchRouteStatusChanged(UserRouteEventArgs args);
+    QCoro::Task<void> dispatchTokenStatusChanged(TokenManagerEventArgs args);
+    QCoro::Task<void> dispatchDataConsumptionStatusChanged(DataConsumptionEventArgs args);
+    void dispatchSendNotification(UserRouteStatus status);
+
+    // The application object's reactions to token and data-consumption events.
+    void setTokenStatusHandler(std::function<QCoro::Task<void>()> handler) { m_tokenHandler = std::move(handler); }
+    void setDataConsumptionHandler(std::function<QCoro::Task<void>(ConsumptionThreshold, double)> handler)
+    {
+        m_dataConsumptionHandler = std::move(handler);
+    }
+
+    static bool isPrivacyRoute(const QuelvaneRoute &route);
+    static bool isServiceRoute(const QuelvaneRoute &route);
+    // Countdown arithmetic of a reconnection: whole seconds, rounded up, at least 1.
+    static int remainingSeconds(std::int64_t currentDelayMs, std::int64_t elapsedMs);
+
+private:
+    bool checkConnection();
+
+    std::optional<QString> m_statusMessage;
+    bool m_routesConnected = false;
+    ApplicationMode m_applicationMode = ApplicationMode::invisibleAccess;
+    RouteTable m_routeTable;
+    bool m_platformRouteStarted = false;
+    bool m_isTokenValid = true;
+    bool m_hasSamePlan = true;
+    std::function<QCoro::Task<void>()> m_tokenHandler;
+    std::function<QCoro::Task<void>(ConsumptionThreshold, double)> m_dataConsumptionHandler;
+};
