@@ -1,5 +1,7 @@
 #include "quelvane_models/json_text.h"
 
+#include <charconv>
+
 std::string jsonTextForm(const Json &value)
 {
     if (value.is_string())
@@ -24,6 +26,11 @@ std::vector<std::string> listDynamicToListString(const Json &list)
     return texts;
 }
 
+std::vector<std::string> requireTextList(const Json &object, const std::string &key)
+{
+    return listDynamicToListString(json_reader::requireArray(object, key));
+}
+
 std::string mapTextForm(const std::vector<std::pair<std::string, std::string>> &entries)
 {
     std::string text = "{";
@@ -43,4 +50,19 @@ std::string boolText(bool value)
 std::string optionalText(const std::optional<std::string> &value)
 {
     return value ? *value : "null";
+}
+
+std::optional<std::int64_t> parseDecimalInteger(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::int64_t value = 0;
+    const char *end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return negative ? -value : value;
 }

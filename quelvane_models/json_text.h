@@ -2,8 +2,10 @@
 
 #include "quelvane_models/json_reader.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,11 @@ std::string jsonTextForm(const Json &value);
 std::string memberTextForm(const Json &object, const std::string &key);
 // The text form of each element, in order.
 std::vector<std::string> listDynamicToListString(const Json &list);
+// A required list member whose elements are taken by their text forms.
+std::vector<std::string> requireTextList(const Json &object, const std::string &key);
+
+// An optional sign followed by decimal digits and nothing else; none otherwise.
+std::optional<std::int64_t> parseDecimalInteger(std::string_view text);
 
 // "{key: value, key: value}", the map form records give for their log lines.
 std::string mapTextForm(const std::vector<std::pair<std::string, std::string>> &entries);

@@ -1,28 +1,15 @@
 #include "quelvane_models/quelvane_version.h"
 
 #include "quelvane_config/config.h"
+#include "quelvane_models/json_text.h"
 #include "quelvane_runtime/log_desktop.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
 using namespace json_reader;
 
 namespace {
-
-std::optional<std::int64_t> readDecimal(const std::string &part)
-{
-    std::int64_t value = 0;
-    const char *first = part.data();
-    const char *last = part.data() + part.size();
-    if (first != last && *first == '+')
-        ++first;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (first == last || error != std::errc() || end != last)
-        return std::nullopt;
-    return value;
-}
 
 std::vector<std::string> split(const std::string &text, char separator)
 {
@@ -50,9 +37,9 @@ std::int64_t QuelvaneVersion::numberFromTag(const std::string &tag)
     const auto parts = split(tag, '.');
     std::optional<std::int64_t> major, minor, patch;
     if (parts.size() >= 3) {
-        major = readDecimal(parts[0]);
-        minor = readDecimal(parts[1]);
-        patch = readDecimal(parts[2]);
+        major = parseDecimalInteger(parts[0]);
+        minor = parseDecimalInteger(parts[1]);
+        patch = parseDecimalInteger(parts[2]);
     }
     if (!major || !minor || !patch) {
         logger().error("Unknown version number from platform API: " + tag);

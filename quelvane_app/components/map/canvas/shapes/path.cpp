@@ -1,0 +1,14 @@
+#include "quelvane_app/components/map/canvas/shapes/path.h"
+
+PathShape::PathShape(const QPainterPath &path, const QTransform &toWidget, const ShapePaint &paint,
+                     GestureCallbackMap gestureCallbackMap)
+    : Shape(paint, std::move(gestureCallbackMap)), m_path(path),
+      m_fromWidget(toWidget.inverted(&m_invertible))
+{
+}
+
+bool PathShape::isInside(const QPointF &position) const
+{
+    // A path squashed to nothing by its transform covers no area.
+    return m_invertible && m_path.contains(m_fromWidget.map(position));
+}

@@ -1,0 +1,32 @@
+#include "quelvane_app/components/map/country_layer.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+const QColor kSea(0xAD, 0xD8, 0xE6);
+
+}  // namespace
+
+const QPixmap &CountryLayer::render(QWidget *context, const QTransform &mapToWidget,
+                                    const WorldMapDocument &document, const CountryTapCallback &onCountryTap)
+{
+    const qreal ratio = context->devicePixelRatioF();
+    const QSize pixels = context->size() * ratio;
+    if (m_valid && m_mapToWidget == mapToWidget && m_pixmap.size() == pixels &&
+        m_pixmap.devicePixelRatio() == ratio)
+        return m_pixmap;
+
+    m_pixmap = QPixmap(pixels);
+    m_pixmap.setDevicePixelRatio(ratio);
+    m_pixmap.fill(kSea);
+    QPainter painter(&m_pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(mapToWidget);
+    TouchyCanvas canvas(context, &painter);
+    MapPainter::paint(canvas, document, onCountryTap);
+    m_mapToWidget = mapToWidget;
+    m_valid = true;
+    return m_pixmap;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTransform>
+
+#include "quelvane_app/components/map/map_painter.h"
+
+class QWidget;
+
+// The sea and the countries, painted once per view transformation and size and then reused,
+// so that a change of the markers alone never repaints the outlines. Each fresh painting
+// also replaces the shapes that country taps are tested against.
+class CountryLayer {
+public:
+    const QPixmap &render(QWidget *context, const QTransform &mapToWidget, const WorldMapDocument &document,
+                          const CountryTapCallback &onCountryTap);
+    void invalidate() { m_valid = false; }
+
+private:
+    QPixmap m_pixmap;
+    QTransform m_mapToWidget;
+    bool m_valid = false;
+};

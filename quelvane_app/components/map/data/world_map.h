@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "quelvane_app/components/map/data/simple_map_instruction.h"
+#include "quelvane_app/components/map/map_attributes.h"
+
+// The decoded world map document: the map's coordinate space and its countries in drawing
+// order.
+struct WorldMapDocument {
+    std::string name;
+    MapAttributes attributes;
+    std::vector<SimpleMapInstruction> instructions;
+
+    static WorldMapDocument fromJson(const Json &json);
+};
+
+// The world map document compiled into the client.
+class SMapWorld {
+public:
+    static QByteArray instructionsMercatorJSON();
+    // Decoded on first use, then shared.
+    static const WorldMapDocument &document();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "quelvane_app/components/map/canvas/touchy_canvas.h"
+#include "quelvane_app/components/map/data/world_map.h"
+
+using CountryTapCallback =
+    std::function<void(const QString &code, const QString &name, const TapUpDetails &details)>;
+
+// Draws the countries of the document in its own coordinates (the canvas transform places
+// them) and registers each outline for taps.
+class MapPainter {
+public:
+    static void paint(TouchyCanvas &canvas, const WorldMapDocument &document, const CountryTapCallback &onCountryTap);
+};

@@ -1,0 +1,190 @@
+#include "quelvane_app/components/map/map_view.h"
+
+#include <QApplication>
+#include <QGestureEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPinchGesture>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One notch of a mouse wheel (120 eighths of a degree) zooms by about a fifth.
+constexpr double kWheelZoomPerEighthDegree = 1.0015;
+
+}  // namespace
+
+MapView::MapView(const WorldMapDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document), m_markerLayer(document.attributes),
+      m_markerPainter(std::make_unique<MapMarkerPainter>(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    grabGesture(Qt::PinchGesture);
+    setCursor(Qt::OpenHandCursor);
+    setFocusPolicy(Qt::WheelFocus);
+    m_markerLayer.setTransform(mapToWidget());
+}
+
+void MapView::setNodes(std::vector<MapNode> nodes)
+{
+    m_markerLayer.setNodes(std::move(nodes));
+    update();
+}
+
+void MapView::setOnCountryTap(CountryTapCallback callback)
+{
+    m_onCountryTap = std::move(callback);
+    // The registered shapes hold the callback of the painting that made them.
+    m_countryLayer.invalidate();
+    update();
+}
+
+void MapView::setTransformation(const PanZoomTransform &transformation)
+{
+    m_transformation = transformation;
+    transformationUpdated();
+}
+
+double MapView::fitScale() const
+{
+    const MapAttributes &map = m_document.attributes;
+    if (map.mapWidth <= 0 || map.mapHeight <= 0)
+        return 1.0;
+    return std::min(width() / map.mapWidth, height() / map.mapHeight);
+}
+
+QSizeF MapView::fittedMapSize() const
+{
+    return QSizeF(m_document.attributes.mapWidth, m_document.attributes.mapHeight) * fitScale();
+}
+
+QTransform MapView::mapToWidget() const
+{
+    return QTransform::fromScale(fitScale(), fitScale()) * m_transformation.toTransform();
+}
+
+void MapView::panBy(const QPointF &delta)
+{
+    m_transformation.panBy(delta, fittedMapSize(), size());
+    transformationUpdated();
+}
+
+void MapView::zoomBy(double factor, const QPointF &focalPoint)
+{
+    m_transformation.zoomBy(factor, focalPoint, fittedMapSize(), size());
+    transformationUpdated();
+}
+
+void MapView::transformationUpdated()
+{
+    const QTransform transform = mapToWidget();
+    if (transform == m_markerLayer.transform())
+        return;
+    m_markerLayer.setTransform(transform);
+    update();
+    emit transformationChanged();
+}
+
+void MapView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_countryLayer.render(this, mapToWidget(), m_document, m_onCountryTap));
+    m_markerPainter->paint(painter, m_markerLayer.markers(), QRectF(event->rect()));
+}
+
+void MapView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_markerLayer.setTransform(mapToWidget());
+}
+
+void MapView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPosition = m_lastPosition = event->position();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const QPointF position = event->position();
+    if (!m_dragging && (position - m_pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragging = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    if (m_dragging) {
+        panBy(position - m_lastPosition);
+        m_lastPosition = position;
+    }
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    if (m_dragging) {
+        m_dragging = false;
+        setCursor(Qt::OpenHandCursor);
+        return;
+    }
+    const auto tap = m_markerLayer.markerAt(event->position(), m_markerPainter->labelMetrics());
+    if (!tap)
+        return;
+    if (tap->isGroup && m_onGroupTap)
+        m_onGroupTap(tap->groupIds);
+    else if (!tap->isGroup && m_onNodeTap)
+        m_onNodeTap(tap->nodeId);
+}
+
+void MapView::wheelEvent(QWheelEvent *event)
+{
+    const int eighths = event->angleDelta().y();
+    if (eighths == 0) {
+        event->ignore();
+        return;
+    }
+    zoomBy(std::pow(kWheelZoomPerEighthDegree, eighths), event->position());
+    event->accept();
+}
+
+bool MapView::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Gesture:
+        return gestureEvent(static_cast<QGestureEvent *>(event));
+    case QEvent::NativeGesture: {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            zoomBy(1.0 + gesture->value(), gesture->position());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool MapView::gestureEvent(QGestureEvent *event)
+{
+    auto *pinch = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture));
+    if (!pinch)
+        return false;
+    if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged)
+        zoomBy(pinch->scaleFactor(), mapFromGlobal(pinch->centerPoint()));
+    event->accept(pinch);
+    return true;
+}

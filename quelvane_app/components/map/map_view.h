@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "quelvane_app/components/map/country_layer.h"
+#include "quelvane_app/components/map/map_marker_layer.h"
+#include "quelvane_app/components/map/map_marker_painter.h"
+#include "quelvane_app/components/map/pan_zoom_transform.h"
+
+class QGestureEvent;
+
+// The pan-and-zoom view of the world map: the map fitted into the widget (anchored top-left),
+// moved by drag, wheel and pinch, with the countries below and the node markers above.
+class MapView : public QWidget {
+    Q_OBJECT
+public:
+    using NodeTapCallback = std::function<void(const QString &id)>;
+    using GroupTapCallback = std::function<void(const QStringList &ids)>;
+
+    explicit MapView(const WorldMapDocument &document, QWidget *parent = nullptr);
+
+    void setNodes(std::vector<MapNode> nodes);
+    void setOnNodeTap(NodeTapCallback callback) { m_onNodeTap = std::move(callback); }
+    void setOnGroupTap(GroupTapCallback callback) { m_onGroupTap = std::move(callback); }
+    void setOnCountryTap(CountryTapCallback callback);
+
+    const PanZoomTransform &transformation() const { return m_transformation; }
+    void setTransformation(const PanZoomTransform &transformation);
+    // From the map's own coordinates to this widget: the fit, then the pan and zoom.
+    QTransform mapToWidget() const;
+    double fitScale() const;
+    const MapMarkers &markers() const { return m_markerLayer.markers(); }
+    const MapAttributes &attributes() const { return m_document.attributes; }
+
+signals:
+    void transformationChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void panBy(const QPointF &delta);
+    void zoomBy(double factor, const QPointF &focalPoint);
+    void transformationUpdated();
+    bool gestureEvent(QGestureEvent *event);
+    QSizeF fittedMapSize() const;
+
+    const WorldMapDocument &m_document;
+    PanZoomTransform m_transformation = PanZoomTransform::initial();
+    CountryLayer m_countryLayer;
+    MapMarkerLayer m_markerLayer;
+    std::unique_ptr<MapMarkerPainter> m_markerPainter;
+    NodeTapCallback m_onNodeTap;
+    GroupTapCallback m_onGroupTap;
+    CountryTapCallback m_onCountryTap;
+
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPointF m_pressPosition;
+    QPointF m_lastPosition;
+};

@@ -1,0 +1,135 @@
+#include "quelvane_i18n/catalogue.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QtGlobal>
+
+namespace i18n {
+
+namespace {
+
+QString embeddedTablePath(AppLocale locale)
+{
+    return QStringLiteral(":/i18n/quelvane_%1.qm").arg(languageCode(locale));
+}
+
+std::optional<QString> translate(const QTranslator &table, QStringView key)
+{
+    // Id-based tables keep every text under an empty context with the key as its source.
+    const QByteArray id = key.toUtf8();
+    QString text = table.translate("", id.constData());
+    if (text.isNull())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+Catalogue &Catalogue::instance()
+{
+    // Never destroyed: it outlives the application object, which must not be asked to remove
+    // translators after it is gone.
+    static Catalogue *const catalogue = [] {
+        auto *c = new Catalogue;
+        c->m_installsIntoApplication = true;
+        c->installIntoApplication();
+        return c;
+    }();
+    return *catalogue;
+}
+
+Catalogue::Catalogue(const std::map<AppLocale, QString> &tableFiles, QObject *parent) : QObject(parent)
+{
+    for (AppLocale locale : supportedLocales) {
+        const auto override = tableFiles.find(locale);
+        const QString path = override != tableFiles.end() ? override->second : embeddedTablePath(locale);
+        auto table = std::make_unique<QTranslator>();
+        if (!table->load(path))
+            qWarning("Translation table %s could not be loaded", qPrintable(path));
+        m_tables[static_cast<std::size_t>(locale)] = std::move(table);
+    }
+}
+
+Catalogue::~Catalogue()
+{
+    removeFromApplication();
+}
+
+QTranslator &Catalogue::table(AppLocale locale) const
+{
+    return *m_tables[static_cast<std::size_t>(locale)];
+}
+
+void Catalogue::setLocale(AppLocale locale)
+{
+    if (locale == m_locale) {
+        installIntoApplication();
+        return;
+    }
+    m_locale = locale;
+    installIntoApplication();
+    emit localeChanged(locale);
+}
+
+void Catalogue::setLocaleRaw(const QString &code)
+{
+    setLocale(appLocaleFromCode(code).value_or(baseLocale));
+}
+
+void Catalogue::chooseStartLocale(const QString &storedCode)
+{
+    setLocale(storedCode.trimmed().isEmpty() ? desktopLocale()
+                                             : appLocaleFromCode(storedCode).value_or(baseLocale));
+}
+
+std::optional<QString> Catalogue::lookup(QStringView key) const
+{
+    if (auto text = ownText(m_locale, key))
+        return text;
+    if (m_locale != baseLocale)
+        return ownText(baseLocale, key);
+    return std::nullopt;
+}
+
+std::optional<QString> Catalogue::lookup(QStringView key, const TemplateArguments &arguments) const
+{
+    if (auto text = lookup(key))
+        return fillTemplate(*text, arguments);
+    return std::nullopt;
+}
+
+std::optional<QString> Catalogue::ownText(AppLocale locale, QStringView key) const
+{
+    return translate(table(locale), key);
+}
+
+QString Catalogue::text(const char *key) const
+{
+    return lookup(QString::fromLatin1(key)).value_or(QString::fromLatin1(key));
+}
+
+QString Catalogue::text(const char *key, const TemplateArguments &arguments) const
+{
+    return fillTemplate(text(key), arguments);
+}
+
+void Catalogue::installIntoApplication()
+{
+    if (!m_installsIntoApplication || !QCoreApplication::instance())
+        return;
+    removeFromApplication();
+    // The translator installed last is asked first, so English goes in first as the fallback.
+    QCoreApplication::installTranslator(&table(baseLocale));
+    if (m_locale != baseLocale)
+        QCoreApplication::installTranslator(&table(m_locale));
+}
+
+void Catalogue::removeFromApplication()
+{
+    if (!m_installsIntoApplication || !QCoreApplication::instance())
+        return;
+    for (const auto &t : m_tables)
+        QCoreApplication::removeTranslator(t.get());
+}
+
+} // namespace i18n
