@@ -16,11 +16,13 @@
 #include "quelvane_config/config.h"
 #include "quelvane_models/quelvane_device_info.h"
 #include "quelvane_models/quelvane_user.h"
-#include "quelvane_i18n/tr.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_shared/exceptions.h"
 #include "quelvane_shared/utils.h"
+
+using i18n::tr;
 
 namespace {
 

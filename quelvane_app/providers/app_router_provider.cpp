@@ -3,7 +3,9 @@
 
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
-#include "quelvane_i18n/tr.h"
+#include "quelvane_i18n/translations.h"
+
+using i18n::tr;
 
 AppRouterProvider &AppRouterProvider::instance()
 {

@@ -30,9 +30,9 @@ QCoro::Task<std::shared_ptr<QuelvaneEntity>> AuthProvider::accountForToken(const
 
 QCoro::Task<void> AuthProvider::setQuelvanePlan()
 {
-    QuelvanePlan plan;
+    std::optional<QuelvanePlan> plan;
     if (m_account)
-        plan.plan = m_account->planType;
+        plan = QuelvanePlan{m_account->planType};
     co_await RPCClient::instance().setQuelvanePlan(plan);
 }
 
@@ -131,7 +131,7 @@ QCoro::Task<void> AuthProvider::logout()
         }
     }(client);
     m_account.reset();
-    co_await client.setQuelvanePlan(QuelvanePlan{});
+    co_await client.setQuelvanePlan(std::nullopt);
     co_await client.setInvAccessAutoRetryParams(AutoRetryParams{false, false}, AutoRetrySettingType::setBoth);
     m_status = AuthStatus::loggedOut;
     notifyListeners();

@@ -10,9 +10,11 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
-#include "quelvane_i18n/tr.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
+
+using i18n::tr;
 
 void RouteTable::put(std::int64_t id, QuelvaneRoute route)
 {

@@ -12,7 +12,9 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
-#include "quelvane_i18n/tr.h"
+#include "quelvane_i18n/translations.h"
+
+using i18n::tr;
 
 TokenValidityProvider &TokenValidityProvider::instance()
 {

@@ -7,9 +7,11 @@
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
-#include "quelvane_i18n/tr.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
+
+using i18n::tr;
 
 SignInFlow::SignInFlow(QObject *parent) : QObject(parent) {}
 
