@@ -62,13 +62,14 @@ QTranslator &Catalogue::table(AppLocale locale) const
 
 void Catalogue::setLocale(AppLocale locale)
 {
-    if (locale == m_locale) {
-        installIntoApplication();
-        return;
-    }
+    const bool changed = locale != m_locale;
     m_locale = locale;
-    installIntoApplication();
-    emit localeChanged(locale);
+    // Installing posts a language-change event to every widget, so it happens only when needed; the
+    // first call after the application object exists installs the tables.
+    if (changed || !m_installed)
+        installIntoApplication();
+    if (changed)
+        emit localeChanged(locale);
 }
 
 void Catalogue::setLocaleRaw(const QString &code)
@@ -122,6 +123,7 @@ void Catalogue::installIntoApplication()
     QCoreApplication::installTranslator(&table(baseLocale));
     if (m_locale != baseLocale)
         QCoreApplication::installTranslator(&table(m_locale));
+    m_installed = true;
 }
 
 void Catalogue::removeFromApplication()

@@ -61,6 +61,7 @@ private:
     std::array<std::unique_ptr<QTranslator>, supportedLocales.size()> m_tables;
     AppLocale m_locale = baseLocale;
     bool m_installsIntoApplication = false;
+    bool m_installed = false;
 };
 
 } // namespace i18n

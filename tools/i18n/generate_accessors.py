@@ -165,7 +165,9 @@ def generate(ts_path, header_path, source_path):
         declare_group(group, h)
     h.append("}  // namespace texts")
     h.append("")
-    h.append("// The catalogue's texts in the current language, one accessor per key.")
+    h.append("// The catalogue's texts in the current language, one accessor per key:")
+    h.append("// i18n::tr.landing_page.sso.login_with_a_password(), i18n::tr.app.plan_plan(plan).")
+    h.append("// Inside a QObject class write it qualified, since QObject::tr hides a plain tr there.")
     h.append("struct Translations {")
     for group in tree:
         h.append(f"    texts::{type_name(group.path)} {cpp_name(group.path[0])};")

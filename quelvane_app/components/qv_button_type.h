@@ -1,0 +1,3 @@
+#pragma once
+
+enum class QVButtonType { primary, secondary, select, link };

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class QVInputType { text, password, number, ipAddr, multiRoute };

@@ -1,0 +1,165 @@
+#include "quelvane_app/components/qv_modal.h"
+
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_palette.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kShadow = 18; // room around the box for its shadow
+constexpr qreal kRadius = 12.0;
+constexpr int kPadding = 16;
+constexpr int kMinimumWidth = 316;
+constexpr qreal kMaximumHeightShare = 0.8;
+} // namespace
+
+QVModal::QVModal(const QString &title, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_scroll(new QScrollArea(this)),
+      m_body(new QWidget), m_bodyLayout(new QVBoxLayout(m_body)), m_title(new QLabel(m_body)),
+      m_actionRow(new QWidget(m_body)), m_actions(new QHBoxLayout(m_actionRow))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowModality(Qt::WindowModal);
+    setObjectName(QStringLiteral("qvModal"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
+    outer->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->setWidget(m_body);
+    m_body->setAutoFillBackground(false);
+
+    m_bodyLayout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    m_bodyLayout->setSpacing(kPadding);
+    m_title->setObjectName(QStringLiteral("qvModal.title"));
+    m_title->setFont(qvFont(20, QFont::Bold));
+    m_title->setWordWrap(true);
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    m_title->setPalette(titlePalette);
+    m_bodyLayout->addWidget(m_title);
+
+    m_actions->setContentsMargins(0, 0, 0, 0);
+    m_actions->setSpacing(8);
+    m_actions->addStretch(1);
+    m_bodyLayout->addWidget(m_actionRow);
+    m_actionRow->hide();
+
+    setTitle(title);
+}
+
+QString QVModal::title() const
+{
+    return m_title->text();
+}
+
+void QVModal::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+    setWindowTitle(title);
+    setAccessibleName(title);
+}
+
+void QVModal::setContent(QWidget *content)
+{
+    if (m_content && m_content != content) {
+        delete m_content;
+    }
+    m_content = content;
+    if (content) {
+        m_bodyLayout->insertWidget(1, content);
+    }
+}
+
+void QVModal::addActionWidget(QWidget *action)
+{
+    m_actions->addWidget(action);
+    m_actionRow->show();
+}
+
+void QVModal::setMaximumBoxSize(const QSize &size)
+{
+    m_maximumBox = size;
+}
+
+QWidget *QVModal::ownerWindow() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+void QVModal::fitToWindow()
+{
+    QRect area;
+    if (QWidget *owner = ownerWindow()) {
+        area = QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    } else {
+        area = QRect(0, 0, 800, 600);
+    }
+    const int maxHeight = qMin(qRound(area.height() * kMaximumHeightShare), m_maximumBox.height());
+    const int maxWidth = qMax(kMinimumWidth, qMin(area.width() - 2 * kPadding, m_maximumBox.width()));
+
+    m_bodyLayout->activate();
+    const QSize hint = m_body->sizeHint();
+    const int width = qBound(kMinimumWidth, hint.width(), maxWidth);
+    const int bodyHeight = m_body->hasHeightForWidth() ? m_body->heightForWidth(width) : hint.height();
+    const int height = qMin(bodyHeight, maxHeight);
+
+    const QSize total(width + 2 * kShadow, height + 2 * kShadow);
+    QRect placed(QPoint(0, 0), total);
+    placed.moveCenter(area.center());
+    setFixedSize(total);
+    move(placed.topLeft());
+}
+
+void QVModal::showEvent(QShowEvent *event)
+{
+    fitToWindow();
+    QDialog::showEvent(event);
+}
+
+void QVModal::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !m_dismissible) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QRect QVModal::boxRect() const
+{
+    return rect().adjusted(kShadow, kShadow, -kShadow, -kShadow);
+}
+
+void QVModal::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(boxRect());
+    // A soft shadow made of widening, fading outlines.
+    painter.setBrush(Qt::NoBrush);
+    for (int i = kShadow; i > 0; i -= 2) {
+        const qreal fade = 1.0 - static_cast<qreal>(i) / kShadow;
+        painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.035 * fade), 2.0));
+        const QRectF ring = box.adjusted(-i + 1, -i + 4, i - 1, i - 1);
+        painter.drawRoundedRect(ring, kRadius + i, kRadius + i);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QVPalette::white);
+    painter.drawRoundedRect(box, kRadius, kRadius);
+}

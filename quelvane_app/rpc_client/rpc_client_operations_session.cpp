@@ -1,0 +1,92 @@
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_config/config.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+QCoro::Task<PlatformSigninResponse> RPCClient::userSignin(std::string email, std::string password)
+{
+    co_return (co_await request<PUserLoginResponse>(PUserLoginRequest(email, password))).signin;
+}
+
+QCoro::Task<PlatformSigninResponse> RPCClient::userResponseMFA(std::string mfaId, std::string code)
+{
+    co_return (co_await request<PUserResponseMFAResponse>(PUserResponseMFARequest(mfaId, code))).signin;
+}
+
+QCoro::Task<void> RPCClient::userSignout()
+{
+    co_await request<PUserLogoutResponse>(PUserLogoutRequest());
+}
+
+QCoro::Task<SSOSession> RPCClient::userSSOLogin(std::string email)
+{
+    co_return (co_await request<PUserLoginWithSSOResponse>(PUserLoginWithSSORequest(email))).session;
+}
+
+QCoro::Task<SSOGetTokenResponse> RPCClient::userSSOGetToken(std::string sessionId)
+{
+    co_return (co_await request<PUserSSOGetTokenResponse>(PUserSSOGetTokenRequest(sessionId))).result;
+}
+
+QCoro::Task<QuelvaneUser> RPCClient::getCurrentUser()
+{
+    co_return (co_await request<PUserInfoResponse>(PUserInfoRequest())).user;
+}
+
+QCoro::Task<QuelvaneDeviceInfo> RPCClient::getCurrentDevice()
+{
+    co_return (co_await request<PGetDeviceCurrentResponse>(PGetDeviceCurrentRequest())).deviceInfo;
+}
+
+QCoro::Task<void> RPCClient::setToken(std::string token)
+{
+    co_await request<PSetTokenResponse>(PSetTokenRequest(token));
+}
+
+QCoro::Task<std::optional<std::string>> RPCClient::getToken()
+{
+    co_return (co_await request<PGetTokenResponse>(PGetTokenRequest())).token;
+}
+
+QCoro::Task<void> RPCClient::setQuelvanePlan(std::optional<QuelvanePlan> plan)
+{
+    co_await request<PSetQuelvanePlanResponse>(PSetQuelvanePlanRequest(plan));
+}
+
+QCoro::Task<ReleaseVersions> RPCClient::getAllReleaseVersion()
+{
+    co_return (co_await request<PGetAllReleaseVersionResponse>(PGetAllReleaseVersionRequest())).versions;
+}
+
+QCoro::Task<std::vector<QuelvaneTenantAccess>> RPCClient::getUserInvisibleServices()
+{
+    co_return (co_await request<PUserAccessesResponse>(PUserAccessesRequest())).list;
+}
+
+bool RPCClient::userSignup()
+{
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(Config::CONSOLE_URL() + "/auth/signup")));
+}
+
+QCoro::Task<std::vector<WebAuthCredentials>> RPCClient::getAllAuthUser()
+{
+    co_return (co_await request<PGetAllAuthUserResponse>(PGetAllAuthUserRequest())).credentialsList;
+}
+
+QCoro::Task<void> RPCClient::addAuthUser(WebAuthCredentials credentials)
+{
+    co_await request<PAddAuthUserResponse>(PAddAuthUserRequest(credentials));
+}
+
+QCoro::Task<void> RPCClient::deleteAuthUser(std::string username)
+{
+    co_await request<PDeleteAuthUserResponse>(PDeleteAuthUserRequest(username));
+}
+
+QCoro::Task<void> RPCClient::changeAuthUserPassword(std::string username, std::string oldPasswordHash,
+                                                    std::string newPasswordHash)
+{
+    co_await request<PChangeAuthUserPasswordResponse>(
+        PChangeAuthUserPasswordRequest(username, oldPasswordHash, newPasswordHash));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QVButton;
+
+// The transient message bar at the bottom of a window, with one "OK" action that hides it.
+// It stays a while (longer while the mouse rests on it) and then goes by itself. Use showAlert()
+// rather than creating one: a window shows at most one.
+class AlertBar : public QWidget {
+    Q_OBJECT
+public:
+    AlertBar(QWidget *window, const QString &text);
+
+    QString text() const;
+    QVButton *okButton() const { return m_ok; }
+    // Hides the bar and deletes it later.
+    void dismiss();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void place();
+
+    QLabel *m_label;
+    QVButton *m_ok;
+    QTimer m_timeout;
+};
