@@ -22,7 +22,6 @@
 #include "quelvane_shared/exceptions.h"
 #include "quelvane_shared/utils.h"
 
-using i18n::tr;
 
 namespace {
 
@@ -174,14 +173,14 @@ void QuelvaneApplication::handleBootFailure(std::exception_ptr error)
 {
     auto &global = GlobalProvider::instance();
     const auto tryAgainLater = [&](const std::string &code) {
-        global.setStatusMessage(tr.error.error_please_try_again_later(QString::fromStdString(code)));
+        global.setStatusMessage(i18n::tr.error.error_please_try_again_later(QString::fromStdString(code)));
         startDetached(delayedReboot(), "Reboot failed");
     };
     try {
         std::rethrow_exception(error);
     } catch (const QuelvaneSDKException &e) {
         if (e.error == QuelvaneSDKError::connectivity_error) {
-            global.setStatusMessage(tr.error.network_error_please_check_your_internet_connection());
+            global.setStatusMessage(i18n::tr.error.network_error_please_check_your_internet_connection());
             startDetached(delayedReboot(), "Reboot failed");
         } else if (e.error == QuelvaneSDKError::permission_error ||
                    e.error == QuelvaneSDKError::platform_responded_error) {
@@ -198,8 +197,8 @@ void QuelvaneApplication::handleBootFailure(std::exception_ptr error)
         }
     } catch (const std::exception &e) {
         logger().error(std::string("Exception on application boot: ") + e.what());
-        global.setStatusMessage(tr.error.cannot_connect_to_quelvaned_service() + "\n\n" +
-                                tr.error.please_open_windows_service_and_verify_if_quelvane_serv());
+        global.setStatusMessage(i18n::tr.error.cannot_connect_to_quelvaned_service() + "\n\n" +
+                                i18n::tr.error.please_open_windows_service_and_verify_if_quelvane_serv());
         startDetached(delayedReboot(), "Reboot failed");
     }
 }
@@ -244,11 +243,11 @@ QString QuelvaneApplication::dataConsumptionText(ConsumptionThreshold threshold,
     const QString percent = QString::number(monthlyPercentUsed, 'f', 1);
     switch (threshold) {
     case ConsumptionThreshold::exceeded:
-        return tr.data_consumption.youve_exceeded_your_monthly_data_limit_monthlypercent(percent);
+        return i18n::tr.data_consumption.youve_exceeded_your_monthly_data_limit_monthlypercent(percent);
     case ConsumptionThreshold::severly_exceeded:
-        return tr.data_consumption.youve_significantly_exceeded_your_monthly_data_limit_mo(percent);
+        return i18n::tr.data_consumption.youve_significantly_exceeded_your_monthly_data_limit_mo(percent);
     default:
-        return tr.data_consumption.youve_used_monthlypercent_of_your_monthly_data_limit(percent);
+        return i18n::tr.data_consumption.youve_used_monthlypercent_of_your_monthly_data_limit(percent);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_i18n/translations.h"
 
-using i18n::tr;
 
 AppRouterProvider &AppRouterProvider::instance()
 {
@@ -53,7 +52,7 @@ void AppRouterProvider::navigateTo(AppRoute target, bool forced)
     if (target == m_current)
         return;
     if (!forced && refusesToLeave())
-        throw NavigateError(tr.error.please_firstly_disconnect().toStdString());
+        throw NavigateError(i18n::tr.error.please_firstly_disconnect().toStdString());
     if (target == AppRoute::invisibleAccess)
         InvisibleAccessProvider::instance().clearReadyState();
     m_current = target;

@@ -24,7 +24,7 @@ QCoro::Task<std::shared_ptr<QuelvaneEntity>> AuthProvider::accountForToken(const
     case TokenType::deviceToken:
         co_return std::make_shared<QuelvaneDeviceInfo>(co_await client.getCurrentDevice());
     default:
-        co_return nullptr;
+        co_return std::shared_ptr<QuelvaneEntity>();
     }
 }
 

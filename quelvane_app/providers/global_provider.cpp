@@ -14,7 +14,6 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
 
-using i18n::tr;
 
 void RouteTable::put(std::int64_t id, QuelvaneRoute route)
 {
@@ -115,7 +114,7 @@ void GlobalProvider::setStatusMessage(std::optional<QString> message)
 
 void GlobalProvider::setAppCrash()
 {
-    m_statusMessage = tr.error.lost_connection_to_quelvaned_service_maybe_it_crashed_p();
+    m_statusMessage = i18n::tr.error.lost_connection_to_quelvaned_service_maybe_it_crashed_p();
     AppRouterProvider::instance().navigateTo(AppRoute::loading, true);
     notifyListeners();
 }
@@ -254,24 +253,24 @@ void GlobalProvider::dispatchSendNotification(UserRouteStatus status)
     QString state;
     switch (status) {
     case UserRouteStatus::PENDING_START:
-        state = tr.status.connecting();
+        state = i18n::tr.status.connecting();
         break;
     case UserRouteStatus::ROUTE_ACTIVE:
-        state = tr.status.connected();
+        state = i18n::tr.status.connected();
         break;
     case UserRouteStatus::PENDING_STOP:
-        state = tr.status.disconnecting();
+        state = i18n::tr.status.disconnecting();
         break;
     case UserRouteStatus::ROUTE_INACTIVE:
-        state = tr.status.disconnected();
+        state = i18n::tr.status.disconnected();
         break;
     case UserRouteStatus::RECONNECTING:
     case UserRouteStatus::RECONNECTING_WITH_KILLSW:
     case UserRouteStatus::PENDING_RECONNECTION:
-        state = tr.status.reconnecting();
+        state = i18n::tr.status.reconnecting();
         break;
     }
-    PushNotification().send(tr.status.status_status(state));
+    PushNotification().send(i18n::tr.status.status_status(state));
 }
 
 QCoro::Task<void> GlobalProvider::dispatchTokenStatusChanged(TokenManagerEventArgs args)

@@ -1,5 +1,7 @@
 #include "quelvane_app/providers/token_validity_provider.h"
 
+#include <array>
+
 #include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +16,6 @@
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
 
-using i18n::tr;
 
 TokenValidityProvider &TokenValidityProvider::instance()
 {
@@ -46,7 +47,7 @@ QCoro::Task<void> TokenValidityProvider::checkTokenAndPlanValidity(QWidget *scre
 
 QCoro::Task<void> TokenValidityProvider::reactToInvalidToken(QWidget *screen)
 {
-    showAlert(screen, tr.anonymisation_platform.unable_to_validate_token_please_try_logging_in_again());
+    showAlert(screen, i18n::tr.anonymisation_platform.unable_to_validate_token_please_try_logging_in_again());
     if (!co_await bypassTokenCheck())
         co_await signout();
 }
@@ -65,7 +66,7 @@ QCoro::Task<void> TokenValidityProvider::reactToPlanChange(QWidget *screen)
     std::shared_ptr<QuelvaneEntity> account;
     if (token)
         account = co_await AuthProvider::accountForToken(*token);
-    showAlert(alive, tr.anonymisation_platform.your_quelvane_plan_has_changed_some_features_may_be_upd());
+    showAlert(alive, i18n::tr.anonymisation_platform.your_quelvane_plan_has_changed_some_features_may_be_upd());
     AuthProvider::instance().setCurrentAccount(account);
     if (!account)
         co_return;
@@ -74,9 +75,10 @@ QCoro::Task<void> TokenValidityProvider::reactToPlanChange(QWidget *screen)
 
 QCoro::Task<void> TokenValidityProvider::fetchAnonymisePlatformData()
 {
-    for (FeatureProvider *holder : std::initializer_list<FeatureProvider *>{
-             &AnonymizationPlatformProvider::instance(), &AnonymizationServiceProvider::instance(),
-             &BrimwallProvider::instance()}) {
+    const std::array<FeatureProvider *, 3> holders = {&AnonymizationPlatformProvider::instance(),
+                                                      &AnonymizationServiceProvider::instance(),
+                                                      &BrimwallProvider::instance()};
+    for (FeatureProvider *holder : holders) {
         co_await holder->fetchRouteConstraints();
         co_await holder->fetchData();
     }

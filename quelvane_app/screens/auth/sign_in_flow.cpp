@@ -11,7 +11,18 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
-using i18n::tr;
+
+namespace {
+
+// What a finished sign-in whose account cannot be reloaded fails with.
+QuelvaneAPIException unknownPlatformError()
+{
+    Json data = Json::object();
+    data["code"] = "ERR_UNKNOWN";
+    return QuelvaneAPIException::fromJson(data);
+}
+
+}  // namespace
 
 SignInFlow::SignInFlow(QObject *parent) : QObject(parent) {}
 
@@ -65,8 +76,11 @@ void SignInFlow::backToPassword() { set(LoginState::password, false, std::nullop
 
 QCoro::Task<void> SignInFlow::finish()
 {
+    QPointer<SignInFlow> self(this);
     if (!co_await AuthProvider::instance().reloadUser())
-        throw QuelvaneAPIException::fromJson(Json{{"code", "ERR_UNKNOWN"}});
+        throw unknownPlatformError();
+    if (!self)
+        co_return;  // the card went away meanwhile
     m_busy = false;
     m_error.reset();
     emit changed();
@@ -97,19 +111,19 @@ QCoro::Task<void> SignInFlow::submitPassword()
         if (self)
             set(m_state, false,
                 e.error == QuelvaneAPIError::ERR_USER_EMAIL_PASSWORD_INCORRECT
-                    ? tr.error.incorrect_email_or_password()
-                    : tr.error.unknown_error_please_try_again());
+                    ? i18n::tr.error.incorrect_email_or_password()
+                    : i18n::tr.error.unknown_error_please_try_again());
     } catch (const QuelvaneSDKException &e) {
         logger().error("Sign-in failed: " + e.toString());
         if (self)
             set(m_state, false,
-                e.error == QuelvaneSDKError::platform_responded_error ? tr.error.incorrect_email_or_password()
-                                                                       : tr.error.unknown_error_please_try_again());
+                e.error == QuelvaneSDKError::platform_responded_error ? i18n::tr.error.incorrect_email_or_password()
+                                                                       : i18n::tr.error.unknown_error_please_try_again());
     } catch (const std::exception &) {
         if (self) {
             email.clear();
             password.clear();
-            set(LoginState::password, false, tr.error.incorrect_email_or_password());
+            set(LoginState::password, false, i18n::tr.error.incorrect_email_or_password());
         }
     }
     if (self)
@@ -131,20 +145,20 @@ QCoro::Task<void> SignInFlow::submitCode()
         if (!self)
             co_return;
         if (e.error == QuelvaneAPIError::ERR_MFA_INVALID) {
-            set(m_state, false, tr.landing_page.mfa.invalid_code_please_try_again());
+            set(m_state, false, i18n::tr.landing_page.mfa.invalid_code_please_try_again());
             co_return;
         }
         password.clear();
         code.clear();
         m_pending.reset();
-        set(LoginState::password, false, tr.landing_page.mfa.please_login_again());
+        set(LoginState::password, false, i18n::tr.landing_page.mfa.please_login_again());
     } catch (const std::exception &) {
         if (!self)
             co_return;
         password.clear();
         code.clear();
         m_pending.reset();
-        set(LoginState::password, false, tr.landing_page.mfa.please_login_again());
+        set(LoginState::password, false, i18n::tr.landing_page.mfa.please_login_again());
     }
 }
 
@@ -186,13 +200,13 @@ QCoro::Task<void> SignInFlow::submitSso()
             co_return;
         switch (e.error) {
         case QuelvaneAPIError::ERR_SSO_NOT_CONFIGURED:
-            set(m_state, false, tr.landing_page.sso.your_email_is_not_configured_to_use_sso());
+            set(m_state, false, i18n::tr.landing_page.sso.your_email_is_not_configured_to_use_sso());
             break;
         case QuelvaneAPIError::ERR_SSO_SESSION_INVALID:
-            set(m_state, false, tr.landing_page.sso.session_expired_please_login_again());
+            set(m_state, false, i18n::tr.landing_page.sso.session_expired_please_login_again());
             break;
         default:
-            set(m_state, false, tr.landing_page.sso.unknown_response_please_login_again());
+            set(m_state, false, i18n::tr.landing_page.sso.unknown_response_please_login_again());
             break;
         }
     } catch (const std::exception &e) {
@@ -211,7 +225,7 @@ QCoro::Task<void> SignInFlow::submitToken()
     set(m_state, true, std::nullopt);
     const QString trimmed = token.trimmed();
     if (trimmed.isEmpty()) {
-        set(m_state, false, tr.landing_page.token.please_enter_a_valid_token());
+        set(m_state, false, i18n::tr.landing_page.token.please_enter_a_valid_token());
         co_return;
     }
     try {
@@ -221,11 +235,11 @@ QCoro::Task<void> SignInFlow::submitToken()
     } catch (const QuelvaneSDKException &e) {
         logger().error("Token sign-in failed: " + e.toString());
         if (self)
-            set(m_state, false, tr.landing_page.token.invalid_token_please_try_again());
+            set(m_state, false, i18n::tr.landing_page.token.invalid_token_please_try_again());
     } catch (const std::exception &) {
         if (!self)
             co_return;
         token.clear();
-        set(LoginState::password, false, tr.landing_page.mfa.please_login_again());
+        set(LoginState::password, false, i18n::tr.landing_page.mfa.please_login_again());
     }
 }
