@@ -2,18 +2,18 @@
 // (projection and grouping), the marker paint, the country layer, and all of them together.
 //
 //   map_bench --benchmark_min_time=0.5
+#include "quelvane_app/components/map/country_layer.h"
+#include "quelvane_app/components/map/data/world_map.h"
+#include "quelvane_app/components/map/map_marker_layer.h"
+#include "quelvane_app/components/map/map_marker_painter.h"
+#include "quelvane_app/components/map/pan_zoom_transform.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <cmath>
-
-#include "quelvane_app/components/map/country_layer.h"
-#include "quelvane_app/components/map/data/world_map.h"
-#include "quelvane_app/components/map/map_marker_layer.h"
-#include "quelvane_app/components/map/map_marker_painter.h"
-#include "quelvane_app/components/map/pan_zoom_transform.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void BM_PanStep(benchmark::State &state)
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_MarkerLayout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkerPaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@ namespace {
 
 const QColor kSea(0xAD, 0xD8, 0xE6);
 
-}  // namespace
+} // namespace
 
 const QPixmap &CountryLayer::render(QWidget *context, const QTransform &mapToWidget,
                                     const WorldMapDocument &document, const CountryTapCallback &onCountryTap)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "quelvane_app/components/map/map_painter.h"
+
 #include <QPixmap>
 #include <QTransform>
-
-#include "quelvane_app/components/map/map_painter.h"
 
 class QWidget;
 

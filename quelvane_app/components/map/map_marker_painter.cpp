@@ -35,12 +35,11 @@ void paintSoftShadow(QPainter &painter, const QRectF &box)
     }
 }
 
-}  // namespace
+} // namespace
 
 MapMarkerPainter::MapMarkerPainter(const QPaintDevice *device)
     : m_labelFont(fontOfPixelSize(kLabelTextSize, QFont::Medium, device)),
-      m_countFont(fontOfPixelSize(kCountTextSize, QFont::Normal, device)),
-      m_labelMetrics(m_labelFont, device)
+      m_countFont(fontOfPixelSize(kCountTextSize, QFont::Normal, device)), m_labelMetrics(m_labelFont, device)
 {
 }
 

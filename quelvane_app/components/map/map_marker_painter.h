@@ -1,11 +1,11 @@
 #pragma once
 
+#include "quelvane_app/components/map/map_marker_display.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStaticText>
-
-#include "quelvane_app/components/map/map_marker_display.h"
 
 class QPaintDevice;
 class QPainter;

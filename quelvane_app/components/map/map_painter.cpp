@@ -8,9 +8,10 @@ const QColor kCountryFill(0xF8, 0xF8, 0xFF);
 const QColor kCountryBorder(0x70, 0x80, 0x90);
 constexpr double kBorderWidth = 0.2;
 
-}  // namespace
+} // namespace
 
-void MapPainter::paint(TouchyCanvas &canvas, const WorldMapDocument &document, const CountryTapCallback &onCountryTap)
+void MapPainter::paint(TouchyCanvas &canvas, const WorldMapDocument &document,
+                       const CountryTapCallback &onCountryTap)
 {
     const ShapePaint fill = ShapePaint::filled(kCountryFill);
     const ShapePaint border = ShapePaint::stroked(kCountryBorder, kBorderWidth);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-
 #include "quelvane_app/components/map/canvas/touchy_canvas.h"
 #include "quelvane_app/components/map/data/world_map.h"
+
+#include <QString>
+#include <functional>
 
 using CountryTapCallback =
     std::function<void(const QString &code, const QString &name, const TapUpDetails &details)>;
@@ -13,5 +13,6 @@ using CountryTapCallback =
 // them) and registers each outline for taps.
 class MapPainter {
 public:
-    static void paint(TouchyCanvas &canvas, const WorldMapDocument &document, const CountryTapCallback &onCountryTap);
+    static void paint(TouchyCanvas &canvas, const WorldMapDocument &document,
+                      const CountryTapCallback &onCountryTap);
 };

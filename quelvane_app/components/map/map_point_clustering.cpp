@@ -20,7 +20,10 @@ public:
         }
     }
 
-    static bool isPlaceable(const MapPoint &point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+    static bool isPlaceable(const MapPoint &point)
+    {
+        return std::isfinite(point.x) && std::isfinite(point.y);
+    }
 
     // Appends, in point order, the unplaced points within the distance of the centre, and
     // marks them placed.
@@ -71,7 +74,7 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_cells;
 };
 
-}  // namespace
+} // namespace
 
 MapMarkers clusterMapPoints(std::vector<MapPoint> points, double distance)
 {

@@ -1,9 +1,9 @@
 #include "quelvane_app/components/map/data/simple_map_instruction.h"
 
+#include "quelvane_app/components/map/data/map_number.h"
+
 #include <stdexcept>
 #include <string_view>
-
-#include "quelvane_app/components/map/data/map_number.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QPointF scaledPoint(std::string_view coordinates, const QSizeF &canvasSize)
             parseMapNumber(coordinates.substr(comma + 1)) * canvasSize.height()};
 }
 
-}  // namespace
+} // namespace
 
 QPainterPath SimpleMapInstruction::pathFromCommands(const Json &commands, const QSizeF &canvasSize)
 {
