@@ -23,8 +23,6 @@
 #include <QStackedLayout>
 #include <QTimer>
 
-using i18n::tr;
-
 MainApp::MainApp(bool bootOnCreate, QWidget *parent) : QWidget(parent), m_stack(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("mainApp"));
@@ -127,9 +125,9 @@ void MainApp::renderTopbar()
     }
     const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
     m_topbar->setUserName(account ? QString::fromStdString(account->name)
-                                  : tr.authentication_settings.user());
-    m_topbar->setPlanLabel(tr.app.plan_plan(account ? QString::fromStdString(account->fullPlanName())
-                                                    : tr.authentication_settings.unknown()));
+                                  : i18n::tr.authentication_settings.user());
+    m_topbar->setPlanLabel(i18n::tr.app.plan_plan(account ? QString::fromStdString(account->fullPlanName())
+                                                          : i18n::tr.authentication_settings.unknown()));
 }
 
 void MainApp::renderSidebar()

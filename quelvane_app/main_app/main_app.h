@@ -49,7 +49,8 @@ private:
     std::optional<AppRoute> m_shown;
     QStackedLayout *m_stack;
     QPointer<QWidget> m_page;
-    QPointer<QVTopbar> m_topbar;
-    QPointer<QVSidebar> m_sidebar;
-    QPointer<LoadingScreen> m_loading;
+    // Parts of the page shown now; they go with it.
+    QVTopbar *m_topbar = nullptr;
+    QVSidebar *m_sidebar = nullptr;
+    LoadingScreen *m_loading = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
