@@ -98,10 +98,7 @@ void BM_CountryLayer(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         QPainter canvas(&image);
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setTransform(panStep(document.attributes, ++step));
-        TouchyCanvas touchy(nullptr, &canvas);
-        MapPainter::paint(touchy, document, {});
+        CountryLayer::paint(canvas, nullptr, kViewport, panStep(document.attributes, ++step), document, {});
     }
 }
 
@@ -118,12 +115,7 @@ void BM_PanStep(benchmark::State &state)
         const QTransform transform = panStep(document.attributes, ++step);
         layer.setTransform(transform);
         QPainter canvas(&image);
-        canvas.fillRect(image.rect(), QColor(0xAD, 0xD8, 0xE6));
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setTransform(transform);
-        TouchyCanvas touchy(nullptr, &canvas);
-        MapPainter::paint(touchy, document, {});
-        canvas.resetTransform();
+        CountryLayer::paint(canvas, nullptr, kViewport, transform, document, {});
         markerPainter.paint(canvas, layer.markers(), QRectF(QPointF(), kViewport));
     }
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 
 class QPaintDevice;
@@ -26,9 +27,14 @@ private:
     void paintGroup(QPainter &painter, const MapMarkerDisplay &display);
     void paintLabel(QPainter &painter, const MapMarkerDisplay &display) const;
     bool isVisible(const MapMarkerDisplay &display, const QRectF &visibleArea) const;
+    void prepareSprites(qreal devicePixelRatio);
 
     QFont m_labelFont;
     QFont m_countFont;
     QFontMetricsF m_labelMetrics;
     QHash<QString, QStaticText> m_countTexts;
+    // The circles, drawn once and then copied: thousands of markers cost a copy each rather
+    // than an antialiased fill each.
+    QImage m_pointSprite;
+    QImage m_groupSprite;
 };

@@ -11,11 +11,15 @@ constexpr double kBorderWidth = 0.2;
 } // namespace
 
 void MapPainter::paint(TouchyCanvas &canvas, const WorldMapDocument &document,
-                       const CountryTapCallback &onCountryTap)
+                       const CountryTapCallback &onCountryTap, const QRectF &visibleArea)
 {
+    // Half the border reaches beyond the outline.
+    const QRectF area = visibleArea.adjusted(-kBorderWidth, -kBorderWidth, kBorderWidth, kBorderWidth);
     const ShapePaint fill = ShapePaint::filled(kCountryFill);
     const ShapePaint border = ShapePaint::stroked(kCountryBorder, kBorderWidth);
     for (const SimpleMapInstruction &country : document.instructions) {
+        if (!visibleArea.isNull() && !country.bounds.intersects(area))
+            continue;
         const auto callbacks = TouchCanvasUtil::getGestureCallbackMap(
             [onCountryTap, code = QString::fromStdString(country.code),
              name = QString::fromStdString(country.name)](const TapUpDetails &details) {

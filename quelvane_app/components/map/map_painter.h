@@ -10,9 +10,10 @@ using CountryTapCallback =
     std::function<void(const QString &code, const QString &name, const TapUpDetails &details)>;
 
 // Draws the countries of the document in its own coordinates (the canvas transform places
-// them) and registers each outline for taps.
+// them) and registers each outline for taps. Countries wholly outside the visible area (in
+// map coordinates; a null area means all) can be neither seen nor tapped and are skipped.
 class MapPainter {
 public:
     static void paint(TouchyCanvas &canvas, const WorldMapDocument &document,
-                      const CountryTapCallback &onCountryTap);
+                      const CountryTapCallback &onCountryTap, const QRectF &visibleArea = QRectF());
 };

@@ -50,7 +50,10 @@ QPainterPath SimpleMapInstruction::pathFromCommands(const Json &commands, const 
 SimpleMapInstruction SimpleMapInstruction::fromJson(const Json &json, const QSizeF &canvasSize)
 {
     json_reader::requireObject(json, "i");
+    QPainterPath path = pathFromCommands(json_reader::requireArray(json, "i"), canvasSize);
+    const QRectF bounds = path.boundingRect();
     return SimpleMapInstruction{.name = json_reader::requireString(json, "n"),
                                 .code = json_reader::requireString(json, "u"),
-                                .path = pathFromCommands(json_reader::requireArray(json, "i"), canvasSize)};
+                                .path = std::move(path),
+                                .bounds = bounds};
 }
