@@ -14,29 +14,33 @@ constexpr double kCellLimit = 1 << 30;
 PointGrid::PointGrid(const std::vector<MapPoint> &points, double cellSize)
     : m_points(points), m_cellSize(cellSize)
 {
-    std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
-    keyed.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (isPlaceable(points[i]))
-            keyed.emplace_back(key(cellOf(points[i].x), cellOf(points[i].y)), i);
-    }
-    std::sort(keyed.begin(), keyed.end());
-
-    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, keyed.size() * 2));
+    // A counting sort by cell: count the points of each cell, give each cell its range, then
+    // fill the ranges.
+    std::vector<std::uint64_t> keys(points.size(), kNoCell);
+    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, points.size() * 2));
     m_keys.assign(capacity, kNoCell);
     m_ranges.assign(capacity, Range{});
     m_mask = capacity - 1;
     m_shift = 64 - std::countr_zero(capacity);
-
-    m_indices.reserve(keyed.size());
-    Range *current = nullptr;
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        if (i == 0 || keyed[i].first != keyed[i - 1].first) {
-            current = &insert(keyed[i].first);
-            current->begin = i;
-        }
-        current->end = i + 1;
-        m_indices.push_back(keyed[i].second);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!isPlaceable(points[i]))
+            continue;
+        keys[i] = key(cellOf(points[i].x), cellOf(points[i].y));
+        Range *range = find(keys[i]);
+        ++(range ? *range : insert(keys[i])).end;
+    }
+    std::size_t offset = 0;
+    for (std::size_t slot = 0; slot < capacity; ++slot) {
+        if (m_keys[slot] == kNoCell)
+            continue;
+        const std::size_t count = m_ranges[slot].end;
+        m_ranges[slot] = Range{offset, offset};
+        offset += count;
+    }
+    m_indices.resize(offset);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (keys[i] != kNoCell)
+            m_indices[find(keys[i])->end++] = i;
     }
 }
 
