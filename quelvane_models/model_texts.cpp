@@ -1,30 +1,32 @@
 #include "quelvane_models/model_texts.h"
 
+#include "quelvane_i18n/translations.h"
+
 namespace model_texts {
 
 std::string automatic()
 {
-    return "Automatic";
+    return i18n::tr.invisible_access.advanced.automatic().toStdString();
 }
 std::string pu1()
 {
-    return "Pu1";
+    return i18n::tr.no_translate.pu1().toStdString();
 }
 std::string pu2()
 {
-    return "Pu2";
+    return i18n::tr.no_translate.pu2().toStdString();
 }
 std::string slave()
 {
-    return "Slave";
+    return i18n::tr.no_translate.slave().toStdString();
 }
 std::string master()
 {
-    return "Master";
+    return i18n::tr.no_translate.master().toStdString();
 }
 std::string holonode()
 {
-    return "Holonode";
+    return i18n::tr.no_translate.holonode().toStdString();
 }
 
 } // namespace model_texts

@@ -2,18 +2,18 @@
 // (projection and grouping), the marker paint, the country layer, and all of them together.
 //
 //   map_bench --benchmark_min_time=0.5
+#include "quelvane_app/components/map/country_layer.h"
+#include "quelvane_app/components/map/data/world_map.h"
+#include "quelvane_app/components/map/map_marker_layer.h"
+#include "quelvane_app/components/map/map_marker_painter.h"
+#include "quelvane_app/components/map/pan_zoom_transform.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <cmath>
-
-#include "quelvane_app/components/map/country_layer.h"
-#include "quelvane_app/components/map/data/world_map.h"
-#include "quelvane_app/components/map/map_marker_layer.h"
-#include "quelvane_app/components/map/map_marker_painter.h"
-#include "quelvane_app/components/map/pan_zoom_transform.h"
 
 namespace {
 
@@ -98,10 +98,7 @@ void BM_CountryLayer(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         QPainter canvas(&image);
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setTransform(panStep(document.attributes, ++step));
-        TouchyCanvas touchy(nullptr, &canvas);
-        MapPainter::paint(touchy, document, {});
+        CountryLayer::paint(canvas, nullptr, kViewport, panStep(document.attributes, ++step), document, {});
     }
 }
 
@@ -118,17 +115,12 @@ void BM_PanStep(benchmark::State &state)
         const QTransform transform = panStep(document.attributes, ++step);
         layer.setTransform(transform);
         QPainter canvas(&image);
-        canvas.fillRect(image.rect(), QColor(0xAD, 0xD8, 0xE6));
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setTransform(transform);
-        TouchyCanvas touchy(nullptr, &canvas);
-        MapPainter::paint(touchy, document, {});
-        canvas.resetTransform();
+        CountryLayer::paint(canvas, nullptr, kViewport, transform, document, {});
         markerPainter.paint(canvas, layer.markers(), QRectF(QPointF(), kViewport));
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_MarkerLayout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkerPaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

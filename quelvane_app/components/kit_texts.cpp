@@ -1,18 +1,21 @@
 #include "quelvane_app/components/kit_texts.h"
 
+#include "quelvane_i18n/translations.h"
+
 namespace kit_texts {
 QString ok()
 {
-    return QStringLiteral("OK");
+    return i18n::tr.common.ok();
 }
 QString cancel()
 {
-    return QStringLiteral("Cancel");
+    return i18n::tr.common.cancel();
 }
 QString pleaseFirstlyDisconnect()
 {
-    return QStringLiteral("Please firstly disconnect");
+    return i18n::tr.error.please_firstly_disconnect();
 }
+// The catalogue has no entry for these yet; assistive tools read them, the screen never shows them.
 QString showPassword()
 {
     return QStringLiteral("Show password");

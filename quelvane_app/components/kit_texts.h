@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The few texts the kit and the shared dialogs show on their own. They are gathered here so that
-// they move to the translation catalogue in one place.
+// The few texts the kit and the shared dialogs show on their own, in the current language.
 namespace kit_texts {
 QString ok();
 QString cancel();

@@ -46,6 +46,8 @@ QVModal::QVModal(const QString &title, QWidget *parent)
     m_title->setObjectName(QStringLiteral("qvModal.title"));
     m_title->setFont(qvFont(20, QFont::Bold));
     m_title->setWordWrap(true);
+    // Titles can carry names from the service; they are never read as markup.
+    m_title->setTextFormat(Qt::PlainText);
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::WindowText, QVPalette::darkBlue);
     m_title->setPalette(titlePalette);

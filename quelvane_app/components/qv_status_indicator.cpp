@@ -33,7 +33,7 @@ void QVStatusIndicator::setState(QVStatusIndicatorState state)
 {
     m_state = state;
     m_spin->setRunning(state == QVStatusIndicatorState::loading);
-    setAccessibleDescription(accessibleState(state));
+    setAccessibleName(accessibleState(state));
     update();
 }
 

@@ -123,13 +123,13 @@ QWidget *buttonsSection()
         const QString label = type == QVButtonType::select ? QStringLiteral("Automatic")
                               : link                       ? QStringLiteral("Customize nodes")
                                                            : QStringLiteral("Connect");
-        const int width = link ? 0 : 170;
+        const int width = link ? 0 : 150;
         layout->addWidget(button(label, type, width), r, 1);
         layout->addWidget(button(label, type, width, false), r, 2);
         layout->addWidget(button(label, type, width, true, true), r, 3);
         ++r;
     }
-    auto *withIcon = button(QStringLiteral("Send Email"), QVButtonType::primary, 170);
+    auto *withIcon = button(QStringLiteral("Send Email"), QVButtonType::primary, 150);
     withIcon->setIconName(QString::fromLatin1(QVIcons::email));
     withIcon->setTextStyle({.size = 15.0});
     auto *mapButton = new QVButton(QStringLiteral("Show map"), QVButtonType::secondary);

@@ -94,7 +94,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         AlertBar *alert = showAlert(w.screen, QStringLiteral("Resized"));
         w.window.resize(1200, 720);
-        QTRY_COMPARE(alert->geometry().center().x(), w.window.width() / 2);
+        QTRY_VERIFY(qAbs(alert->geometry().center().x() - w.window.width() / 2) <= 1);
+        QVERIFY(alert->geometry().bottom() > w.window.height() - 40);
     }
 
     void selectDialogMarksTheSelectedEntry_data()

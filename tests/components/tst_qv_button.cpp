@@ -67,9 +67,11 @@ private slots:
         QSignalSpy clicks(&button, &QVButton::clicked);
 
         QTest::mouseClick(&button, Qt::LeftButton);
-        button.setFocus();
-        QTest::keyClick(&button, Qt::Key_Space);
-        QTest::keyClick(&button, Qt::Key_Return);
+        if (state != State::disabled) { // a disabled widget never receives keys at all
+            button.setFocus();
+            QTest::keyClick(&button, Qt::Key_Space);
+            QTest::keyClick(&button, Qt::Key_Return);
+        }
         QCOMPARE(clicks.count(), expectedClicks);
     }
 

@@ -156,17 +156,19 @@ private slots:
     {
         QFETCH(bool, withHeader);
         QFETCH(bool, withRows);
-        QVDataTable table;
+        QWidget holder;
+        auto *table = new QVDataTable;
+        (new QVBoxLayout(&holder))->addWidget(table);
         if (withHeader) {
-            table.setHeader({QStringLiteral("Name")});
+            table->setHeader({QStringLiteral("Name")});
         }
         if (withRows) {
-            table.setRows({{QStringLiteral("a")}});
+            table->setRows({{QStringLiteral("a")}});
         }
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
-        QCOMPARE(table.sizeHint(), QSize(0, 0));
-        QVERIFY(!table.findChild<QScrollArea *>()->isVisible());
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QCOMPARE(table->sizeHint(), QSize(0, 0));
+        QVERIFY(!table->findChild<QScrollArea *>()->isVisible());
     }
 
     void fillsAtLeastTheGivenWidth()

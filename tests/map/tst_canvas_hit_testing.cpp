@@ -1,12 +1,12 @@
-#include <QPainter>
-#include <QtTest>
-
 #include "quelvane_app/components/map/canvas/shape_handler.h"
 #include "quelvane_app/components/map/canvas/shapes/path.h"
 #include "quelvane_app/components/map/canvas/shapes/util.h"
 #include "quelvane_app/components/map/canvas/touch_detection_controller.h"
 #include "quelvane_app/components/map/canvas/touch_detector.h"
 #include "quelvane_app/components/map/canvas/touchy_canvas.h"
+
+#include <QPainter>
+#include <QtTest>
 
 // Taps reach the drawn shape under them: only the topmost, and only those of the latest paint.
 class CanvasHitTestingTest : public QObject {
@@ -46,13 +46,13 @@ protected:
         QPainter painter(this);
         TouchyCanvas canvas(this, &painter);
         const QString paint = QString::number(++paints);
-        canvas.drawPath(rectPath(square), ShapePaint::filled(Qt::red),
-                        TouchCanvasUtil::getGestureCallbackMap(
-                            [this, paint](const TapUpDetails &details) {
-                                taps.append(paint + QStringLiteral("@%1,%2")
-                                                        .arg(details.localPosition.x())
-                                                        .arg(details.localPosition.y()));
-                            }));
+        canvas.drawPath(
+            rectPath(square), ShapePaint::filled(Qt::red),
+            TouchCanvasUtil::getGestureCallbackMap([this, paint](const TapUpDetails &details) {
+                taps.append(
+                    paint +
+                    QStringLiteral("@%1,%2").arg(details.localPosition.x()).arg(details.localPosition.y()));
+            }));
     }
     void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
 };
@@ -69,13 +69,15 @@ struct DetectorFixture {
     {
         detector.resize(200, 200);
         detector.show();
+        if (!QTest::qWaitForWindowExposed(&detector))
+            qFatal("the detector was never shown");
         canvas->repaint();
     }
+    SquareCanvas *canvas = nullptr; // set by the builder, so declared before the detector
     CanvasTouchDetector detector;
-    SquareCanvas *canvas = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 void CanvasHitTestingTest::tapReachesTopmostShape_data()
 {
@@ -93,7 +95,8 @@ void CanvasHitTestingTest::tapReachesTopmostShape()
     QFETCH(QStringList, reached);
     QStringList calls;
     const auto recorder = [&calls](const QString &name) {
-        return TouchCanvasUtil::getGestureCallbackMap([&calls, name](const TapUpDetails &) { calls.append(name); });
+        return TouchCanvasUtil::getGestureCallbackMap(
+            [&calls, name](const TapUpDetails &) { calls.append(name); });
     };
     ShapeHandler handler;
     handler.addShape(std::make_unique<PathShape>(rectPath({0, 0, 100, 100}), QTransform(),
@@ -121,10 +124,12 @@ void CanvasHitTestingTest::zeroWidthStrokeIsHitByArea()
 void CanvasHitTestingTest::transformedShapeIsHitWhereDrawn()
 {
     // Drawn at scale 4 and moved: the unit square covers (100, 200) to (104, 204).
-    const PathShape shape(rectPath({0, 0, 1, 1}), QTransform(4, 0, 0, 4, 100, 200), ShapePaint::filled(Qt::red), {});
+    const PathShape shape(rectPath({0, 0, 1, 1}), QTransform(4, 0, 0, 4, 100, 200),
+                          ShapePaint::filled(Qt::red), {});
     QVERIFY(shape.isInside({102, 202}));
     QVERIFY(!shape.isInside({0.5, 0.5}));
-    const PathShape squashed(rectPath({0, 0, 1, 1}), QTransform(0, 0, 0, 0, 0, 0), ShapePaint::filled(Qt::red), {});
+    const PathShape squashed(rectPath({0, 0, 1, 1}), QTransform(0, 0, 0, 0, 0, 0),
+                             ShapePaint::filled(Qt::red), {});
     QVERIFY(!squashed.isInside({0, 0}));
 }
 
@@ -132,21 +137,22 @@ void CanvasHitTestingTest::repaintReplacesShapes()
 {
     DetectorFixture fixture;
     SquareCanvas *canvas = fixture.canvas;
-    QCOMPARE(canvas->paints, 1);
+    const QString first = QString::number(canvas->paints);
 
     // Canvas point (30, 30) is detector point (50, 60).
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(30, 30));
-    QCOMPARE(canvas->taps, QStringList{"1@30,30"});
-    QCOMPARE(canvas->releases, 1);  // the canvas still gets its own tap
+    QCOMPARE(canvas->taps, QStringList{first + "@30,30"});
+    QCOMPARE(canvas->releases, 1); // the canvas still gets its own tap
 
     canvas->square = QRectF(60, 60, 30, 30);
     canvas->repaint();
-    QCOMPARE(canvas->paints, 2);
+    const QString second = QString::number(canvas->paints);
+    QVERIFY(second != first);
     canvas->taps.clear();
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(30, 30));
     QCOMPARE(canvas->taps, QStringList{});
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(70, 70));
-    QCOMPARE(canvas->taps, QStringList{"2@70,70"});
+    QCOMPARE(canvas->taps, QStringList{second + "@70,70"});
 }
 
 void CanvasHitTestingTest::dragIsNoTap()

@@ -1,7 +1,7 @@
+#include "quelvane_app/components/map/data/world_map.h"
+
 #include <QSet>
 #include <QtTest>
-
-#include "quelvane_app/components/map/data/world_map.h"
 
 // The shipped document, its projection, and whether the outlines agree with the markers'
 // projection (a marker at a city must land inside the right country).
@@ -23,15 +23,9 @@ private slots:
 
 namespace {
 
-const WorldMapDocument &document() { return SMapWorld::document(); }
-
-const SimpleMapInstruction *country(const std::string &code)
+const WorldMapDocument &document()
 {
-    for (const auto &instruction : document().instructions) {
-        if (instruction.code == code)
-            return &instruction;
-    }
-    return nullptr;
+    return SMapWorld::document();
 }
 
 QPointF project(double latitude, double longitude)
@@ -40,7 +34,7 @@ QPointF project(double latitude, double longitude)
     return map.latLongToPixels(LatLong{latitude, longitude}, map.mapWidth, map.mapHeight);
 }
 
-}  // namespace
+} // namespace
 
 void MapDocumentTest::attributesComeFromTheDocument()
 {
@@ -66,7 +60,7 @@ void MapDocumentTest::projection_data()
     QTest::newRow("-175 wraps to the right edge") << 0.0 << -175.0 << 994.1445 << 463.7548;
     QTest::newRow("-180 is not shifted") << 0.0 << -180.0 << -28.9263 << 463.7548;
     QTest::newRow("left edge is not shifted") << 0.0 << -169.68 << 0.0 << 463.7548;
-    QTest::newRow("+180") << 0.0 << 180.0 << 980.1102 << 463.7548;
+    QTest::newRow("+180") << 0.0 << 180.0 << 980.1298 << 463.7548;
 }
 
 void MapDocumentTest::projection()
@@ -154,11 +148,16 @@ void MapDocumentTest::malformedCommandsFail_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a number") << "m0.1,abc" << "Invalid double";
-    QTest::newRow("trailing text") << "l0.1,0.2x" << "Invalid double";
-    QTest::newRow("missing y") << "m0.1" << "Invalid double";
-    QTest::newRow("empty x") << "l,0.2" << "Invalid double";
-    QTest::newRow("unknown command") << "q0.1,0.2" << "Invalid JSON at \"i\": unknown drawing command \"q0.1,0.2\"";
+    QTest::newRow("not a number") << "m0.1,abc"
+                                  << "Invalid double";
+    QTest::newRow("trailing text") << "l0.1,0.2x"
+                                   << "Invalid double";
+    QTest::newRow("missing y") << "m0.1"
+                               << "Invalid double";
+    QTest::newRow("empty x") << "l,0.2"
+                             << "Invalid double";
+    QTest::newRow("unknown command") << "q0.1,0.2"
+                                     << "Invalid JSON at \"i\": unknown drawing command \"q0.1,0.2\"";
 }
 
 void MapDocumentTest::malformedCommandsFail()

@@ -1,12 +1,12 @@
-#include <QRandomGenerator>
-#include <QtTest>
-#include <limits>
-
 #include "quelvane_app/components/map/data/world_map.h"
 #include "quelvane_app/components/map/map_marker_display.h"
 #include "quelvane_app/components/map/map_marker_layer.h"
 #include "quelvane_app/components/map/map_point_clustering.h"
 #include "reference_clustering.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+#include <limits>
 
 using Indices = QList<int>;
 using IndexGroups = QList<QList<int>>;
@@ -55,7 +55,7 @@ IndexGroups groupsOf(const MapMarkers &markers)
     return groups;
 }
 
-}  // namespace
+} // namespace
 
 void MapMarkersTest::clustering_data()
 {
@@ -68,9 +68,11 @@ void MapMarkersTest::clustering_data()
     QTest::newRow("chain of three at 15 px")
         << QList<QPointF>{{0, 0}, {15, 0}, {30, 0}} << IndexGroups{{0, 1, 2}} << Indices{};
     QTest::newRow("exactly 17 apart") << QList<QPointF>{{0, 0}, {17, 0}} << IndexGroups{{0, 1}} << Indices{};
-    QTest::newRow("just over 17 apart") << QList<QPointF>{{0, 0}, {17.01, 0}} << IndexGroups{} << Indices{0, 1};
+    QTest::newRow("just over 17 apart")
+        << QList<QPointF>{{0, 0}, {17.01, 0}} << IndexGroups{} << Indices{0, 1};
     QTest::newRow("diagonal within") << QList<QPointF>{{0, 0}, {12, 12}} << IndexGroups{{0, 1}} << Indices{};
-    QTest::newRow("diagonal beyond") << QList<QPointF>{{0, 0}, {12.1, 12.1}} << IndexGroups{} << Indices{0, 1};
+    QTest::newRow("diagonal beyond") << QList<QPointF>{{0, 0}, {12.1, 12.1}} << IndexGroups{}
+                                     << Indices{0, 1};
     QTest::newRow("members in breadth-first order")
         << QList<QPointF>{{0, 0}, {30, 0}, {15, 0}} << IndexGroups{{0, 2, 1}} << Indices{};
     QTest::newRow("a member takes its neighbours in list order")

@@ -1,6 +1,6 @@
-#include <QtTest>
-
 #include "quelvane_app/components/map/qv_map.h"
+
+#include <QtTest>
 
 // The map component as a user meets it: taps on markers and countries, drag, wheel zoom.
 class MapViewTest : public QObject {
@@ -32,26 +32,34 @@ private:
 
 namespace {
 
-// Around Europe and the Middle East, which the initial view shows.
+// Around the Middle East, which the initial view shows.
 std::vector<MapNode> sampleNodes()
 {
     return {
-        MapNode{52.37, 4.90, "", "amsterdam"},
-        MapNode{50.11, 8.68, "Pu1", "frankfurt"},
-        MapNode{50.12, 8.70, "", "frankfurt-2"},
-        MapNode{50.10, 8.66, "Master", "frankfurt-3"},
-        MapNode{41.01, 28.98, "Holonode", "istanbul"},
-        MapNode{25.20, 55.27, "", "dubai"},
-        MapNode{59.33, 18.07, "Pu2", "stockholm"},
-        MapNode{40.42, -3.70, "", "madrid"},
-        MapNode{45.46, 9.19, "Slave", "milan"},
-        MapNode{19.08, 72.88, "", "mumbai"},
-        MapNode{30.04, 31.24, "", "cairo"},
-        MapNode{55.76, 37.62, "", "moscow"},
+        MapNode{41.01, 28.98, "Holonode", "istanbul"}, MapNode{39.93, 32.86, "", "ankara"},
+        MapNode{35.69, 51.39, "", "tehran"},           MapNode{25.20, 55.27, "Pu1", "dubai"},
+        MapNode{24.45, 54.38, "", "abu-dhabi"},        MapNode{25.79, 55.94, "Master", "ras-al-khaimah"},
+        MapNode{24.71, 46.68, "", "riyadh"},           MapNode{30.04, 31.24, "", "cairo"},
+        MapNode{19.08, 72.88, "Slave", "mumbai"},      MapNode{28.61, 77.21, "", "delhi"},
+        MapNode{28.46, 77.03, "", "gurugram"},         MapNode{28.41, 77.31, "", "faridabad"},
+        MapNode{24.86, 67.01, "", "karachi"},          MapNode{41.72, 44.79, "", "tbilisi"},
+        MapNode{40.41, 49.87, "Pu2", "baku"},          MapNode{41.30, 69.24, "", "tashkent"},
+        MapNode{33.89, 35.50, "", "beirut"},           MapNode{12.97, 77.59, "", "bangalore"},
+        MapNode{-1.29, 36.82, "", "nairobi"},          MapNode{9.03, 38.74, "", "addis-ababa"},
+        MapNode{37.98, 23.73, "", "athens"},
     };
 }
 
-}  // namespace
+bool inGroup(const MapMarkers &markers, const QString &id)
+{
+    for (const MapPointGroup &group : markers.groups) {
+        if (group.memberIds().contains(id))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void MapViewTest::init()
 {
@@ -65,7 +73,10 @@ void MapViewTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_map.get()));
 }
 
-void MapViewTest::cleanup() { m_map.reset(); }
+void MapViewTest::cleanup()
+{
+    m_map.reset();
+}
 
 QPoint MapViewTest::screenPointOf(double latitude, double longitude) const
 {
@@ -77,8 +88,8 @@ QPoint MapViewTest::screenPointOf(double latitude, double longitude) const
 void MapViewTest::wheel(const QPoint &position, int eighthsOfDegree)
 {
     MapView *view = m_map->view();
-    QWheelEvent event(position, view->mapToGlobal(position), QPoint(), QPoint(0, eighthsOfDegree), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(position, view->mapToGlobal(position), QPoint(), QPoint(0, eighthsOfDegree),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &event);
 }
 
@@ -93,26 +104,28 @@ void MapViewTest::startsZoomedOnTheInitialView()
 
 void MapViewTest::tapOnSingleMarkerReportsItsNode()
 {
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(25.20, 55.27));
-    QCOMPARE(m_nodeTaps, QStringList{"dubai"});
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(35.69, 51.39));
+    QCOMPARE(m_nodeTaps, QStringList{"tehran"});
     QVERIFY(m_groupTaps.isEmpty());
 }
 
 void MapViewTest::tapOnLabelReportsItsNode()
 {
     // The label box starts 4.5 right of the centre and ends 2.5 above it.
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(59.33, 18.07) + QPoint(14, -8));
-    QCOMPARE(m_nodeTaps, QStringList{"stockholm"});
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(40.41, 49.87) + QPoint(14, -8));
+    QCOMPARE(m_nodeTaps, QStringList{"baku"});
 }
 
 void MapViewTest::tapOnGroupReportsMembersInClusterOrder()
 {
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(50.11, 8.68));
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(25.20, 55.27));
     QVERIFY(m_nodeTaps.isEmpty());
-    QCOMPARE(m_groupTaps, (QList<QStringList>{{"frankfurt", "frankfurt-2", "frankfurt-3"}}));
+    QCOMPARE(m_groupTaps, (QList<QStringList>{{"dubai", "abu-dhabi", "ras-al-khaimah"}}));
     const auto &groups = m_map->view()->markers().groups;
-    QCOMPARE(groups.size(), std::size_t(1));
+    QCOMPARE(groups.size(), std::size_t(2));
     QCOMPARE(groups.front().label, QString("Pu1, Master"));
+    QCOMPARE(groups.back().countText, QString("3"));
+    QCOMPARE(groups.back().label, QString());
 }
 
 void MapViewTest::tapOnCountryReachesItsOutline()
@@ -121,10 +134,10 @@ void MapViewTest::tapOnCountryReachesItsOutline()
     m_map->view()->setOnCountryTap(
         [&countries](const QString &code, const QString &, const TapUpDetails &) { countries.append(code); });
     m_map->view()->repaint();
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(47.0, 2.0));   // central France
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(35.0, 18.0));  // the sea
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(64.0, 26.0));  // Finland
-    QCOMPARE(countries, (QStringList{"fr", "fi"}));
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(32.5, 54.0)); // Iran
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(15.0, 62.0)); // the Arabian Sea
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(39.0, 35.0)); // Turkey
+    QCOMPARE(countries, (QStringList{"ir", "tr"}));
     QVERIFY(m_nodeTaps.isEmpty());
 }
 
@@ -132,7 +145,7 @@ void MapViewTest::dragPansWithoutTapping()
 {
     MapView *view = m_map->view();
     QSignalSpy changed(view, &MapView::transformationChanged);
-    const QPoint start = screenPointOf(25.20, 55.27);  // on a marker
+    const QPoint start = screenPointOf(35.69, 51.39); // on a marker
     QTest::mousePress(view, Qt::LeftButton, {}, start);
     QTest::mouseMove(view, start + QPoint(30, 20));
     QTest::mouseMove(view, start + QPoint(60, 40));
@@ -141,22 +154,26 @@ void MapViewTest::dragPansWithoutTapping()
     QCOMPARE(view->transformation().translation(), QPointF(-1680 + 60, -900 + 40));
     QVERIFY(m_nodeTaps.isEmpty());
     // The marker moved with the map.
-    QCOMPARE(screenPointOf(25.20, 55.27), start + QPoint(60, 40));
+    QCOMPARE(screenPointOf(35.69, 51.39), start + QPoint(60, 40));
 }
 
 void MapViewTest::wheelZoomsAboutThePointerAndRegroups()
 {
-    const QPoint frankfurt = screenPointOf(50.11, 8.68);
-    QCOMPARE(m_map->view()->markers().groups.size(), std::size_t(1));
+    const QPoint dubai = screenPointOf(25.20, 55.27);
+    QVERIFY(inGroup(m_map->view()->markers(), "dubai"));
+    const QPointF before = m_map->view()->mapToWidget().inverted().map(QPointF(dubai));
     for (int notch = 0; notch < 12; ++notch)
-        wheel(frankfurt, 120);
+        wheel(dubai, 120);
     QVERIFY(m_map->view()->transformation().scale() > 30.0);
-    QVERIFY((screenPointOf(50.11, 8.68) - frankfurt).manhattanLength() <= 2);
-    // At this zoom the three Frankfurt nodes stand apart.
-    QVERIFY(m_map->view()->markers().groups.empty());
+    // The map point under the pointer stays under it.
+    const QPointF after = m_map->view()->mapToWidget().inverted().map(QPointF(dubai));
+    QVERIFY((after - before).manhattanLength() < 1e-6);
+    // At this zoom the nodes of the Emirates stand apart.
+    QVERIFY(!inGroup(m_map->view()->markers(), "dubai"));
+    QVERIFY(!inGroup(m_map->view()->markers(), "abu-dhabi"));
     for (int notch = 0; notch < 12; ++notch)
-        wheel(frankfurt, -120);
-    QCOMPARE(m_map->view()->markers().groups.size(), std::size_t(1));
+        wheel(dubai, -120);
+    QVERIFY(inGroup(m_map->view()->markers(), "dubai"));
 }
 
 void MapViewTest::zoomAndPanStayWithinLimits()
@@ -204,14 +221,14 @@ void MapViewTest::zoomKeepsFocalPoint()
 void MapViewTest::rendersAFinishedMap()
 {
     const QImage image = m_map->grab().toImage();
-    QCOMPARE(image.size(), QSize(820, 720) * image.devicePixelRatio());
-    // Sea, land and markers are all there.
-    QCOMPARE(image.pixelColor(screenPointOf(35.0, 18.0)), QColor(0xAD, 0xD8, 0xE6));
-    QCOMPARE(image.pixelColor(screenPointOf(47.0, 2.0)), QColor(0xF8, 0xF8, 0xFF));
-    QCOMPARE(image.pixelColor(screenPointOf(25.20, 55.27)), QColor(0x13, 0xBE, 0xE5));
     const QString directory = qEnvironmentVariable("QUELVANE_SCREENSHOT_DIR");
     if (!directory.isEmpty())
         QVERIFY(image.save(directory + QStringLiteral("/map_widget.png")));
+    QCOMPARE(image.size(), QSize(820, 720) * image.devicePixelRatio());
+    // Sea, land and markers are all there.
+    QCOMPARE(image.pixelColor(screenPointOf(15.0, 62.0)), QColor(0xAD, 0xD8, 0xE6));
+    QCOMPARE(image.pixelColor(screenPointOf(32.5, 54.0)), QColor(0xF8, 0xF8, 0xFF));
+    QCOMPARE(image.pixelColor(screenPointOf(35.69, 51.39)), QColor(0x13, 0xBE, 0xE5));
 }
 
 QTEST_MAIN(MapViewTest)

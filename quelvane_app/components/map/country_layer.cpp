@@ -7,7 +7,7 @@ namespace {
 
 const QColor kSea(0xAD, 0xD8, 0xE6);
 
-}  // namespace
+} // namespace
 
 const QPixmap &CountryLayer::render(QWidget *context, const QTransform &mapToWidget,
                                     const WorldMapDocument &document, const CountryTapCallback &onCountryTap)
@@ -20,13 +20,23 @@ const QPixmap &CountryLayer::render(QWidget *context, const QTransform &mapToWid
 
     m_pixmap = QPixmap(pixels);
     m_pixmap.setDevicePixelRatio(ratio);
-    m_pixmap.fill(kSea);
     QPainter painter(&m_pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(mapToWidget);
-    TouchyCanvas canvas(context, &painter);
-    MapPainter::paint(canvas, document, onCountryTap);
+    paint(painter, context, context->size(), mapToWidget, document, onCountryTap);
     m_mapToWidget = mapToWidget;
     m_valid = true;
     return m_pixmap;
+}
+
+void CountryLayer::paint(QPainter &painter, QWidget *context, const QSizeF &size,
+                         const QTransform &mapToWidget, const WorldMapDocument &document,
+                         const CountryTapCallback &onCountryTap)
+{
+    painter.save();
+    painter.fillRect(QRectF(QPointF(), size), kSea);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(mapToWidget);
+    TouchyCanvas canvas(context, &painter);
+    MapPainter::paint(canvas, document, onCountryTap,
+                      mapToWidget.inverted().mapRect(QRectF(QPointF(), size)));
+    painter.restore();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "quelvane_app/components/map/map_painter.h"
+
 #include <QPixmap>
 #include <QTransform>
 
-#include "quelvane_app/components/map/map_painter.h"
-
+class QPainter;
 class QWidget;
 
 // The sea and the countries, painted once per view transformation and size and then reused,
@@ -15,6 +16,11 @@ public:
     const QPixmap &render(QWidget *context, const QTransform &mapToWidget, const WorldMapDocument &document,
                           const CountryTapCallback &onCountryTap);
     void invalidate() { m_valid = false; }
+
+    // The sea and the visible countries over an area of the given logical size; the context
+    // (may be none) is the widget whose taps reach the countries.
+    static void paint(QPainter &painter, QWidget *context, const QSizeF &size, const QTransform &mapToWidget,
+                      const WorldMapDocument &document, const CountryTapCallback &onCountryTap);
 
 private:
     QPixmap m_pixmap;

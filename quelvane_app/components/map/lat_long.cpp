@@ -1,9 +1,9 @@
 #include "quelvane_app/components/map/lat_long.h"
 
+#include "quelvane_app/components/map/data/map_number.h"
+
 #include <stdexcept>
 #include <string_view>
-
-#include "quelvane_app/components/map/data/map_number.h"
 
 LatLong LatLong::fromString(const std::string &text)
 {

@@ -5,9 +5,12 @@
 
 namespace {
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
 
-}  // namespace
+} // namespace
 
 double MapAttributes::mercatorYProject(double latitude)
 {

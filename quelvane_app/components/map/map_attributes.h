@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointF>
-
 #include "quelvane_app/components/map/lat_long.h"
+
+#include <QPointF>
 
 // The map's own coordinate space and the geographic bounds it spans under a Mercator
 // projection; countries and markers are both placed by it.

@@ -10,7 +10,7 @@ constexpr double kPointLabelRaise = 10.0;
 constexpr double kGroupLabelLeft = 40.0;
 constexpr double kGroupLabelRaise = 30.0;
 
-}  // namespace
+} // namespace
 
 MapMarkerDisplay::MapMarkerDisplay(const MapPoint *point, const MapPointGroup *group)
     : m_point(point), m_group(group)
@@ -21,9 +21,15 @@ MapMarkerDisplay::MapMarkerDisplay(const MapPoint *point, const MapPointGroup *g
         throw std::invalid_argument("A marker needs a point or a group");
 }
 
-QPointF MapMarkerDisplay::centre() const { return m_group ? QPointF(m_group->x, m_group->y) : QPointF(m_point->x, m_point->y); }
+QPointF MapMarkerDisplay::centre() const
+{
+    return m_group ? QPointF(m_group->x, m_group->y) : QPointF(m_point->x, m_point->y);
+}
 
-const QString &MapMarkerDisplay::label() const { return m_group ? m_group->label : m_point->label; }
+const QString &MapMarkerDisplay::label() const
+{
+    return m_group ? m_group->label : m_point->label;
+}
 
 QRectF MapMarkerDisplay::markerRect() const
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "quelvane_app/components/map/map_marker.h"
+
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
-
-#include "quelvane_app/components/map/map_marker.h"
 
 // The geometry of one marker on the screen: a single point or a group, never both. Painting
 // and tapping both go by it, so what is drawn is what can be tapped.
@@ -13,7 +13,7 @@ public:
     static constexpr double kPointRadius = 7.5;
     static constexpr double kGroupOuterRadius = 20.0;
     static constexpr double kGroupInnerRadius = 14.0;
-    static constexpr double kLabelPadding = 5.0;  // horizontal space around the label text
+    static constexpr double kLabelPadding = 5.0; // horizontal space around the label text
 
     // Exactly one of the two; anything else throws std::invalid_argument.
     MapMarkerDisplay(const MapPoint *point, const MapPointGroup *group);

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "quelvane_app/components/map/map_attributes.h"
+#include "quelvane_app/components/map/map_marker.h"
+
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QTransform>
 #include <optional>
 #include <vector>
 
-#include "quelvane_app/components/map/map_attributes.h"
-#include "quelvane_app/components/map/map_marker.h"
-
 // What a tap on the marker layer hit.
 struct MapMarkerTap {
     bool isGroup = false;
-    QString nodeId;        // a single point
-    QStringList groupIds;  // a group, in cluster order
+    QString nodeId;       // a single point
+    QStringList groupIds; // a group, in cluster order
 };
 
 // The nodes placed on the screen: their map positions are computed once per node list, their

@@ -3,6 +3,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+#include <functional>
 
 namespace {
 
@@ -35,17 +37,31 @@ void paintSoftShadow(QPainter &painter, const QRectF &box)
     }
 }
 
-}  // namespace
+QImage circleSprite(double radius, qreal devicePixelRatio, const std::function<void(QPainter &)> &draw)
+{
+    const int side = qCeil(2 * radius * devicePixelRatio);
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(devicePixelRatio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.translate(radius, radius);
+    draw(painter);
+    return sprite;
+}
+
+} // namespace
 
 MapMarkerPainter::MapMarkerPainter(const QPaintDevice *device)
     : m_labelFont(fontOfPixelSize(kLabelTextSize, QFont::Medium, device)),
-      m_countFont(fontOfPixelSize(kCountTextSize, QFont::Normal, device)),
-      m_labelMetrics(m_labelFont, device)
+      m_countFont(fontOfPixelSize(kCountTextSize, QFont::Normal, device)), m_labelMetrics(m_labelFont, device)
 {
 }
 
 void MapMarkerPainter::paint(QPainter &painter, const MapMarkers &markers, const QRectF &visibleArea)
 {
+    prepareSprites(painter.device()->devicePixelRatioF());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -68,22 +84,37 @@ bool MapMarkerPainter::isVisible(const MapMarkerDisplay &display, const QRectF &
            (!display.label().isEmpty() && display.labelRect(m_labelMetrics).intersects(visibleArea));
 }
 
+void MapMarkerPainter::prepareSprites(qreal devicePixelRatio)
+{
+    if (!m_pointSprite.isNull() && m_pointSprite.devicePixelRatio() == devicePixelRatio)
+        return;
+    m_pointSprite = circleSprite(MapMarkerDisplay::kPointRadius, devicePixelRatio, [](QPainter &painter) {
+        painter.setBrush(kMarkerColor);
+        painter.drawEllipse(QPointF(), MapMarkerDisplay::kPointRadius, MapMarkerDisplay::kPointRadius);
+    });
+    m_groupSprite =
+        circleSprite(MapMarkerDisplay::kGroupOuterRadius, devicePixelRatio, [](QPainter &painter) {
+            QColor halo = kMarkerColor;
+            halo.setAlphaF(0.5);
+            painter.setBrush(halo);
+            painter.drawEllipse(QPointF(), MapMarkerDisplay::kGroupOuterRadius,
+                                MapMarkerDisplay::kGroupOuterRadius);
+            painter.setBrush(kMarkerColor);
+            painter.drawEllipse(QPointF(), MapMarkerDisplay::kGroupInnerRadius,
+                                MapMarkerDisplay::kGroupInnerRadius);
+        });
+}
+
 void MapMarkerPainter::paintPoint(QPainter &painter, const MapMarkerDisplay &display) const
 {
-    painter.setBrush(kMarkerColor);
-    painter.drawEllipse(display.markerRect());
+    painter.drawImage(display.markerRect().topLeft(), m_pointSprite);
     paintLabel(painter, display);
 }
 
 void MapMarkerPainter::paintGroup(QPainter &painter, const MapMarkerDisplay &display)
 {
     const QPointF centre = display.centre();
-    QColor halo = kMarkerColor;
-    halo.setAlphaF(0.5);
-    painter.setBrush(halo);
-    painter.drawEllipse(centre, MapMarkerDisplay::kGroupOuterRadius, MapMarkerDisplay::kGroupOuterRadius);
-    painter.setBrush(kMarkerColor);
-    painter.drawEllipse(centre, MapMarkerDisplay::kGroupInnerRadius, MapMarkerDisplay::kGroupInnerRadius);
+    painter.drawImage(display.markerRect().topLeft(), m_groupSprite);
 
     const QString &count = display.group()->countText;
     auto text = m_countTexts.find(count);

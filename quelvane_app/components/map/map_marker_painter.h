@@ -1,11 +1,12 @@
 #pragma once
 
+#include "quelvane_app/components/map/map_marker_display.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
-
-#include "quelvane_app/components/map/map_marker_display.h"
 
 class QPaintDevice;
 class QPainter;
@@ -26,9 +27,14 @@ private:
     void paintGroup(QPainter &painter, const MapMarkerDisplay &display);
     void paintLabel(QPainter &painter, const MapMarkerDisplay &display) const;
     bool isVisible(const MapMarkerDisplay &display, const QRectF &visibleArea) const;
+    void prepareSprites(qreal devicePixelRatio);
 
     QFont m_labelFont;
     QFont m_countFont;
     QFontMetricsF m_labelMetrics;
     QHash<QString, QStaticText> m_countTexts;
+    // The circles, drawn once and then copied: thousands of markers cost a copy each rather
+    // than an antialiased fill each.
+    QImage m_pointSprite;
+    QImage m_groupSprite;
 };

@@ -18,8 +18,7 @@ struct MapNode {
     }
 };
 
-template <>
-struct std::hash<MapNode> {
+template <> struct std::hash<MapNode> {
     std::size_t operator()(const MapNode &node) const noexcept
     {
         const std::size_t a = std::hash<double>{}(node.latitude);

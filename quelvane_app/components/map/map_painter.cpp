@@ -8,13 +8,18 @@ const QColor kCountryFill(0xF8, 0xF8, 0xFF);
 const QColor kCountryBorder(0x70, 0x80, 0x90);
 constexpr double kBorderWidth = 0.2;
 
-}  // namespace
+} // namespace
 
-void MapPainter::paint(TouchyCanvas &canvas, const WorldMapDocument &document, const CountryTapCallback &onCountryTap)
+void MapPainter::paint(TouchyCanvas &canvas, const WorldMapDocument &document,
+                       const CountryTapCallback &onCountryTap, const QRectF &visibleArea)
 {
+    // Half the border reaches beyond the outline.
+    const QRectF area = visibleArea.adjusted(-kBorderWidth, -kBorderWidth, kBorderWidth, kBorderWidth);
     const ShapePaint fill = ShapePaint::filled(kCountryFill);
     const ShapePaint border = ShapePaint::stroked(kCountryBorder, kBorderWidth);
     for (const SimpleMapInstruction &country : document.instructions) {
+        if (!visibleArea.isNull() && !country.bounds.intersects(area))
+            continue;
         const auto callbacks = TouchCanvasUtil::getGestureCallbackMap(
             [onCountryTap, code = QString::fromStdString(country.code),
              name = QString::fromStdString(country.name)](const TapUpDetails &details) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "quelvane_app/components/map/map_marker.h"
+
+#include <vector>
 
 // Groups points into chains: two points share a group when a path of steps no longer than
 // the distance joins them through other points. Clusters start in point order and grow

@@ -14,7 +14,7 @@ namespace {
 // One notch of a mouse wheel (120 eighths of a degree) zooms by about a fifth.
 constexpr double kWheelZoomPerEighthDegree = 1.0015;
 
-}  // namespace
+} // namespace
 
 MapView::MapView(const WorldMapDocument &document, QWidget *parent)
     : QWidget(parent), m_document(document), m_markerLayer(document.attributes),

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
-#include <functional>
-#include <memory>
-
 #include "quelvane_app/components/map/country_layer.h"
 #include "quelvane_app/components/map/map_marker_layer.h"
 #include "quelvane_app/components/map/map_marker_painter.h"
 #include "quelvane_app/components/map/pan_zoom_transform.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
 
 class QGestureEvent;
 

@@ -13,7 +13,7 @@ double clampAxis(double translation, double contentLength, double viewportLength
     return std::clamp(translation, viewportLength - contentLength, 0.0);
 }
 
-}  // namespace
+} // namespace
 
 PanZoomTransform PanZoomTransform::initial()
 {

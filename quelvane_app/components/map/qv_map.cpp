@@ -1,14 +1,14 @@
 #include "quelvane_app/components/map/qv_map.h"
 
-#include <QVBoxLayout>
-
 #include "quelvane_app/components/map/canvas/touch_detector.h"
 #include "quelvane_app/components/map/data/world_map.h"
 
+#include <QVBoxLayout>
+
 QVMap::QVMap(QWidget *parent) : QVMap({}, {}, {}, parent) {}
 
-QVMap::QVMap(std::vector<MapNode> nodes, MapView::NodeTapCallback onNodeTap, MapView::GroupTapCallback onGroupTap,
-             QWidget *parent)
+QVMap::QVMap(std::vector<MapNode> nodes, MapView::NodeTapCallback onNodeTap,
+             MapView::GroupTapCallback onGroupTap, QWidget *parent)
     : QWidget(parent), m_detector(new CanvasTouchDetector([this](QWidget *detector) {
           m_view = new MapView(SMapWorld::document(), detector);
           m_view->setObjectName(QStringLiteral("map.view"));

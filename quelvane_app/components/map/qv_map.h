@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "quelvane_app/components/map/map_view.h"
+
+#include <QWidget>
 
 class CanvasTouchDetector;
 
@@ -13,8 +13,8 @@ class QVMap : public QWidget {
     Q_OBJECT
 public:
     explicit QVMap(QWidget *parent = nullptr);
-    QVMap(std::vector<MapNode> nodes, MapView::NodeTapCallback onNodeTap, MapView::GroupTapCallback onGroupTap,
-          QWidget *parent = nullptr);
+    QVMap(std::vector<MapNode> nodes, MapView::NodeTapCallback onNodeTap,
+          MapView::GroupTapCallback onGroupTap, QWidget *parent = nullptr);
 
     void setNodes(std::vector<MapNode> nodes) { m_view->setNodes(std::move(nodes)); }
     void setOnNodeTap(MapView::NodeTapCallback callback) { m_view->setOnNodeTap(std::move(callback)); }
@@ -25,6 +25,7 @@ public:
     CanvasTouchDetector *touchDetector() const { return m_detector; }
 
 private:
-    CanvasTouchDetector *m_detector;
+    // Set by the detector's builder, so declared (and initialised) before the detector.
     MapView *m_view = nullptr;
+    CanvasTouchDetector *m_detector;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "quelvane_app/components/map/canvas/shapes/shape.h"
+
 #include <memory>
 #include <set>
 #include <vector>
-
-#include "quelvane_app/components/map/canvas/shapes/shape.h"
 
 // The shapes of one paint, in drawing order, and the dispatch of gestures to them.
 class ShapeHandler {

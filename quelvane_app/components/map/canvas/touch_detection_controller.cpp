@@ -20,6 +20,12 @@ void TouchDetectionController::addStreamListener(GestureListener listener)
     m_listener = connect(this, &TouchDetectionController::gestureReceived, this, std::move(listener));
 }
 
-void TouchDetectionController::publish(const Gesture &gesture) { emit gestureReceived(gesture); }
+void TouchDetectionController::publish(const Gesture &gesture)
+{
+    emit gestureReceived(gesture);
+}
 
-QWidget *TouchDetectionController::detector() const { return static_cast<QWidget *>(parent()); }
+QWidget *TouchDetectionController::detector() const
+{
+    return static_cast<QWidget *>(parent());
+}

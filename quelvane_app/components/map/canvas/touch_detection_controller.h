@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
-
 #include "quelvane_app/components/map/canvas/types/types.h"
+
+#include <QObject>
 
 class QWidget;
 

@@ -1,10 +1,10 @@
 #include "quelvane_app/components/map/canvas/touch_detector.h"
 
+#include "quelvane_app/components/map/canvas/touch_detection_controller.h"
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QMouseEvent>
-
-#include "quelvane_app/components/map/canvas/touch_detection_controller.h"
 
 CanvasTouchDetector::CanvasTouchDetector(const Builder &builder, QWidget *parent)
     : QWidget(parent), m_controller(new TouchDetectionController(this))
@@ -59,7 +59,7 @@ bool CanvasTouchDetector::eventFilter(QObject *watched, QEvent *event)
         m_pressed = false;
         const QPointF global = mouse->globalPosition();
         if ((global - m_pressGlobal).manhattanLength() >= QApplication::startDragDistance())
-            break;  // a drag, not a tap
+            break; // a drag, not a tap
         const QPointF local = mapFromGlobal(global);
         m_controller->publish(Gesture{GestureType::onTapUp, TapUpDetails{local, global}});
         break;

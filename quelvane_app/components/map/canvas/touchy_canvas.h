@@ -1,9 +1,9 @@
 #pragma once
 
+#include "quelvane_app/components/map/canvas/shape_handler.h"
+
 #include <QPainterPath>
 #include <memory>
-
-#include "quelvane_app/components/map/canvas/shape_handler.h"
 
 class QPainter;
 class QWidget;
@@ -16,7 +16,8 @@ public:
     TouchyCanvas(QWidget *context, QPainter *canvas);
 
     // Draws the path with the painter's current transform and registers it for gestures.
-    void drawPath(const QPainterPath &path, const ShapePaint &paint, GestureCallbackMap gestureCallbackMap = {});
+    void drawPath(const QPainterPath &path, const ShapePaint &paint,
+                  GestureCallbackMap gestureCallbackMap = {});
 
     QPainter *canvas() const { return m_canvas; }
     const ShapeHandler &shapeHandler() const { return *m_shapeHandler; }

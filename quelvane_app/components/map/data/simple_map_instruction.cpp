@@ -1,9 +1,9 @@
 #include "quelvane_app/components/map/data/simple_map_instruction.h"
 
+#include "quelvane_app/components/map/data/map_number.h"
+
 #include <stdexcept>
 #include <string_view>
-
-#include "quelvane_app/components/map/data/map_number.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QPointF scaledPoint(std::string_view coordinates, const QSizeF &canvasSize)
             parseMapNumber(coordinates.substr(comma + 1)) * canvasSize.height()};
 }
 
-}  // namespace
+} // namespace
 
 QPainterPath SimpleMapInstruction::pathFromCommands(const Json &commands, const QSizeF &canvasSize)
 {
@@ -50,7 +50,10 @@ QPainterPath SimpleMapInstruction::pathFromCommands(const Json &commands, const 
 SimpleMapInstruction SimpleMapInstruction::fromJson(const Json &json, const QSizeF &canvasSize)
 {
     json_reader::requireObject(json, "i");
+    QPainterPath path = pathFromCommands(json_reader::requireArray(json, "i"), canvasSize);
+    const QRectF bounds = path.boundingRect();
     return SimpleMapInstruction{.name = json_reader::requireString(json, "n"),
                                 .code = json_reader::requireString(json, "u"),
-                                .path = pathFromCommands(json_reader::requireArray(json, "i"), canvasSize)};
+                                .path = std::move(path),
+                                .bounds = bounds};
 }

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 // Outside any namespace, as the resource initialiser requires.
-static void initWorldMapResource() { Q_INIT_RESOURCE(world_map); }
+static void initWorldMapResource()
+{
+    Q_INIT_RESOURCE(world_map);
+}
 
 WorldMapDocument WorldMapDocument::fromJson(const Json &json)
 {
@@ -12,10 +15,11 @@ WorldMapDocument WorldMapDocument::fromJson(const Json &json)
     const Json &bounds = json_reader::requireObjectMember(json, "g");
     WorldMapDocument document;
     document.name = json_reader::requireString(json, "n");
-    document.attributes = MapAttributes{.mapWidth = json_reader::requireNumber(json, "w"),
-                                        .mapHeight = json_reader::requireNumber(json, "h"),
-                                        .topLeft = LatLong::fromString(json_reader::requireString(bounds, "a")),
-                                        .bottomRight = LatLong::fromString(json_reader::requireString(bounds, "b"))};
+    document.attributes =
+        MapAttributes{.mapWidth = json_reader::requireNumber(json, "w"),
+                      .mapHeight = json_reader::requireNumber(json, "h"),
+                      .topLeft = LatLong::fromString(json_reader::requireString(bounds, "a")),
+                      .bottomRight = LatLong::fromString(json_reader::requireString(bounds, "b"))};
     const QSizeF canvasSize(document.attributes.mapWidth, document.attributes.mapHeight);
     const Json &instructions = json_reader::requireArray(json, "i");
     document.instructions.reserve(instructions.size());

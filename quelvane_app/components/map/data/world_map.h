@@ -1,11 +1,11 @@
 #pragma once
 
+#include "quelvane_app/components/map/data/simple_map_instruction.h"
+#include "quelvane_app/components/map/map_attributes.h"
+
 #include <QByteArray>
 #include <string>
 #include <vector>
-
-#include "quelvane_app/components/map/data/simple_map_instruction.h"
-#include "quelvane_app/components/map/map_attributes.h"
 
 // The decoded world map document: the map's coordinate space and its countries in drawing
 // order.

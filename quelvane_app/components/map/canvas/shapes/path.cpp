@@ -2,8 +2,8 @@
 
 PathShape::PathShape(const QPainterPath &path, const QTransform &toWidget, const ShapePaint &paint,
                      GestureCallbackMap gestureCallbackMap)
-    : Shape(paint, std::move(gestureCallbackMap)), m_path(path),
-      m_fromWidget(toWidget.inverted(&m_invertible))
+    : Shape(paint, std::move(gestureCallbackMap)), m_path(path), m_invertible(toWidget.isInvertible()),
+      m_fromWidget(toWidget.inverted())
 {
 }
 

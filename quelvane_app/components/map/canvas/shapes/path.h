@@ -1,9 +1,9 @@
 #pragma once
 
+#include "quelvane_app/components/map/canvas/shapes/shape.h"
+
 #include <QPainterPath>
 #include <QTransform>
-
-#include "quelvane_app/components/map/canvas/shapes/shape.h"
 
 // A drawn path, kept in the painter's coordinates together with the transform that placed it
 // on the widget, so that a tap in widget coordinates can be tested against it.
@@ -18,6 +18,6 @@ public:
 
 private:
     QPainterPath m_path;
+    bool m_invertible;
     QTransform m_fromWidget;
-    bool m_invertible = true;
 };

@@ -5,7 +5,7 @@ namespace {
 // A zero width would make the pen a one-device-pixel cosmetic line that ignores the zoom.
 constexpr double kThinnestStroke = 0.001;
 
-}  // namespace
+} // namespace
 
 QPen ShapePaint::pen() const
 {
@@ -18,7 +18,10 @@ QPen ShapePaint::pen() const
     return pen;
 }
 
-QBrush ShapePaint::brush() const { return style == Style::fill ? QBrush(color) : QBrush(Qt::NoBrush); }
+QBrush ShapePaint::brush() const
+{
+    return style == Style::fill ? QBrush(color) : QBrush(Qt::NoBrush);
+}
 
 Shape::Shape(const ShapePaint &paint, GestureCallbackMap gestureCallbackMap)
     : m_paint(paint), m_gestureCallbackMap(std::move(gestureCallbackMap))

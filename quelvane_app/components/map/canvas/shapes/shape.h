@@ -1,11 +1,11 @@
 #pragma once
 
+#include "quelvane_app/components/map/canvas/types/types.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QPen>
 #include <QPointF>
-
-#include "quelvane_app/components/map/canvas/types/types.h"
 
 // How a shape was drawn: filled, or stroked with a width in the painter's coordinates.
 struct ShapePaint {

@@ -7,6 +7,9 @@ GestureCallbackMap getGestureCallbackMap(GestureCallback onTapUp)
     return {{GestureType::onTapUp, std::move(onTapUp)}};
 }
 
-QPointF getPointFromGestureDetail(const TapUpDetails &details) { return details.localPosition; }
+QPointF getPointFromGestureDetail(const TapUpDetails &details)
+{
+    return details.localPosition;
+}
 
-}  // namespace TouchCanvasUtil
+} // namespace TouchCanvasUtil

@@ -7,4 +7,4 @@ namespace TouchCanvasUtil {
 GestureCallbackMap getGestureCallbackMap(GestureCallback onTapUp);
 QPointF getPointFromGestureDetail(const TapUpDetails &details);
 
-}  // namespace TouchCanvasUtil
+} // namespace TouchCanvasUtil

@@ -1,0 +1,66 @@
+#include "quelvane_app/components/frame/branded_column.h"
+
+#include "quelvane_app/components/qv_assets.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_palette.h"
+#include "quelvane_i18n/translations.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QSize kLogoSize(350, 100);
+constexpr int kTitleGap = 4;
+constexpr int kContentGap = 24;
+constexpr int kSpaceBelow = 24;
+
+// The logo picture at its fixed place in the column.
+class Logo : public QWidget {
+public:
+    explicit Logo(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("landing.logo"));
+        setFixedSize(kLogoSize);
+        setAccessibleName(QStringLiteral("Quelvane Ornet"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QVAssets::paintPicture(painter, QRectF(rect()), QString::fromLatin1(QVAssets::logo));
+    }
+};
+} // namespace
+
+BrandedColumn::BrandedColumn(QWidget *parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, kSpaceBelow);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(new Logo(this), 0, Qt::AlignHCenter);
+    m_layout->addSpacing(kTitleGap);
+    auto *title = new QLabel(i18n::tr.no_translate.become_invisible(), this);
+    title->setObjectName(QStringLiteral("landing.title"));
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(qvFont(22, QFont::ExtraBold));
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    title->setPalette(palette);
+    m_layout->addWidget(title, 0, Qt::AlignHCenter);
+    m_layout->addSpacing(kContentGap);
+}
+
+void BrandedColumn::setContent(QWidget *content)
+{
+    if (m_content && m_content != content) {
+        // The old content may be what asked for the change (a button inside it): let it return first.
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (content) {
+        m_layout->addWidget(content, 0, Qt::AlignHCenter);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A line of text that acts as a link: it reports clicks and Enter/Space while focused, and shows
+// the pointing hand. Its font and colour are the caller's.
+class ClickableText : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableText(const QString &text = {}, QWidget *parent = nullptr);
+
+    void setTextColor(const QColor &color);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,94 @@
+#include "quelvane_app/components/frame/qv_sidebar.h"
+
+#include "quelvane_app/components/frame/qv_sidebar_tile.h"
+#include "quelvane_app/components/qv_palette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTopGap = 20;
+constexpr int kBottomGap = 20;
+constexpr int kShadowWidth = 6;
+
+void clear(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+} // namespace
+
+QVSidebar::QVSidebar(QWidget *parent) : QWidget(parent), m_top(new QVBoxLayout), m_bottom(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("sidebar"));
+    setFixedWidth(sidebarWidth);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, kTopGap, 0, kBottomGap);
+    column->setSpacing(0);
+    m_top->setSpacing(4);
+    m_bottom->setSpacing(4);
+    column->addLayout(m_top);
+    column->addStretch(1);
+    column->addLayout(m_bottom);
+}
+
+void QVSidebar::setEntries(const QList<NavItem> &top, const QList<NavItem> &bottom)
+{
+    clear(m_top);
+    clear(m_bottom);
+    m_tiles.clear();
+    m_items.clear();
+    fill(m_top, top);
+    fill(m_bottom, bottom);
+    syncSelection();
+}
+
+void QVSidebar::fill(QVBoxLayout *layout, const QList<NavItem> &items)
+{
+    for (const NavItem &item : items) {
+        auto *tile = new QVSidebarTile(item.icon, item.label, this);
+        tile->setObjectName(QStringLiteral("sidebar.") + QString::fromLatin1(toString(item.route)));
+        tile->setActive(item.active);
+        connect(tile, &QVSidebarTile::clicked, this, [this, item] { emit tapped(item); });
+        layout->addWidget(tile, 0, Qt::AlignHCenter);
+        m_tiles.append(tile);
+        m_items.append(item);
+    }
+}
+
+void QVSidebar::setSelected(const NavItem &selected)
+{
+    m_selected = selected;
+    syncSelection();
+}
+
+void QVSidebar::syncSelection()
+{
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        m_tiles[i]->setSelected(m_items[i].label == m_selected.label);
+    }
+}
+
+QVSidebarTile *QVSidebar::tileFor(AppRoute route) const
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].route == route) {
+            return m_tiles[i];
+        }
+    }
+    return nullptr;
+}
+
+void QVSidebar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QVPalette::lightGrey);
+    // The soft shadow that lifts the column off the content beside it.
+    QLinearGradient shadow(width() - kShadowWidth, 0, width(), 0);
+    shadow.setColorAt(0, QColor(0x10, 0x10, 0x2A, 0));
+    shadow.setColorAt(1, QColor(0x10, 0x10, 0x2A, 22));
+    painter.fillRect(QRect(width() - kShadowWidth, 0, kShadowWidth, height()), shadow);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "quelvane_app/components/frame/qv_topbar_item.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+class PlanAvatar;
+class QLabel;
+class QVBoxLayout;
+class UserMenuEntry;
+
+// The user menu: a rounded panel over the window, headed by the user's avatar, name and plan,
+// with one entry per command. It lives inside the window (not as a separate popup window) so
+// that it is part of the window's picture; a click outside the panel or Escape closes it.
+class QVUserMenu : public QWidget {
+    Q_OBJECT
+public:
+    // The menu covers `window` and deletes itself once closed.
+    explicit QVUserMenu(QWidget *window);
+
+    void setUser(const QString &userName, const QString &planLabel);
+    // Places the panel under the anchor's right end and shows the menu.
+    void popupBelow(QWidget *anchor);
+    void retranslate();
+
+    QWidget *panel() const { return m_panel; }
+    UserMenuEntry *entry(QVTopbarItem item) const { return m_entries.value(item); }
+    PlanAvatar *avatar() const { return m_avatar; }
+
+signals:
+    void chosen(QVTopbarItem item);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void addEntry(QVBoxLayout *layout, QVTopbarItem item, const char *icon, bool danger = false,
+                  bool external = false);
+    void addDivider(QVBoxLayout *layout);
+    void placePanel();
+    void choose(QVTopbarItem item);
+
+    QWidget *m_panel;
+    PlanAvatar *m_avatar;
+    QLabel *m_name;
+    QLabel *m_plan;
+    QMap<QVTopbarItem, UserMenuEntry *> m_entries;
+    QPointer<QWidget> m_anchor;
+};

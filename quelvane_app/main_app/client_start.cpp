@@ -1,0 +1,56 @@
+#include "quelvane_app/main_app/client_start.h"
+
+#include "quelvane_app/components/kit_resources.h"
+#include "quelvane_app/components/qv_assets.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/feature_provider.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/page_refresh_provider.h"
+#include "quelvane_app/providers/token_validity_provider.h"
+#include "quelvane_i18n/catalogue.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/log_rotation.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+
+void prepareClient()
+{
+    QApplication::setApplicationName(QStringLiteral("Quelvane Ornet"));
+    QApplication::setOrganizationName(QStringLiteral("Quelvane"));
+    QuelvanePreferences::init();
+    i18n::Catalogue::instance().setLocaleRaw(QuelvanePreferences::getLanguage());
+    DailyLogFile::install();
+    initKitResources();
+    if (!registerManropeFont()) {
+        logger().warning("The Manrope font could not be loaded; the desktop's font is used");
+    }
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(QVAssets::appIcon)));
+}
+
+void createStateHolders()
+{
+    GlobalProvider::instance();
+    AppRouterProvider::instance();
+    AuthProvider::instance();
+    InvisibleAccessProvider::instance();
+    InvisibleServiceProvider::instance();
+    AnonymizationPlatformProvider::instance();
+    AnonymizationServiceProvider::instance();
+    PageRefreshProvider::instance();
+    BrimwallProvider::instance();
+    WebAuthenticationProvider::instance();
+    TokenValidityProvider::instance();
+}
+
+void showAndFocus(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

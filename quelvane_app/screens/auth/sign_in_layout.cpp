@@ -1,0 +1,47 @@
+#include "quelvane_app/screens/auth/sign_in_layout.h"
+
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_palette.h"
+
+#include <QLabel>
+
+namespace {
+QLabel *text(QWidget *parent, qreal size, QFont::Weight weight)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setFont(qvFont(size, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+QLabel *SignInLayout::heading(QWidget *parent)
+{
+    return text(parent, 20, QFont::ExtraBold);
+}
+
+QLabel *SignInLayout::paragraph(QWidget *parent)
+{
+    return text(parent, 15, QFont::Medium);
+}
+
+QVButton *SignInLayout::primaryButton(QWidget *parent)
+{
+    auto *button = new QVButton({}, QVButtonType::primary, parent);
+    button->setButtonHeight(buttonHeight);
+    button->setButtonWidth(QVButton::fullWidth);
+    return button;
+}
+
+QVButton *SignInLayout::linkButton(QWidget *parent, Qt::Alignment alignment)
+{
+    auto *button = new QVButton({}, QVButtonType::link, parent);
+    button->setTextAlignment(alignment);
+    return button;
+}

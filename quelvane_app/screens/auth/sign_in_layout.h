@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QVButton;
+class QVInput;
+class QWidget;
+
+// The shared look of the sign-in cards, so that every form lines up the same way.
+namespace SignInLayout {
+inline constexpr int cardWidth = 445;
+inline constexpr int cardPadding = 30;
+inline constexpr int rowGap = 14;
+inline constexpr int buttonHeight = 44;
+
+QLabel *heading(QWidget *parent);
+QLabel *paragraph(QWidget *parent);
+// A primary button across the card's width.
+QVButton *primaryButton(QWidget *parent);
+QVButton *linkButton(QWidget *parent, Qt::Alignment alignment = Qt::AlignHCenter);
+} // namespace SignInLayout

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class FaultInjector;
+class ProcedureTable;
+class SimLog;
+
+// Turns one request line into exactly one response line, whatever the line holds.
+class RequestDispatcher {
+public:
+    struct Outcome {
+        Outcome(std::string line = {}) : line(std::move(line)) {}
+        std::string line;
+        std::chrono::milliseconds delay{0};
+        std::function<void()> afterSend;
+    };
+
+    // `persist` runs after a handler and before its answer leaves, so that an answered
+    // change is on disk.
+    RequestDispatcher(const ProcedureTable &table, FaultInjector &faults, SimLog &log,
+                      std::function<void()> persist);
+
+    Outcome handle(const std::string &line);
+
+private:
+    const ProcedureTable &m_table;
+    FaultInjector &m_faults;
+    SimLog &m_log;
+    std::function<void()> m_persist;
+};

@@ -1,0 +1,31 @@
+#include "holder_states.h"
+
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/feature_provider.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+
+void resetHolders()
+{
+    GlobalProvider::instance().reset();
+    GlobalProvider::instance().setApplicationMode(ApplicationMode::invisibleAccess);
+    AppRouterProvider::instance().reset();
+    AuthProvider::instance().reset();
+    InvisibleAccessProvider::instance().reset();
+    InvisibleServiceProvider::instance().reset();
+    AnonymizationPlatformProvider::instance().reset();
+    AnonymizationServiceProvider::instance().reset();
+}
+
+QuelvaneRoute testRoute(std::int64_t id, UserRouteStatus status, bool privacy)
+{
+    QuelvaneRoute route;
+    route.id = id;
+    route.status = status;
+    route.mode = privacy ? QuelvaneMode::privacy : QuelvaneMode::tunnel;
+    if (privacy) {
+        route.pr = "203.0.113.9";
+    }
+    return route;
+}

@@ -1,0 +1,54 @@
+#include "shell_test_support.h"
+
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/utils/alert_bar.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QVBoxLayout>
+
+void initShellForTests()
+{
+    static const bool registered = registerManropeFont();
+    Q_UNUSED(registered);
+}
+
+TestWindow::TestWindow() : screen(new QWidget(&window))
+{
+    (new QVBoxLayout(&window))->addWidget(screen);
+    window.resize(600, 720);
+    window.show();
+}
+
+QString shownAlertText(QWidget *window)
+{
+    for (AlertBar *bar : window->findChildren<AlertBar *>()) {
+        if (bar->isVisible()) {
+            return bar->text();
+        }
+    }
+    return {};
+}
+
+QVModal *openSelectDialog(QWidget *window)
+{
+    for (QVModal *dialog : window->findChildren<QVModal *>(QStringLiteral("selectDialog"))) {
+        if (dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+BrowserSpy::BrowserSpy()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+}
+
+BrowserSpy::~BrowserSpy()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}

@@ -1,0 +1,240 @@
+#include "quelvane_app/components/frame/clickable_text.h"
+#include "quelvane_app/components/frame/layout_centered.h"
+#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/components/frame/plan_avatar.h"
+#include "quelvane_app/components/frame/plan_gradient.h"
+#include "quelvane_app/components/frame/qv_topbar.h"
+#include "quelvane_app/components/frame/qv_user_menu.h"
+#include "quelvane_app/components/frame/user_menu_entry.h"
+#include "quelvane_app/components/qv_card.h"
+#include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_loading_icon.h"
+#include "quelvane_app/components/qv_palette.h"
+#include "shell_test_support.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(QVTopbarItem)
+
+namespace {
+// A window holding a top bar above an empty page.
+struct TopbarWindow {
+    QWidget window;
+    QVTopbar *topbar = new QVTopbar(&window);
+
+    TopbarWindow()
+    {
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(topbar);
+        column->addStretch(1);
+        topbar->setUserName(QStringLiteral("alice"));
+        topbar->setPlanLabel(QStringLiteral("Plan: Vireth"));
+        window.resize(600, 720);
+        window.show();
+    }
+};
+} // namespace
+
+class TestFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { initShellForTests(); }
+
+    void avatarColoursFollowThePlanLabel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("start");
+        QTest::addColumn<QColor>("end");
+        const QColor cyan(0x22, 0xD3, 0xEE), cyanEnd(0x06, 0xB6, 0xD4);
+        QTest::newRow("pexa") << "Plan: Pexa" << cyan << cyanEnd;
+        QTest::newRow("monra") << "Plan: Monra" << QColor(0x0E, 0xA5, 0xE9) << QColor(0x02, 0x84, 0xC7);
+        QTest::newRow("vireth, any case")
+            << "PLAN: VIRETH" << QColor(0xEF, 0x44, 0x44) << QColor(0xDC, 0x26, 0x26);
+        QTest::newRow("duskel") << "Plan: Duskel" << QColor(0x1F, 0x29, 0x37) << QColor(0x11, 0x18, 0x27);
+        QTest::newRow("unknown plan") << "Plan: Unknown" << cyan << cyanEnd;
+        QTest::newRow("empty") << "" << cyan << cyanEnd;
+        // The tiers are looked up in order, so the first name found decides.
+        QTest::newRow("two names") << "Plan: Monra (was Vireth)" << QColor(0x0E, 0xA5, 0xE9)
+                                   << QColor(0x02, 0x84, 0xC7);
+    }
+    void avatarColoursFollowThePlanLabel()
+    {
+        QFETCH(QString, label);
+        QFETCH(QColor, start);
+        QFETCH(QColor, end);
+        const PlanGradient gradient = planGradientForLabel(label);
+        QCOMPARE(gradient.start, start);
+        QCOMPARE(gradient.end, end);
+    }
+
+    void avatarShowsTheUpperCasedInitial_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("lower-case") << "alice"
+                                    << "A";
+        QTest::newRow("already upper") << "Bob"
+                                       << "B";
+        QTest::newRow("accented") << "émile"
+                                  << "É";
+        QTest::newRow("empty") << ""
+                               << "U";
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("\xF0\x9D\x92\x9Cx") << QString::fromUtf8("\xF0\x9D\x92\x9C");
+    }
+    void avatarShowsTheUpperCasedInitial()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, initial);
+        QCOMPARE(avatarInitial(name), initial);
+        PlanAvatar avatar;
+        avatar.setUser(name, QStringLiteral("Plan: Pexa"));
+        QCOMPARE(avatar.initial(), initial);
+    }
+
+    void userMenuShowsTheUserAndTheCommandsInOrder()
+    {
+        TopbarWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTest::mouseClick(w.topbar->findChild<QWidget *>(QStringLiteral("topbar.userButton")),
+                          Qt::LeftButton);
+        QVUserMenu *menu = w.topbar->userMenu();
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("userMenu.userName"))->text(),
+                 QStringLiteral("alice"));
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("userMenu.planLabel"))->text(),
+                 QStringLiteral("Plan: Vireth"));
+        QCOMPARE(menu->avatar()->initial(), QStringLiteral("A"));
+        QCOMPARE(planGradientForLabel(menu->avatar()->planLabel()).start, QColor(0xEF, 0x44, 0x44));
+
+        const QList<QPair<QVTopbarItem, QString>> expected{{QVTopbarItem::myAccount, "My account"},
+                                                           {QVTopbarItem::settings, "Settings"},
+                                                           {QVTopbarItem::changeLanguage, "Change language"},
+                                                           {QVTopbarItem::reportBug, "Report a bug"},
+                                                           {QVTopbarItem::signOut, "Sign out"}};
+        int previousY = -1;
+        for (const auto &[item, label] : expected) {
+            UserMenuEntry *entry = menu->entry(item);
+            QVERIFY2(entry, toString(item));
+            QCOMPARE(entry->label(), label);
+            QCOMPARE(entry->height(), 48);
+            QVERIFY(entry->y() > previousY);
+            previousY = entry->y();
+            QCOMPARE(entry->colour(),
+                     item == QVTopbarItem::signOut ? QVPalette::errorRed : QVPalette::darkBlue);
+        }
+
+        // The panel opens just under the user button and stays inside the window.
+        const QRect panel = menu->panel()->geometry();
+        auto *button = w.topbar->findChild<QWidget *>(QStringLiteral("topbar.userButton"));
+        QCOMPARE(panel.top(), button->mapTo(&w.window, QPoint(0, button->height())).y() + 5);
+        QVERIFY(w.window.rect().contains(panel));
+    }
+
+    void choosingAnEntryClosesTheMenuAndReportsTheCommand()
+    {
+        TopbarWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QSignalSpy chosen(w.topbar, &QVTopbar::commandChosen);
+        QPointer<QVUserMenu> menu = w.topbar->openUserMenu();
+        QTest::mouseClick(menu->entry(QVTopbarItem::signOut), Qt::LeftButton);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).value<QVTopbarItem>(), QVTopbarItem::signOut);
+        QTRY_VERIFY(!menu);
+    }
+
+    void clickingOutsideOrEscapeClosesTheMenuWithoutACommand()
+    {
+        TopbarWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QSignalSpy chosen(w.topbar, &QVTopbar::commandChosen);
+        QPointer<QVUserMenu> menu = w.topbar->openUserMenu();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(20, 600));
+        QTRY_VERIFY(!menu);
+        menu = w.topbar->openUserMenu();
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu);
+        QCOMPARE(chosen.size(), 0);
+    }
+
+    void hiddenTopbarKeepsOnlyItsInset()
+    {
+        TopbarWindow w;
+        QCOMPARE(w.topbar->height(), QVTopbar::preferredHeight);
+        w.topbar->setBarHidden(true);
+        QCOMPARE(w.topbar->height(), 0);
+        QVERIFY(!w.topbar->findChild<QWidget *>(QStringLiteral("topbar.userButton"))->isVisibleTo(&w.window));
+        QVERIFY(!w.topbar->openUserMenu());
+        w.topbar->setTopInset(12);
+        QCOMPARE(w.topbar->height(), 12);
+    }
+
+    void logoAndPlanLabelReportClicks()
+    {
+        TopbarWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QSignalSpy logo(w.topbar, &QVTopbar::logoClicked);
+        QSignalSpy plan(w.topbar, &QVTopbar::planClicked);
+        QTest::mouseClick(w.topbar->findChild<QWidget *>(QStringLiteral("topbar.logo")), Qt::LeftButton);
+        QTest::mouseClick(w.topbar->findChild<QWidget *>(QStringLiteral("topbar.plan")), Qt::LeftButton);
+        QCOMPARE(logo.size(), 1);
+        QCOMPARE(plan.size(), 1);
+    }
+
+    void loadingScreenShowsASpinnerOrTheMessageCard()
+    {
+        TestWindow w;
+        auto *loading = new LoadingScreen(w.screen);
+        w.screen->setLayout(new QVBoxLayout);
+        w.screen->layout()->addWidget(loading);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(loading->spinner()->isVisible());
+        QCOMPARE(loading->spinner()->iconSize(), 36);
+        QVERIFY(!loading->card()->isVisible());
+
+        const QString message = QStringLiteral("Cannot connect to quelvaned service\n\nPlease start it");
+        loading->render(message);
+        QVERIFY(!loading->spinner()->isVisible());
+        QVERIFY(loading->card()->isVisible());
+        QCOMPARE(loading->card()->size(), QSize(445, 338));
+        QCOMPARE(loading->errorText()->text(), QStringLiteral("Error: ") + message);
+
+        loading->render(std::nullopt);
+        QVERIFY(loading->spinner()->isVisible());
+        QVERIFY(!loading->card()->isVisible());
+    }
+
+    void centredLayoutFooterEndsWithTheLanguageLink()
+    {
+        TestWindow w;
+        auto *layout = new LayoutCentered(w.screen);
+        w.screen->setLayout(new QVBoxLayout);
+        w.screen->layout()->addWidget(layout);
+        layout->setContent(new QLabel(QStringLiteral("content")));
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto *footer = layout->findChild<QWidget *>(QStringLiteral("layoutCentered.footer"));
+        QVERIFY(!footer->isVisible());
+
+        layout->setFooterVisible(true);
+        layout->setFooterText(QStringLiteral("Version 1.0.0"));
+        QVERIFY(footer->isVisible());
+        QCOMPARE(layout->footerText(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(layout->findChild<QLabel *>(QStringLiteral("layoutCentered.footerText"))->text(),
+                 QStringLiteral("Version 1.0.0   |   "));
+        QCOMPARE(layout->changeLanguageLink()->text(), QStringLiteral("Change language"));
+        QTRY_COMPARE(footer->geometry().bottom() + 1, layout->height() - 35);
+        // The content sits in the middle of the whole area, whatever the footer takes.
+        QVERIFY(qAbs(layout->content()->geometry().center().y() - layout->height() / 2) <= 1);
+
+        QSignalSpy requested(layout, &LayoutCentered::changeLanguageRequested);
+        QTest::mouseClick(layout->changeLanguageLink(), Qt::LeftButton);
+        QCOMPARE(requested.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

@@ -1,0 +1,123 @@
+#include "quelvane_app/components/frame/clickable_text.h"
+#include "quelvane_app/components/frame/layout_centered.h"
+#include "quelvane_app/components/hover_container.h"
+#include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/screens/settings/language_dialog.h"
+#include "quelvane_config/config.h"
+#include "quelvane_i18n/catalogue.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "shell_test_support.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+class TestLinksAndLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        initShellForTests();
+        QVERIFY(m_dir.isValid());
+        QuelvanePreferences::initAt(m_dir.filePath(QStringLiteral("prefs.ini")));
+        Config::Timings timings;
+        timings.alertDuration = 10s;
+        Config::overrideTimingsForTests(timings);
+    }
+
+    void cleanup() { i18n::Catalogue::instance().setLocale(i18n::AppLocale::en); }
+
+    void webPagesGoToTheBrowser()
+    {
+        TestWindow w;
+        BrowserSpy browser;
+        QVERIFY(openWebLink(w.screen, consolePage(QStringLiteral("/auth/signup"))));
+        QCOMPARE(browser.opened.size(), 1);
+        QCOMPARE(browser.opened.first().path(), QStringLiteral("/auth/signup"));
+        QVERIFY(browser.opened.first().toString().startsWith(QString::fromStdString(Config::CONSOLE_URL())));
+        QCOMPARE(shownAlertText(&w.window), QString());
+    }
+
+    // Addresses also come from the service; only web pages may leave the client.
+    void otherSchemesAreRefusedWithAnAlert_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("no scheme") << "console.example/auth";
+        QTest::newRow("custom handler") << "ms-settings:network";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("web scheme without host") << "https://";
+    }
+    void otherSchemesAreRefusedWithAnAlert()
+    {
+        QFETCH(QString, url);
+        TestWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        BrowserSpy browser;
+        QVERIFY(!openWebLink(w.screen, url));
+        QVERIFY(browser.opened.isEmpty());
+        QCOMPARE(shownAlertText(&w.window), QStringLiteral("Invalid URL scheme"));
+    }
+
+    void consolePagesJoinWithOneSlash()
+    {
+        const QString base = QString::fromStdString(Config::CONSOLE_URL());
+        QVERIFY(!consolePage(QStringLiteral("/dashboard/profile/")).contains(QStringLiteral("//dashboard")));
+        QVERIFY(consolePage(QStringLiteral("dashboard/profile/"))
+                    .endsWith(QStringLiteral("/dashboard/profile/")));
+        QVERIFY(consolePlanPage().startsWith(base.endsWith('/') ? base.chopped(1) : base));
+    }
+
+    void languageDialogListsTheFiveLanguagesAndMarksTheCurrent()
+    {
+        TestWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVModal *dialog = showChangeLanguageDialog(w.screen);
+        QCOMPARE(dialog->title(), QStringLiteral("Change language"));
+        const QStringList names{"English", "Deutsch", "Español", "Français", "Italiano"};
+        for (int i = 0; i < names.size(); ++i) {
+            auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(i));
+            QVERIFY(entry);
+            QCOMPARE(entry->findChild<QLabel *>()->text(), names[i]);
+        }
+        QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("selectDialog.entry.5")));
+        dialog->close();
+    }
+
+    void choosingALanguageStoresItAndRetranslatesTheOpenScreen()
+    {
+        TestWindow w;
+        auto *layout = new LayoutCentered(w.screen);
+        w.screen->setLayout(new QVBoxLayout);
+        w.screen->layout()->addWidget(layout);
+        layout->setFooterVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QCOMPARE(layout->changeLanguageLink()->text(), QStringLiteral("Change language"));
+
+        QVModal *dialog = showChangeLanguageDialog(layout);
+        QPointer<QVModal> guard(dialog);
+        QTest::mouseClick(dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.1")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        QCOMPARE(i18n::Catalogue::instance().locale(), i18n::AppLocale::de);
+        QCOMPARE(QuelvanePreferences::getLanguage(), QStringLiteral("de"));
+        QTRY_COMPARE(layout->changeLanguageLink()->text(), QStringLiteral("Sprache ändern"));
+
+        dialog = showChangeLanguageDialog(layout);
+        auto *german = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.1"));
+        auto *english = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.0"));
+        QVERIFY(german->findChild<QLabel *>()->palette().color(QPalette::WindowText) !=
+                english->findChild<QLabel *>()->palette().color(QPalette::WindowText));
+        dialog->close();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestLinksAndLanguage)
+#include "tst_links_and_language.moc"

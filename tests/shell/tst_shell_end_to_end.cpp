@@ -1,0 +1,285 @@
+// The shell against the real stand-in service: connecting, every way of signing in, signing
+// out, and a service that goes away and comes back.
+#include "holder_states.h"
+#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/components/frame/qv_topbar.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_card.h"
+#include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/main_app/main_app.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/screens/auth/auth_card.h"
+#include "quelvane_app/screens/auth/auth_screen.h"
+#include "quelvane_app/screens/auth/sign_in_flow.h"
+#include "quelvane_app/screens/auth/sign_in_forms.h"
+#include "quelvane_config/config.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "shell_test_support.h"
+#include "tests/sim/sim_launcher.h"
+#include "tests/support/private_pipe_dir.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto kPassword = "quelvane-demo";
+constexpr int kWait = 10000;
+
+const QString kCannotConnect =
+    QStringLiteral("Cannot connect to quelvaned service\n\nPlease open Windows Service and "
+                   "verify if Quelvane service is running");
+const QString kLostConnection =
+    QStringLiteral("Lost connection to quelvaned service (maybe it crashed).\nPlease relaunch the app.");
+
+AppRoute currentRoute()
+{
+    return AppRouterProvider::instance().current();
+}
+
+// One client window and, when started, one stand-in service, each on a private pipe directory
+// and state directory.
+struct EndToEnd {
+    PrivatePipeDir pipes;
+    QTemporaryDir state;
+    SimLauncher sim;
+    MainAppOnDesktop *window = nullptr;
+
+    bool startSim(const QStringList &arguments = {}) { return sim.start(state.path(), arguments); }
+    void openWindow()
+    {
+        window = new MainAppOnDesktop(true);
+        window->setExitHandler([](int) {});
+        window->show();
+    }
+    ~EndToEnd()
+    {
+        delete window;
+        RPCClient::instance().reset();
+        sim.stop();
+        resetHolders();
+    }
+
+    AuthCard *card() const
+    {
+        auto *screen = window->findChild<AuthScreen *>();
+        return screen ? qobject_cast<AuthCard *>(screen->contentWidget()) : nullptr;
+    }
+    QString signedInName() const
+    {
+        const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
+        return account ? QString::fromStdString(account->name) : QString();
+    }
+};
+
+void type(QVInput *input, const QString &text)
+{
+    input->setText(text);
+}
+
+QString currentCode(const QString &email)
+{
+    const SimLauncher::CtlResult totp = SimLauncher::ctl({QStringLiteral("totp"), email});
+    return totp.out.section(QLatin1Char(' '), 0, 0);
+}
+} // namespace
+
+class TestShellEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        initShellForTests();
+        logger().setStandardOutputEnabled(false);
+        QVERIFY(m_prefs.isValid());
+        QuelvanePreferences::initAt(m_prefs.filePath(QStringLiteral("prefs.ini")));
+        QuelvanePreferences::setIpv6ManualMode(false);
+        Config::Timings timings;
+        timings.rebootDelay = 200ms;
+        timings.ssoPollInterval = 30ms;
+        timings.closeSettleDelay = 10ms;
+        timings.closeServiceBound = 500ms;
+        timings.alertDuration = 10s;
+        Config::overrideTimingsForTests(timings);
+    }
+    void init() { resetHolders(); }
+
+    void connectsOnItsOwnOnceTheServiceRuns()
+    {
+        EndToEnd e;
+        e.openWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(GlobalProvider::instance().statusMessage().value_or(QString()),
+                                  kCannotConnect, kWait);
+        LoadingScreen *loading = e.window->mainApp()->loadingScreen();
+        QVERIFY(loading->card()->isVisible());
+        QCOMPARE(loading->errorText()->text(), QStringLiteral("Error: ") + kCannotConnect);
+
+        QVERIFY(e.startSim());
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::signin, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        QCOMPARE(AuthProvider::instance().status(), AuthStatus::loggedOut);
+    }
+
+    void passwordSignInShowsTheAccountInTheFrame()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        PasswordForm *form = e.card()->passwordForm();
+        type(form->email, QStringLiteral("alice@quelvane.example"));
+        type(form->password, QString::fromLatin1(kPassword));
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QCOMPARE(e.signedInName(), QStringLiteral("Alice Moreau"));
+        QTRY_COMPARE(e.window->mainApp()->topbar()->userName(), QStringLiteral("Alice Moreau"));
+        QVERIFY(e.window->mainApp()->topbar()->planLabel().startsWith(QStringLiteral("Plan: Duskel")));
+    }
+
+    void oneTimeCodeSignIn()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        AuthCard *card = e.card();
+        type(card->passwordForm()->email, QStringLiteral("bob@quelvane.example"));
+        type(card->passwordForm()->password, QString::fromLatin1(kPassword));
+        QTest::keyClick(card->passwordForm()->password->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()), kWait);
+        QCOMPARE(card->errorText()->text(), QString());
+
+        // A wrong code keeps the form, the code and the message.
+        const QString right = currentCode(QStringLiteral("bob@quelvane.example"));
+        QVERIFY(!right.isEmpty());
+        const QString wrong =
+            right == QStringLiteral("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        type(card->mfaForm()->code, wrong);
+        QTest::mouseClick(card->mfaForm()->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(card->errorText()->text(),
+                                  QStringLiteral("Invalid code. Please try again."), kWait);
+        QCOMPARE(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()));
+        QCOMPARE(card->mfaForm()->code->text(), wrong);
+
+        type(card->mfaForm()->code, currentCode(QStringLiteral("bob@quelvane.example")));
+        QTest::keyClick(card->mfaForm()->code->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QCOMPARE(e.signedInName(), QStringLiteral("Bob Okafor"));
+    }
+
+    void singleSignOnPollsUntilTheBrowserSignedIn()
+    {
+        EndToEnd e;
+        BrowserSpy browser;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        AuthCard *card = e.card();
+        QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
+        type(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
+        QTest::mouseClick(card->ssoForm()->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kWait);
+        QVERIFY(browser.opened.first().scheme().startsWith(QStringLiteral("http")));
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QCOMPARE(e.signedInName(), QStringLiteral("Erin Castillo"));
+    }
+
+    void cancellingSingleSignOnStopsPolling()
+    {
+        EndToEnd e;
+        BrowserSpy browser;
+        QVERIFY(e.startSim());
+        QVERIFY(SimLauncher::ctl({QStringLiteral("latency"), QStringLiteral("100"),
+                                  QStringLiteral("do_platform_user_sso_get_token")})
+                    .exitCode == 0);
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        AuthCard *card = e.card();
+        QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
+        type(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
+        QTest::mouseClick(card->ssoForm()->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kWait);
+        QCOMPARE(card->ssoForm()->back->label(), QStringLiteral("Cancel"));
+        QTest::mouseClick(card->ssoForm()->back, Qt::LeftButton);
+        QCOMPARE(card->currentForm(), static_cast<SignInForm *>(card->passwordForm()));
+        QVERIFY(!card->flow()->busy());
+        QTest::qWait(600);
+        QCOMPARE(currentRoute(), AppRoute::signin);
+        QCOMPARE(card->errorText()->text(), QString());
+    }
+
+    void tokenSignInAndSignOut()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        AuthCard *card = e.card();
+        QTest::mouseClick(card->passwordForm()->useToken, Qt::LeftButton);
+        type(card->tokenForm()->token, QStringLiteral("  qvd-demo-lobby-kiosk-9b27 "));
+        QTest::mouseClick(card->tokenForm()->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QCOMPARE(e.signedInName(), QStringLiteral("Lobby kiosk"));
+
+        e.window->mainApp()->onTopbarCommand(QVTopbarItem::signOut);
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::signin, kWait);
+        QCOMPARE(AuthProvider::instance().status(), AuthStatus::loggedOut);
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        QCOMPARE(e.card()->currentForm(), static_cast<SignInForm *>(e.card()->passwordForm()));
+    }
+
+    void aLostServiceIsReportedAndTheClientRecovers()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        PasswordForm *form = e.card()->passwordForm();
+        type(form->email, QStringLiteral("alice@quelvane.example"));
+        type(form->password, QString::fromLatin1(kPassword));
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+
+        e.sim.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::loading, kWait);
+        QCOMPARE(GlobalProvider::instance().statusMessage().value_or(QString()), kLostConnection);
+        QVERIFY(e.window->mainApp()->loadingScreen()->card()->isVisible());
+
+        // The reboot keeps trying; the stored session comes back with the service.
+        QVERIFY(e.startSim());
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QCOMPARE(e.signedInName(), QStringLiteral("Alice Moreau"));
+    }
+
+    void closingStopsTheLinkAndEnds()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        int exitCode = -1;
+        e.window->setExitHandler([&exitCode](int code) { exitCode = code; });
+        QPointer<MainAppOnDesktop> guard(e.window);
+        e.window->close();
+        QVERIFY(!e.window->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(exitCode, 0, kWait);
+        QTRY_VERIFY(!guard);
+        e.window = nullptr;
+        QVERIFY(!RPCClient::instance().isConnected());
+    }
+
+private:
+    QTemporaryDir m_prefs;
+};
+
+QTEST_MAIN(TestShellEndToEnd)
+#include "tst_shell_end_to_end.moc"

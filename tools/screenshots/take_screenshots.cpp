@@ -1,0 +1,209 @@
+// Renders each screen of the shell offscreen against quelvaned-sim and saves it as a PNG, for
+// the documentation and for a look by eye after a change.
+#include "quelvane_app/application/quelvane_application.h"
+#include "quelvane_app/components/frame/qv_topbar.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/main_app/client_start.h"
+#include "quelvane_app/main_app/main_app.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/screens/auth/auth_card.h"
+#include "quelvane_app/screens/auth/auth_screen.h"
+#include "quelvane_app/screens/auth/sign_in_forms.h"
+#include "quelvane_config/config.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "sim_process.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto kPassword = "quelvane-demo";
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs) {
+            return false;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Lets pending layouts, animations and repaints settle before a picture is taken.
+void settle(int ms = 300)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class Shots {
+public:
+    Shots(QWidget *window, QString dir) : m_window(window), m_dir(std::move(dir)) {}
+
+    void take(const QString &name)
+    {
+        settle();
+        const QString file = QDir(m_dir).filePath(name + QStringLiteral(".png"));
+        if (m_window->grab().save(file)) {
+            std::printf("wrote %s\n", qPrintable(file));
+        } else {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            ++failures;
+        }
+    }
+    void fail(const char *what)
+    {
+        std::fprintf(stderr, "screen not reached: %s\n", what);
+        ++failures;
+    }
+
+    int failures = 0;
+
+private:
+    QWidget *m_window;
+    QString m_dir;
+};
+
+AuthCard *signInCard(QWidget *window)
+{
+    auto *screen = window->findChild<AuthScreen *>();
+    return screen ? qobject_cast<AuthCard *>(screen->contentWidget()) : nullptr;
+}
+
+void signInWithPassword(AuthCard *card, const QString &email)
+{
+    card->passwordForm()->email->setText(email);
+    card->passwordForm()->password->setText(QString::fromLatin1(kPassword));
+    card->passwordForm()->submitButton()->click();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Renders the shell's screens against quelvaned-sim."));
+    options.addHelpOption();
+    options.addOption({QStringLiteral("out"), QStringLiteral("Directory for the PNG files."),
+                       QStringLiteral("dir"), QStringLiteral(QUELVANE_SCREENSHOT_DIR)});
+    options.addOption({QStringLiteral("sim"), QStringLiteral("The quelvaned-sim program."),
+                       QStringLiteral("path"), QStringLiteral(QUELVANED_SIM_BINARY)});
+    options.process(app);
+
+    // Everything private to this run: no developer's service, settings or session is touched.
+    QTemporaryDir pipes(QStringLiteral("/tmp/qvshots-XXXXXX"));
+    QTemporaryDir state;
+    QTemporaryDir settings;
+    qputenv("QUELVANE_PIPE_DIR", pipes.path().toLocal8Bit());
+    prepareClient();
+    QuelvanePreferences::initAt(settings.filePath(QStringLiteral("prefs.ini")));
+    QuelvanePreferences::setIpv6ManualMode(false);
+    logger().setStandardOutputEnabled(false);
+    Config::Timings timings;
+    timings.rebootDelay = 1h; // keep each message on screen until the next step asks for a boot
+    timings.ssoPollInterval = 100ms;
+    timings.alertDuration = 1h;
+    Config::overrideTimingsForTests(timings);
+    createStateHolders();
+
+    QDir().mkpath(options.value(QStringLiteral("out")));
+    SimProcess sim(options.value(QStringLiteral("sim")));
+    auto *window = new MainAppOnDesktop(true);
+    window->setExitHandler([](int) {});
+    window->show();
+    Shots shots(window, options.value(QStringLiteral("out")));
+    auto route = [] { return AppRouterProvider::instance().current(); };
+
+    // Before the first boot step has run the window shows the spinner.
+    window->grab().save(QDir(options.value(QStringLiteral("out"))).filePath(QStringLiteral("loading.png")));
+    if (waitUntil([] { return GlobalProvider::instance().statusMessage().has_value(); })) {
+        shots.take(QStringLiteral("loading_cannot_connect"));
+    } else {
+        shots.fail("cannot connect");
+    }
+
+    if (!sim.start(state.path())) {
+        std::fprintf(stderr, "quelvaned-sim did not start\n");
+        return 1;
+    }
+    QuelvaneApplication::instance().reboot();
+    if (!waitUntil([&] { return signInCard(window) != nullptr; })) {
+        shots.fail("sign-in");
+        return 1;
+    }
+    AuthCard *card = signInCard(window);
+    shots.take(QStringLiteral("sign_in_password"));
+
+    card->passwordForm()->email->setText(QStringLiteral("alice@quelvane.example"));
+    card->passwordForm()->password->setText(QStringLiteral("not-the-password"));
+    card->passwordForm()->submitButton()->click();
+    waitUntil([&] { return card->flow()->error().has_value(); }) ? shots.take(QStringLiteral("sign_in_error"))
+                                                                 : shots.fail("sign-in error");
+
+    card->passwordForm()->useSso->click();
+    card->ssoForm()->email->setText(QStringLiteral("erin@sso.quelvane.example"));
+    shots.take(QStringLiteral("sign_in_sso"));
+    card->ssoForm()->back->click();
+    card->passwordForm()->useToken->click();
+    shots.take(QStringLiteral("sign_in_token"));
+    card->tokenForm()->back->click();
+
+    signInWithPassword(card, QStringLiteral("bob@quelvane.example"));
+    waitUntil([&] { return card->currentForm() == card->mfaForm(); })
+        ? shots.take(QStringLiteral("sign_in_code"))
+        : shots.fail("one-time code");
+
+    auto &auth = AuthProvider::instance();
+    auth.setStatus(AuthStatus::ignoreUpgrade);
+    shots.take(QStringLiteral("upgrade_card"));
+    auth.setStatus(AuthStatus::mustUpgrade);
+    shots.take(QStringLiteral("upgrade_card_required"));
+    auth.setStatus(AuthStatus::loggedOut);
+
+    if (!waitUntil([&] { return signInCard(window) != nullptr; })) {
+        shots.fail("sign-in again");
+        return 1;
+    }
+    signInWithPassword(signInCard(window), QStringLiteral("alice@quelvane.example"));
+    if (waitUntil([&] { return route() == AppRoute::invisibleAccess; })) {
+        shots.take(QStringLiteral("main_frame"));
+        window->mainApp()->topbar()->openUserMenu();
+        shots.take(QStringLiteral("main_frame_user_menu"));
+    } else {
+        shots.fail("main frame");
+    }
+
+    sim.stop();
+    waitUntil([] {
+        return AppRouterProvider::instance().current() == AppRoute::loading &&
+               GlobalProvider::instance().statusMessage().has_value();
+    })
+        ? shots.take(QStringLiteral("loading_lost_connection"))
+        : shots.fail("lost connection");
+
+    delete window;
+    return shots.failures == 0 ? 0 : 1;
+}
