@@ -41,33 +41,37 @@ public:
     }
 
     // --- procedure operations (one per procedure the client sends) ---
+    // Each operation reads its arguments before its first suspension, so they may be
+    // temporaries. (With GCC 12, build an aggregate argument such as WebAuthCredentials in a
+    // named variable rather than as a braced temporary inside a co_await expression: the
+    // compiler moves such temporaries into the coroutine frame bitwise.)
     // Service and configuration
     QCoro::Task<ServiceInfo> getServiceInfo();
     QCoro::Task<SDKConfig> getSDKConfig();
-    QCoro::Task<void> setSDKConfig(SDKConfig config);
+    QCoro::Task<void> setSDKConfig(const SDKConfig &config);
     QCoro::Task<ServiceLog> getServiceLog();
     QCoro::Task<void> restartService();
     QCoro::Task<void> setIpv6(bool enabled);
     QCoro::Task<void> setIpv6ManualMode(bool enabled);
     QCoro::Task<std::vector<std::string>> getDnsServers();
     // Sends only the first address; an empty list is refused with std::invalid_argument.
-    QCoro::Task<void> setDnsServers(std::vector<std::string> servers);
+    QCoro::Task<void> setDnsServers(const std::vector<std::string> &servers);
     QCoro::Task<std::string> getRefreshPeriod();
-    QCoro::Task<void> setRefreshPeriod(std::string refreshPeriod);
+    QCoro::Task<void> setRefreshPeriod(const std::string &refreshPeriod);
     QCoro::Task<std::int64_t> getMaxAutoReconnect();
-    QCoro::Task<void> setConnectionSettings(QuelvaneSDKConnSettings settings);
+    QCoro::Task<void> setConnectionSettings(const QuelvaneSDKConnSettings &settings);
 
     // Session and account
-    QCoro::Task<PlatformSigninResponse> userSignin(std::string email, std::string password);
-    QCoro::Task<PlatformSigninResponse> userResponseMFA(std::string mfaId, std::string code);
+    QCoro::Task<PlatformSigninResponse> userSignin(const std::string &email, const std::string &password);
+    QCoro::Task<PlatformSigninResponse> userResponseMFA(const std::string &mfaId, const std::string &code);
     QCoro::Task<void> userSignout();
-    QCoro::Task<SSOSession> userSSOLogin(std::string email);
-    QCoro::Task<SSOGetTokenResponse> userSSOGetToken(std::string sessionId);
+    QCoro::Task<SSOSession> userSSOLogin(const std::string &email);
+    QCoro::Task<SSOGetTokenResponse> userSSOGetToken(const std::string &sessionId);
     QCoro::Task<QuelvaneUser> getCurrentUser();
     QCoro::Task<QuelvaneDeviceInfo> getCurrentDevice();
-    QCoro::Task<void> setToken(std::string token);
+    QCoro::Task<void> setToken(const std::string &token);
     QCoro::Task<std::optional<std::string>> getToken();
-    QCoro::Task<void> setQuelvanePlan(std::optional<QuelvanePlan> plan);
+    QCoro::Task<void> setQuelvanePlan(const std::optional<QuelvanePlan> &plan);
     QCoro::Task<ReleaseVersions> getAllReleaseVersion();
     QCoro::Task<std::vector<QuelvaneTenantAccess>> getUserInvisibleServices();
     // Sends no procedure: opens the account console's sign-up page in the browser.
@@ -75,15 +79,15 @@ public:
 
     // Local users of the web mode
     QCoro::Task<std::vector<WebAuthCredentials>> getAllAuthUser();
-    QCoro::Task<void> addAuthUser(WebAuthCredentials credentials);
-    QCoro::Task<void> deleteAuthUser(std::string username);
-    QCoro::Task<void> changeAuthUserPassword(std::string username, std::string oldPasswordHash,
-                                             std::string newPasswordHash);
+    QCoro::Task<void> addAuthUser(const WebAuthCredentials &credentials);
+    QCoro::Task<void> deleteAuthUser(const std::string &username);
+    QCoro::Task<void> changeAuthUserPassword(const std::string &username, const std::string &oldPasswordHash,
+                                             const std::string &newPasswordHash);
 
     // Logs
     QCoro::Task<std::vector<ActionLog>> getActionLogs();
     QCoro::Task<std::string> getActionLogFilePath();
-    QCoro::Task<void> setActionLogFilePath(std::string path);
+    QCoro::Task<void> setActionLogFilePath(const std::string &path);
     QCoro::Task<TrafficLog> getTrafficLogs(std::int64_t timestampStartMs, std::int64_t timestampEndMs);
 
     // Nodes and routes
@@ -93,9 +97,9 @@ public:
     QCoro::Task<std::vector<QuelvaneRoute>> getAllRoutes();
     // None when the service no longer knows the route.
     QCoro::Task<std::optional<QuelvaneRoute>> getRoute(std::int64_t routeId);
-    QCoro::Task<RouteStartResponse> startPrivacyRoute(QuelvaneRouteConstraint constraint);
-    QCoro::Task<RouteStartResponse> startTunnelRouteWithConstraints(QuelvaneAnonServiceConstraint constraint);
-    QCoro::Task<RouteStartResponse> startTunnelRoute(QuelvaneTenantAccess service);
+    QCoro::Task<RouteStartResponse> startPrivacyRoute(const QuelvaneRouteConstraint &constraint);
+    QCoro::Task<RouteStartResponse> startTunnelRouteWithConstraints(const QuelvaneAnonServiceConstraint &constraint);
+    QCoro::Task<RouteStartResponse> startTunnelRoute(const QuelvaneTenantAccess &service);
     QCoro::Task<void> stopRoute(std::int64_t routeId);
     QCoro::Task<void> stopRoutes(std::int64_t routeId);
     // Stops every route the service lists, all at once; fails with the first failure once
@@ -111,36 +115,36 @@ public:
     // Invisible Access
     QCoro::Task<std::optional<QuelvaneRouteConstraint>> getAccessRoute();
     QCoro::Task<void> setAccessRoute(SetPlatformConstraintCommand command,
-                                     std::optional<QuelvaneRouteConstraint> constraint);
+                                     const std::optional<QuelvaneRouteConstraint> &constraint);
     QCoro::Task<AutoRetryParams> getInvAccessAutoRetryParams();
-    QCoro::Task<void> setInvAccessAutoRetryParams(AutoRetryParams params, AutoRetrySettingType settingType);
+    QCoro::Task<void> setInvAccessAutoRetryParams(const AutoRetryParams &params, AutoRetrySettingType settingType);
 
     // Anonymisation Platform
     QCoro::Task<std::map<std::int64_t, QuelvanePlatformRouteConstraint>> getPlatformRoute();
     // Takes a ModifyPlatformRouteRequest or a DeletePlatformRouteRequest.
     QCoro::Task<void> setPlatformRoute(const PSetPlatformRoutesRequest &change);
-    QCoro::Task<RouteStartResponse> startPrivacyRouteFromConfig(QuelvanePlatformRouteConstraint constraint);
+    QCoro::Task<RouteStartResponse> startPrivacyRouteFromConfig(const QuelvanePlatformRouteConstraint &constraint);
     QCoro::Task<AutoRetryParams> getAutoRetryParams();
-    QCoro::Task<void> setAutoRetryParams(AutoRetryParams params, AutoRetrySettingType settingType);
+    QCoro::Task<void> setAutoRetryParams(const AutoRetryParams &params, AutoRetrySettingType settingType);
     QCoro::Task<std::vector<QuelvanePlatformDestinationConstraints>>
-    parseDestinationFilter(std::int64_t count, std::vector<std::string> lines);
+    parseDestinationFilter(std::int64_t count, const std::vector<std::string> &lines);
     QCoro::Task<std::vector<std::string>>
-    serialiseDestinationFilters(std::vector<QuelvanePlatformDestinationConstraints> filters);
+    serialiseDestinationFilters(const std::vector<QuelvanePlatformDestinationConstraints> &filters);
 
     // Anonymisation Services
     QCoro::Task<std::map<std::string, QuelvaneAnonServiceConstraint>> getAPServiceRoute();
     QCoro::Task<void>
     setAPServiceRoute(SetPlatformConstraintCommand command,
-                      std::optional<QuelvaneAnonServiceConstraint> constraint = std::nullopt,
-                      std::optional<std::string> key = std::nullopt);
+                      const std::optional<QuelvaneAnonServiceConstraint> &constraint = std::nullopt,
+                      const std::optional<std::string> &key = std::nullopt);
     QCoro::Task<AutoRetryParams> getAPServiceAutoRetryParams();
-    QCoro::Task<void> setAPServiceAutoRetryParams(AutoRetryParams params, AutoRetrySettingType settingType);
+    QCoro::Task<void> setAPServiceAutoRetryParams(const AutoRetryParams &params, AutoRetrySettingType settingType);
 
     // Brimwall and data sources
     QCoro::Task<std::optional<BrimwallRouteConstraint>> getBrimwallRoute();
-    QCoro::Task<void> setBrimwallRoute(BrimwallRouteConstraint constraint);
+    QCoro::Task<void> setBrimwallRoute(const BrimwallRouteConstraint &constraint);
     QCoro::Task<bool> setstartBrimwallWithDataSources(std::int64_t count,
-                                                      std::vector<std::string> dataSources);
+                                                      const std::vector<std::string> &dataSources);
     QCoro::Task<bool> setStopBrimwallMode();
     QCoro::Task<std::vector<std::string>> getDataSources();
     // The data sources in display form, ordered for the pickers.

@@ -13,7 +13,7 @@ QCoro::Task<void> RPCClient::setPlatformRoute(const PSetPlatformRoutesRequest &c
 }
 
 QCoro::Task<RouteStartResponse>
-RPCClient::startPrivacyRouteFromConfig(QuelvanePlatformRouteConstraint constraint)
+RPCClient::startPrivacyRouteFromConfig(const QuelvanePlatformRouteConstraint &constraint)
 {
     co_return (co_await request<PStartUserRouteInfoFromConfigResponse>(
                    PStartUserRouteInfoFromConfigRequest(constraint)))
@@ -25,19 +25,20 @@ QCoro::Task<AutoRetryParams> RPCClient::getAutoRetryParams()
     co_return (co_await request<PGetAutoRetryParamsResponse>(PGetAutoRetryParamsRequest())).params;
 }
 
-QCoro::Task<void> RPCClient::setAutoRetryParams(AutoRetryParams params, AutoRetrySettingType settingType)
+QCoro::Task<void> RPCClient::setAutoRetryParams(const AutoRetryParams &params,
+                                                AutoRetrySettingType settingType)
 {
     co_await request<PSetAutoRetryParamsResponse>(PSetAutoRetryParamsRequest(params, settingType));
 }
 
 QCoro::Task<std::vector<QuelvanePlatformDestinationConstraints>>
-RPCClient::parseDestinationFilter(std::int64_t count, std::vector<std::string> lines)
+RPCClient::parseDestinationFilter(std::int64_t count, const std::vector<std::string> &lines)
 {
     co_return (co_await request<PGetParseDestFilterResponse>(PGetParseDestFilterRequest(count, lines))).list;
 }
 
 QCoro::Task<std::vector<std::string>>
-RPCClient::serialiseDestinationFilters(std::vector<QuelvanePlatformDestinationConstraints> filters)
+RPCClient::serialiseDestinationFilters(const std::vector<QuelvanePlatformDestinationConstraints> &filters)
 {
     co_return (co_await request<PGetSerialiseDestFilterResponse>(PGetSerialiseDestFilterRequest(filters)))
         .list;
@@ -50,8 +51,8 @@ QCoro::Task<std::map<std::string, QuelvaneAnonServiceConstraint>> RPCClient::get
 }
 
 QCoro::Task<void> RPCClient::setAPServiceRoute(SetPlatformConstraintCommand command,
-                                               std::optional<QuelvaneAnonServiceConstraint> constraint,
-                                               std::optional<std::string> key)
+                                               const std::optional<QuelvaneAnonServiceConstraint> &constraint,
+                                               const std::optional<std::string> &key)
 {
     co_await request<PSetAPServiceRoutesResponse>(PSetAPServiceRoutesRequest(command, constraint, key));
 }
@@ -62,7 +63,7 @@ QCoro::Task<AutoRetryParams> RPCClient::getAPServiceAutoRetryParams()
         .params;
 }
 
-QCoro::Task<void> RPCClient::setAPServiceAutoRetryParams(AutoRetryParams params,
+QCoro::Task<void> RPCClient::setAPServiceAutoRetryParams(const AutoRetryParams &params,
                                                          AutoRetrySettingType settingType)
 {
     co_await request<PSetAPServiceAutoRetryParamsResponse>(
@@ -75,13 +76,13 @@ QCoro::Task<std::optional<BrimwallRouteConstraint>> RPCClient::getBrimwallRoute(
         .brimwallRouteConstraint;
 }
 
-QCoro::Task<void> RPCClient::setBrimwallRoute(BrimwallRouteConstraint constraint)
+QCoro::Task<void> RPCClient::setBrimwallRoute(const BrimwallRouteConstraint &constraint)
 {
     co_await request<PSetBrimwallRoutesResponse>(PSetBrimwallRoutesRequest(constraint));
 }
 
 QCoro::Task<bool> RPCClient::setstartBrimwallWithDataSources(std::int64_t count,
-                                                             std::vector<std::string> dataSources)
+                                                             const std::vector<std::string> &dataSources)
 {
     co_return (co_await request<PStartBrimwallWithDataSourcesResponse>(
                    PStartBrimwallWithDataSourcesRequest(count, dataSources)))

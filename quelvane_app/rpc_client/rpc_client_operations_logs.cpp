@@ -11,7 +11,7 @@ QCoro::Task<std::string> RPCClient::getActionLogFilePath()
         .actionLogFilePath;
 }
 
-QCoro::Task<void> RPCClient::setActionLogFilePath(std::string path)
+QCoro::Task<void> RPCClient::setActionLogFilePath(const std::string &path)
 {
     co_await request<PSetActionLogFilePathResponse>(PSetActionLogFilePathRequest(path));
 }

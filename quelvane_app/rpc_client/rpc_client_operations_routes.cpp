@@ -28,19 +28,19 @@ QCoro::Task<std::optional<QuelvaneRoute>> RPCClient::getRoute(std::int64_t route
     co_return (co_await request<PGetRouteResponse>(PGetRouteRequest(routeId))).route;
 }
 
-QCoro::Task<RouteStartResponse> RPCClient::startPrivacyRoute(QuelvaneRouteConstraint constraint)
+QCoro::Task<RouteStartResponse> RPCClient::startPrivacyRoute(const QuelvaneRouteConstraint &constraint)
 {
     co_return (co_await request<PStartRouteResponse>(PStartRouteRequest::privacy(constraint))).result;
 }
 
 QCoro::Task<RouteStartResponse>
-RPCClient::startTunnelRouteWithConstraints(QuelvaneAnonServiceConstraint constraint)
+RPCClient::startTunnelRouteWithConstraints(const QuelvaneAnonServiceConstraint &constraint)
 {
     co_return (co_await request<PStartRouteResponse>(PStartRouteRequest::tunnelWithConstraints(constraint)))
         .result;
 }
 
-QCoro::Task<RouteStartResponse> RPCClient::startTunnelRoute(QuelvaneTenantAccess service)
+QCoro::Task<RouteStartResponse> RPCClient::startTunnelRoute(const QuelvaneTenantAccess &service)
 {
     co_return (co_await request<PStartRouteResponse>(PStartRouteRequest::tunnel(service))).result;
 }
@@ -113,7 +113,7 @@ QCoro::Task<std::optional<QuelvaneRouteConstraint>> RPCClient::getAccessRoute()
 }
 
 QCoro::Task<void> RPCClient::setAccessRoute(SetPlatformConstraintCommand command,
-                                            std::optional<QuelvaneRouteConstraint> constraint)
+                                            const std::optional<QuelvaneRouteConstraint> &constraint)
 {
     co_await request<PSetAccessRouteResponse>(PSetAccessRouteRequest(command, constraint));
 }
@@ -124,7 +124,7 @@ QCoro::Task<AutoRetryParams> RPCClient::getInvAccessAutoRetryParams()
         .params;
 }
 
-QCoro::Task<void> RPCClient::setInvAccessAutoRetryParams(AutoRetryParams params,
+QCoro::Task<void> RPCClient::setInvAccessAutoRetryParams(const AutoRetryParams &params,
                                                          AutoRetrySettingType settingType)
 {
     co_await request<PSetInvAccessAutoRetryParamsResponse>(

@@ -12,7 +12,7 @@ QCoro::Task<SDKConfig> RPCClient::getSDKConfig()
     co_return (co_await request<PGetSDKConfigResponse>(PGetSDKConfigRequest())).config;
 }
 
-QCoro::Task<void> RPCClient::setSDKConfig(SDKConfig config)
+QCoro::Task<void> RPCClient::setSDKConfig(const SDKConfig &config)
 {
     co_await request<PSetSDKConfigResponse>(PSetSDKConfigRequest(config));
 }
@@ -43,7 +43,7 @@ QCoro::Task<std::vector<std::string>> RPCClient::getDnsServers()
     co_return std::vector<std::string>{response.dnsServer};
 }
 
-QCoro::Task<void> RPCClient::setDnsServers(std::vector<std::string> servers)
+QCoro::Task<void> RPCClient::setDnsServers(const std::vector<std::string> &servers)
 {
     if (servers.empty())
         throw std::invalid_argument("setDnsServers needs at least one address");
@@ -55,7 +55,7 @@ QCoro::Task<std::string> RPCClient::getRefreshPeriod()
     co_return (co_await request<PGetRefreshPeriodResponse>(PGetRefreshPeriodRequest())).refreshPeriod;
 }
 
-QCoro::Task<void> RPCClient::setRefreshPeriod(std::string refreshPeriod)
+QCoro::Task<void> RPCClient::setRefreshPeriod(const std::string &refreshPeriod)
 {
     co_await request<PSetRefreshPeriodResponse>(PSetRefreshPeriodRequest(refreshPeriod));
 }
@@ -66,7 +66,7 @@ QCoro::Task<std::int64_t> RPCClient::getMaxAutoReconnect()
         .maxAutoReconnect;
 }
 
-QCoro::Task<void> RPCClient::setConnectionSettings(QuelvaneSDKConnSettings settings)
+QCoro::Task<void> RPCClient::setConnectionSettings(const QuelvaneSDKConnSettings &settings)
 {
     co_await request<PSetConnSettingsResponse>(PSetConnSettingsRequest(settings));
 }

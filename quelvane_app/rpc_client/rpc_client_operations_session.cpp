@@ -4,12 +4,14 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-QCoro::Task<PlatformSigninResponse> RPCClient::userSignin(std::string email, std::string password)
+QCoro::Task<PlatformSigninResponse> RPCClient::userSignin(const std::string &email,
+                                                          const std::string &password)
 {
     co_return (co_await request<PUserLoginResponse>(PUserLoginRequest(email, password))).signin;
 }
 
-QCoro::Task<PlatformSigninResponse> RPCClient::userResponseMFA(std::string mfaId, std::string code)
+QCoro::Task<PlatformSigninResponse> RPCClient::userResponseMFA(const std::string &mfaId,
+                                                               const std::string &code)
 {
     co_return (co_await request<PUserResponseMFAResponse>(PUserResponseMFARequest(mfaId, code))).signin;
 }
@@ -19,12 +21,12 @@ QCoro::Task<void> RPCClient::userSignout()
     co_await request<PUserLogoutResponse>(PUserLogoutRequest());
 }
 
-QCoro::Task<SSOSession> RPCClient::userSSOLogin(std::string email)
+QCoro::Task<SSOSession> RPCClient::userSSOLogin(const std::string &email)
 {
     co_return (co_await request<PUserLoginWithSSOResponse>(PUserLoginWithSSORequest(email))).session;
 }
 
-QCoro::Task<SSOGetTokenResponse> RPCClient::userSSOGetToken(std::string sessionId)
+QCoro::Task<SSOGetTokenResponse> RPCClient::userSSOGetToken(const std::string &sessionId)
 {
     co_return (co_await request<PUserSSOGetTokenResponse>(PUserSSOGetTokenRequest(sessionId))).result;
 }
@@ -39,7 +41,7 @@ QCoro::Task<QuelvaneDeviceInfo> RPCClient::getCurrentDevice()
     co_return (co_await request<PGetDeviceCurrentResponse>(PGetDeviceCurrentRequest())).deviceInfo;
 }
 
-QCoro::Task<void> RPCClient::setToken(std::string token)
+QCoro::Task<void> RPCClient::setToken(const std::string &token)
 {
     co_await request<PSetTokenResponse>(PSetTokenRequest(token));
 }
@@ -49,7 +51,7 @@ QCoro::Task<std::optional<std::string>> RPCClient::getToken()
     co_return (co_await request<PGetTokenResponse>(PGetTokenRequest())).token;
 }
 
-QCoro::Task<void> RPCClient::setQuelvanePlan(std::optional<QuelvanePlan> plan)
+QCoro::Task<void> RPCClient::setQuelvanePlan(const std::optional<QuelvanePlan> &plan)
 {
     co_await request<PSetQuelvanePlanResponse>(PSetQuelvanePlanRequest(plan));
 }
@@ -74,18 +76,19 @@ QCoro::Task<std::vector<WebAuthCredentials>> RPCClient::getAllAuthUser()
     co_return (co_await request<PGetAllAuthUserResponse>(PGetAllAuthUserRequest())).credentialsList;
 }
 
-QCoro::Task<void> RPCClient::addAuthUser(WebAuthCredentials credentials)
+QCoro::Task<void> RPCClient::addAuthUser(const WebAuthCredentials &credentials)
 {
     co_await request<PAddAuthUserResponse>(PAddAuthUserRequest(credentials));
 }
 
-QCoro::Task<void> RPCClient::deleteAuthUser(std::string username)
+QCoro::Task<void> RPCClient::deleteAuthUser(const std::string &username)
 {
     co_await request<PDeleteAuthUserResponse>(PDeleteAuthUserRequest(username));
 }
 
-QCoro::Task<void> RPCClient::changeAuthUserPassword(std::string username, std::string oldPasswordHash,
-                                                    std::string newPasswordHash)
+QCoro::Task<void> RPCClient::changeAuthUserPassword(const std::string &username,
+                                                    const std::string &oldPasswordHash,
+                                                    const std::string &newPasswordHash)
 {
     co_await request<PChangeAuthUserPasswordResponse>(
         PChangeAuthUserPasswordRequest(username, oldPasswordHash, newPasswordHash));
