@@ -78,8 +78,25 @@ void BM_ActionLog10000(benchmark::State &state)
                                        [](const PGetActionLogResponse &r) { return r.actionLogs.size(); });
 }
 
+// The JSON decoding alone, to tell it apart from building the records.
+void BM_NodeList5000JsonOnly(benchmark::State &state)
+{
+    static const std::string text = nodeListAnswer(5000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(text).size());
+}
+
+void BM_ActionLog10000JsonOnly(benchmark::State &state)
+{
+    static const std::string text = actionLogAnswer(10000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(text).size());
+}
+
 } // namespace
 
 BENCHMARK(BM_NodeList5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodeList5000JsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ActionLog10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActionLog10000JsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
