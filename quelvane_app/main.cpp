@@ -1,21 +1,14 @@
-#include <QApplication>
-#include <QLabel>
+#include "quelvane_app/main_app/client_start.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
 
-#include "quelvane_runtime/log_desktop.h"
-#include "quelvane_runtime/log_rotation.h"
-#include "quelvane_runtime/quelvane_preferences.h"
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quelvane Ornet"));
-    QApplication::setOrganizationName(QStringLiteral("Quelvane"));
-    QuelvanePreferences::init();
-    DailyLogFile::install();
-
-    QLabel window(QStringLiteral("Quelvane Ornet"));
-    window.setWindowTitle(QStringLiteral("Quelvane Ornet"));
-    window.resize(600, 720);
-    window.show();
+    prepareClient();
+    createStateHolders();
+    MainAppOnDesktop window;
+    showAndFocus(&window);
     return app.exec();
 }

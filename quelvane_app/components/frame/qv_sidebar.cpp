@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kTopGap = 20;
@@ -15,7 +16,11 @@ constexpr int kShadowWidth = 6;
 void clear(QVBoxLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
+        // A tile may be the one whose tap led here: let its click handler return first.
+        if (QWidget *tile = item->widget()) {
+            tile->hide();
+            tile->deleteLater();
+        }
         delete item;
     }
 }
@@ -37,11 +42,25 @@ QVSidebar::QVSidebar(QWidget *parent) : QWidget(parent), m_top(new QVBoxLayout),
 
 void QVSidebar::setEntries(const QList<NavItem> &top, const QList<NavItem> &bottom)
 {
+    const QList<NavItem> all = top + bottom;
+    const auto sameEntry = [](const NavItem &a, const NavItem &b) {
+        return a.route == b.route && a.label == b.label && a.icon == b.icon;
+    };
+    if (all.size() == m_items.size() && m_topCount == top.size() &&
+        std::equal(all.begin(), all.end(), m_items.begin(), sameEntry)) {
+        // Route changes arrive often: keep the tiles (and their hover and focus), update the dots.
+        for (int i = 0; i < all.size(); ++i) {
+            m_items[i].active = all[i].active;
+            m_tiles[i]->setActive(all[i].active);
+        }
+        return;
+    }
     clear(m_top);
     clear(m_bottom);
     m_tiles.clear();
     m_items.clear();
     fill(m_top, top);
+    m_topCount = top.size();
     fill(m_bottom, bottom);
     syncSelection();
 }

@@ -39,5 +39,6 @@ private:
     QVBoxLayout *m_bottom;
     QList<NavItem> m_items;
     QList<QVSidebarTile *> m_tiles;
+    qsizetype m_topCount = 0;
     NavItem m_selected{AppRoute::loading, {}, {}, false};
 };

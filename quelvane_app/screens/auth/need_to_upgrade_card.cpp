@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using i18n::tr;
-
 NeedToUpgradeCard::NeedToUpgradeCard(QWidget *parent) : QVCard(parent)
 {
     setObjectName(QStringLiteral("upgradeCard"));
@@ -56,11 +54,11 @@ void NeedToUpgradeCard::render()
     const auto tagOf = [](const std::optional<QuelvaneVersion> &version) {
         return version ? QString::fromStdString(version->tag) : QStringLiteral("unknown");
     };
-    m_heading->setText(tr.landing_page.new_version_available());
-    m_message->setText(tr.landing_page.you_are_using_quelvane_ornet_version_currentversion_but(
+    m_heading->setText(i18n::tr.landing_page.new_version_available());
+    m_message->setText(i18n::tr.landing_page.you_are_using_quelvane_ornet_version_currentversion_but(
         tagOf(auth.currentVersion()), tagOf(auth.latestVersion())));
-    m_download->setLabel(tr.landing_page.go_to_download());
-    m_skip->setLabel(tr.common.skip_for_now());
+    m_download->setLabel(i18n::tr.landing_page.go_to_download());
+    m_skip->setLabel(i18n::tr.common.skip_for_now());
     m_skip->setVisible(auth.status() == AuthStatus::ignoreUpgrade);
 }
 

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-using i18n::tr;
-
 namespace {
 void renderLink(QVButton *link, const QString &label)
 {
@@ -100,13 +98,13 @@ PasswordForm::PasswordForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.
 
 void PasswordForm::render(const SignInFlow &flow)
 {
-    email->setLabel(tr.landing_page.your_email());
-    password->setLabel(tr.landing_page.password());
-    renderSubmit(tr.landing_page.login(), flow.busy());
-    renderLink(signUp, tr.landing_page.sign_up());
-    renderLink(forgotPassword, tr.landing_page.forgot_your_password());
-    renderLink(useSso, tr.landing_page.use_single_signon());
-    renderLink(useToken, tr.landing_page.token.login_with_token());
+    email->setLabel(i18n::tr.landing_page.your_email());
+    password->setLabel(i18n::tr.landing_page.password());
+    renderSubmit(i18n::tr.landing_page.login(), flow.busy());
+    renderLink(signUp, i18n::tr.landing_page.sign_up());
+    renderLink(forgotPassword, i18n::tr.landing_page.forgot_your_password());
+    renderLink(useSso, i18n::tr.landing_page.use_single_signon());
+    renderLink(useToken, i18n::tr.landing_page.token.login_with_token());
 }
 
 MfaForm::MfaForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.mfa"), parent)
@@ -121,9 +119,9 @@ MfaForm::MfaForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.mfa"), par
 
 void MfaForm::render(const SignInFlow &flow)
 {
-    prompt->setText(tr.landing_page.mfa.please_enter_the_code_generated_by_your_authenticator_a());
-    code->setLabel(tr.landing_page.mfa.enter_6digit_code());
-    renderSubmit(tr.common.ok(), flow.busy());
+    prompt->setText(i18n::tr.landing_page.mfa.please_enter_the_code_generated_by_your_authenticator_a());
+    code->setLabel(i18n::tr.landing_page.mfa.enter_6digit_code());
+    renderSubmit(i18n::tr.common.ok(), flow.busy());
 }
 
 SsoForm::SsoForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.sso"), parent)
@@ -139,10 +137,11 @@ SsoForm::SsoForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.sso"), par
 
 void SsoForm::render(const SignInFlow &flow)
 {
-    prompt->setText(tr.landing_page.sso.login_with_saml_sso());
-    email->setLabel(tr.landing_page.sso.enter_email());
-    renderSubmit(tr.landing_page.login(), flow.busy());
-    renderLink(back, flow.busy() ? tr.common.cancel() : tr.landing_page.sso.login_with_a_password());
+    prompt->setText(i18n::tr.landing_page.sso.login_with_saml_sso());
+    email->setLabel(i18n::tr.landing_page.sso.enter_email());
+    renderSubmit(i18n::tr.landing_page.login(), flow.busy());
+    renderLink(back,
+               flow.busy() ? i18n::tr.common.cancel() : i18n::tr.landing_page.sso.login_with_a_password());
 }
 
 TokenForm::TokenForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.token"), parent)
@@ -158,9 +157,10 @@ TokenForm::TokenForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.token"
 
 void TokenForm::render(const SignInFlow &flow)
 {
-    prompt->setText(tr.landing_page.token.login_with_token());
-    token->setLabel(tr.landing_page.token.enter_token());
-    renderSubmit(tr.landing_page.login(), flow.busy());
-    renderLink(back, flow.busy() ? tr.common.cancel() : tr.landing_page.sso.login_with_a_password());
-    renderLink(generateToken, tr.landing_page.token.generate_token());
+    prompt->setText(i18n::tr.landing_page.token.login_with_token());
+    token->setLabel(i18n::tr.landing_page.token.enter_token());
+    renderSubmit(i18n::tr.landing_page.login(), flow.busy());
+    renderLink(back,
+               flow.busy() ? i18n::tr.common.cancel() : i18n::tr.landing_page.sso.login_with_a_password());
+    renderLink(generateToken, i18n::tr.landing_page.token.generate_token());
 }
