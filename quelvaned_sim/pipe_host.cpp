@@ -20,10 +20,14 @@ PipeHost::~PipeHost()
     stopHosting();
 }
 
-void PipeHost::start()
+bool PipeHost::start()
 {
+    // The pipes exist from here on, so a client that comes at once finds them.
+    if (!pipe_platform::prepareNamedPipe(Config::txPipeName()) || !pipe_platform::prepareNamedPipe(Config::rxPipeName()))
+        return false;
     m_hosting = true;
     host();
+    return true;
 }
 
 void PipeHost::host()

@@ -17,7 +17,8 @@ public:
     void onLine(std::function<void(const std::string &)> handler) { m_lineHandler = std::move(handler); }
     void onLinkChanged(std::function<void(bool linked)> handler) { m_linkHandler = std::move(handler); }
 
-    void start();
+    // False when the pipes cannot be created.
+    bool start();
     bool isLinked() const { return m_linked; }
     // Lines sent while no client is linked are dropped.
     void send(const std::string &line);

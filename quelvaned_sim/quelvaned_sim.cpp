@@ -138,7 +138,10 @@ bool QuelvanedSim::start(QString *error)
             m_web.reset();
         }
     }
-    m_host.start();
+    if (!m_host.start()) {
+        *error = QStringLiteral("cannot create the pipes in ") + QString::fromStdString(pipe_platform::pipeDirectory());
+        return false;
+    }
     m_started = true;
     m_log.info("quelvaned-sim " + Config::CI_COMMIT_SHA() + " serving pipes in " +
                pipe_platform::pipeDirectory() + ", state " + m_store.filePath().toStdString() +

@@ -55,6 +55,7 @@ public:
     // Where an unreadable state file was moved at start, or empty.
     QString setAsideStatePath() const { return m_setAsidePath; }
     Json status() const;
+    const std::map<std::string, int> &handledProcedures() const { return m_dispatcher.handledCounts(); }
 
     // --- faults and events, for tests and demos ---
     void dropRoute(std::int64_t routeId, bool permanently);

@@ -58,6 +58,7 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
     const ProcedureHandler *handler = name ? m_table.find(*name) : nullptr;
     if (!handler)
         return {errorLine(reqId, SimError::generic("Unknown procedure: " + procedure, "request envelope"))};
+    ++m_handled[procedure];
     const auto dataIt = request.find("data");
     const Json data = dataIt == request.end() || dataIt->is_null() ? Json::object() : *dataIt;
     Outcome outcome;

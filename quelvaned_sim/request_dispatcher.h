@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
 class FaultInjector;
@@ -24,10 +25,13 @@ public:
                       std::function<void()> persist);
 
     Outcome handle(const std::string &line);
+    // How many requests of each known procedure arrived.
+    const std::map<std::string, int> &handledCounts() const { return m_handled; }
 
 private:
     const ProcedureTable &m_table;
     FaultInjector &m_faults;
     SimLog &m_log;
     std::function<void()> m_persist;
+    std::map<std::string, int> m_handled;
 };

@@ -7,10 +7,14 @@ build="${QUELVANE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh"
 
 sim="$build/quelvaned_sim/quelvaned-sim"
-if [ -x "$sim" ]; then
-  if ! "$sim" ctl ping >/dev/null 2>&1; then
-    "$sim" >"${TMPDIR:-/tmp}/quelvaned-sim.log" 2>&1 &
-    for _ in $(seq 50); do "$sim" ctl ping >/dev/null 2>&1 && break; sleep 0.1; done
-  fi
+if [ -x "$sim" ] && ! "$sim" ctl ping >/dev/null 2>&1; then
+  # The service outlives the client, as the real one does; its log stays with the user.
+  logdir="${XDG_STATE_HOME:-$HOME/.local/state}/quelvaned-sim"
+  mkdir -p "$logdir" && chmod 700 "$logdir"
+  # Extra options for the service, for example QUELVANE_SIM_ARGS="--start-delay-ms 3000".
+  # shellcheck disable=SC2086
+  nohup "$sim" ${QUELVANE_SIM_ARGS:-} >"$logdir/quelvaned-sim.log" 2>&1 </dev/null &
+  for _ in $(seq 50); do "$sim" ctl ping >/dev/null 2>&1 && break; sleep 0.1; done
+  "$sim" ctl ping >/dev/null 2>&1 || echo "quelvaned-sim did not start; see $logdir/quelvaned-sim.log" >&2
 fi
 exec "$build/quelvane_app/quelvane_ornet" "$@"

@@ -135,7 +135,7 @@ void ProvidersTest::routeTableKeepsInsertionOrder()
     table.put(2, route(2, UserRouteStatus::PENDING_START));
     table.put(9, route(9, UserRouteStatus::ROUTE_INACTIVE));  // replaced in place
     QCOMPARE(table.ids(), (std::vector<std::int64_t>{9, 2}));
-    QCOMPARE(table.find(9)->status, UserRouteStatus::ROUTE_INACTIVE);
+    QVERIFY(table.find(9)->status == UserRouteStatus::ROUTE_INACTIVE);
     table.remove(9);
     QCOMPARE(table.ids(), std::vector<std::int64_t>{2});
 }

@@ -1,5 +1,8 @@
 #include "holder_states.h"
 #include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/components/frame/plan_avatar.h"
+#include "quelvane_app/components/qv_card.h"
+#include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/components/frame/qv_sidebar.h"
 #include "quelvane_app/components/frame/qv_sidebar_tile.h"
 #include "quelvane_app/components/frame/qv_topbar.h"

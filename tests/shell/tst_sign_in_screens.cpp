@@ -21,6 +21,7 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -217,8 +218,8 @@ private slots:
         QVERIFY(card->passwordForm()->submitButton()->isActive());
         const auto requests = link.service.requestsFor("do_platform_user_signin");
         QCOMPARE(requests.size(), std::size_t(1));
-        QCOMPARE(requests.front()["data"]["email"], Json("alice@example.org"));
-        QCOMPARE(requests.front()["data"]["password"], Json(" secret "));
+        QVERIFY(requests.front()["data"]["email"] == Json("alice@example.org"));
+        QVERIFY(requests.front()["data"]["password"] == Json(" secret "));
     }
 
     void busyFormStartsOneFlowOnly()

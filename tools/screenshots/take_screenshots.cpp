@@ -12,6 +12,7 @@
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/screens/auth/auth_card.h"
 #include "quelvane_app/screens/auth/auth_screen.h"
+#include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs the real quelvaned-sim binary on the pipe directory the test has set up (see
+// PrivatePipeDir) and talks to it with "quelvaned-sim ctl".
+class SimLauncher {
+public:
+    struct CtlResult {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    static QString binaryPath();
+
+    ~SimLauncher();
+    // Starts the daemon with short delays and waits until "ctl ping" answers.
+    bool start(const QString &stateDir, const QStringList &extraArguments = {}, int timeoutMs = 10000);
+    // Ends the daemon (SIGTERM, then SIGKILL) and waits for it.
+    void stop();
+    bool waitForExit(int timeoutMs = 5000);
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    QString output();
+
+    static CtlResult ctl(const QStringList &arguments, int timeoutMs = 10000);
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
