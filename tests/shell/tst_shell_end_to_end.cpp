@@ -166,7 +166,7 @@ private slots:
         type(card->mfaForm()->code, wrong);
         QTest::mouseClick(card->mfaForm()->submitButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(card->errorText()->text(),
-                                  QStringLiteral("Invalid code. Please try again."), kWait);
+                                  QStringLiteral("Invalid code. Please try again"), kWait);
         QCOMPARE(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()));
         QCOMPARE(card->mfaForm()->code->text(), wrong);
 

@@ -205,7 +205,7 @@ private slots:
     void wrongPasswordKeepsTheFormWithItsMessage()
     {
         Link link;
-        link.service.onError("do_platform_user_signin", "platform",
+        link.service.onError("do_platform_user_login", "platform",
                              Json{{"code", "ERR_USER_EMAIL_PASSWORD_INCORRECT"}});
         Screen s;
         AuthProvider::instance().setStatus(AuthStatus::loggedOut);
@@ -213,10 +213,10 @@ private slots:
         type(card->passwordForm()->email, QStringLiteral("  alice@example.org "));
         type(card->passwordForm()->password, QStringLiteral(" secret "));
         QTest::keyClick(card->passwordForm()->password->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE(card->errorText()->text(), QStringLiteral("Incorrect email or password"));
+        QTRY_COMPARE(card->errorText()->text(), QStringLiteral("Incorrect email or password."));
         QCOMPARE(card->currentForm(), card->passwordForm());
         QVERIFY(card->passwordForm()->submitButton()->isActive());
-        const auto requests = link.service.requestsFor("do_platform_user_signin");
+        const auto requests = link.service.requestsFor("do_platform_user_login");
         QCOMPARE(requests.size(), std::size_t(1));
         QVERIFY(requests.front()["data"]["email"] == Json("alice@example.org"));
         QVERIFY(requests.front()["data"]["password"] == Json(" secret "));
@@ -227,7 +227,7 @@ private slots:
         Link link;
         link.service.onSuccess(
             "do_platform_user_sso_login",
-            Json{{"ssoSessionId", "s-1"}, {"redirectUri", "https://sso.example.org/start"}});
+            Json{{"ssoSessionId", "s-1"}, {"type", "oidc"}, {"redirectUri", "https://sso.example.org/start"}});
         link.service.onSuccess("do_platform_user_sso_get_token", Json::object());
         BrowserSpy browser;
         Screen s;

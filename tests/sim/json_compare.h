@@ -11,3 +11,11 @@
 namespace nlohmann {
 inline char *toString(const ordered_json &json) { return qstrdup(json.dump().c_str()); }
 }  // namespace nlohmann
+
+#include <string>
+#include <vector>
+
+namespace std {
+// Lists of texts print as JSON arrays when they differ.
+inline char *toString(const vector<string> &texts) { return qstrdup(nlohmann::ordered_json(texts).dump().c_str()); }
+}  // namespace std

@@ -33,7 +33,9 @@ Json privacyStart(const Json &constraint)
 std::vector<std::string> actionsFor(SimTestClient &client, std::int64_t routeId)
 {
     std::vector<std::string> actions;
-    for (const auto &entry : client.ok("get_action_log")["actionLogs"]) {
+    // Kept whole: a loop over a member of the temporary answer would read freed memory.
+    const Json answer = client.ok("get_action_log");
+    for (const auto &entry : answer["actionLogs"]) {
         const Json route = entry["route"].value("route", Json::object());
         if (route.value("id", std::int64_t(-1)) == routeId)
             actions.push_back(entry["action"]);

@@ -237,7 +237,8 @@ void SimSessionTest::localUsers()
     auto &client = f->client();
     const auto names = [&] {
         std::vector<std::string> out;
-        for (const auto &u : client.ok("get_all_auth_user")["credentialsList"])
+        const Json answer = client.ok("get_all_auth_user");
+        for (const auto &u : answer["credentialsList"])
             out.push_back(u["username"]);
         return out;
     };

@@ -1,4 +1,5 @@
 #include "quelvane_app/components/frame/branded_column.h"
+#include "quelvane_app/components/frame/content_swap.h"
 
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_fonts.h"
@@ -54,13 +55,11 @@ BrandedColumn::BrandedColumn(QWidget *parent) : QWidget(parent), m_layout(new QV
 
 void BrandedColumn::setContent(QWidget *content)
 {
-    if (m_content && m_content != content) {
-        // The old content may be what asked for the change (a button inside it): let it return first.
-        m_content->hide();
-        m_content->deleteLater();
-    }
+    retireContent(m_content, content);
     m_content = content;
     if (content) {
         m_layout->addWidget(content, 0, Qt::AlignHCenter);
+        // Shown at once rather than on the next event-loop turn, so it takes clicks right away.
+        content->show();
     }
 }

@@ -1,4 +1,5 @@
 #include "quelvane_app/components/frame/layout_centered.h"
+#include "quelvane_app/components/frame/content_swap.h"
 
 #include "quelvane_app/components/frame/clickable_text.h"
 #include "quelvane_app/components/qv_assets.h"
@@ -58,13 +59,13 @@ void LayoutCentered::setBackground(const QString &picturePath)
 
 void LayoutCentered::setContent(QWidget *content)
 {
-    if (m_content && m_content != content) {
-        // The old content may be what asked for the change (a button inside it): let it return first.
-        m_content->hide();
-        m_content->deleteLater();
-    }
+    retireContent(m_content, content);
     m_content = content;
     applyFooter();
+    // Shown at once rather than on the next event-loop turn, so the new content takes clicks and
+    // focus right away.
+    if (m_content)
+        m_content->show();
 }
 
 void LayoutCentered::setFooterVisible(bool visible)
