@@ -1,6 +1,7 @@
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 
+#include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_i18n/translations.h"
@@ -54,7 +55,7 @@ void AppRouterProvider::navigateTo(AppRoute target, bool forced)
     if (!forced && refusesToLeave())
         throw NavigateError(i18n::tr.error.please_firstly_disconnect().toStdString());
     if (target == AppRoute::invisibleAccess)
-        InvisibleAccessProvider::instance().clearReadyState();
+        startDetached(InvisibleAccessProvider::instance().clearReadyState(), "Reloading the auto-retry settings");
     m_current = target;
     notifyListeners();
 }

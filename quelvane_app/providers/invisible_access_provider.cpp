@@ -1,29 +1,356 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 
+#include <algorithm>
+
+#include <QWidget>
+
+#include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/utils/show_alert.h"
+#include "quelvane_config/config.h"
+#include "quelvane_i18n/translations.h"
+#include "quelvane_models/quelvane_node_pool.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "quelvane_shared/exceptions.h"
+
+namespace {
+
+constexpr int kMapWidthThreshold = 800;
+constexpr QSize kWithoutMap{600, 720};
+constexpr QSize kWithMap{1200, 720};
+
+std::size_t slot(NodeRole role)
+{
+    return static_cast<std::size_t>(role);
+}
+
+// Distinct values in order of first appearance.
+template <typename Field>
+std::vector<std::string> distinct(const std::vector<QuelvaneNode> &nodes, Field field)
+{
+    std::vector<std::string> out;
+    for (const QuelvaneNode &node : nodes) {
+        const std::string &value = node.*field;
+        if (std::find(out.begin(), out.end(), value) == out.end())
+            out.push_back(value);
+    }
+    return out;
+}
+
+// Plain helpers: braced aggregates built inside coroutines are miscompiled by GCC 12.
+AutoRetryParams retryParams(bool autoRetry, bool killSwitch)
+{
+    AutoRetryParams params;
+    params.autoRetry = autoRetry;
+    params.killSwitch = killSwitch;
+    return params;
+}
+
+QuelvaneSDKConnSettings connSettings(bool autoReconnect, bool killSwitch)
+{
+    QuelvaneSDKConnSettings settings;
+    settings.autoReconnect = autoReconnect;
+    settings.killSwitch = killSwitch;
+    return settings;
+}
+
+QuelvaneRoute pendingPrivacyRoute(std::int64_t routeId)
+{
+    QuelvaneRoute route;
+    route.id = routeId;
+    route.status = UserRouteStatus::PENDING_START;
+    route.mode = QuelvaneMode::privacy;
+    return route;
+}
+
+// Takes the constraint by value: callers that do not wait may not keep theirs alive.
+QCoro::Task<void> storeAccessRoute(QuelvaneRouteConstraint constraint)
+{
+    co_await RPCClient::instance().setAccessRoute(SetPlatformConstraintCommand::add, constraint);
+}
+
+} // namespace
+
 InvisibleAccessProvider &InvisibleAccessProvider::instance()
 {
     static InvisibleAccessProvider provider;
     return provider;
 }
 
-void InvisibleAccessProvider::clearReadyState() {}
-
-void InvisibleAccessProvider::setWaitingToConnect(bool waiting)
+InvisibleAccessProvider::InvisibleAccessProvider()
 {
-    m_waitingToConnect = waiting;
+    m_statusTimer.setSingleShot(true);
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] {
+        if (m_waitingToConnect) {
+            m_waitingToConnect = false;
+            notifyListeners();
+        }
+    });
+}
+
+UserRouteStatus InvisibleAccessProvider::status() const
+{
+    const auto route = GlobalProvider::instance().getPrivacyRoute();
+    return route ? route->status : UserRouteStatus::ROUTE_INACTIVE;
+}
+
+const std::vector<QuelvaneNode> &InvisibleAccessProvider::getNodePool(NodeRole role) const
+{
+    return m_nodePools[slot(role)];
+}
+
+const std::vector<std::string> &InvisibleAccessProvider::getCountryPool(NodeRole role) const
+{
+    return m_countryPools[slot(role)];
+}
+
+const std::vector<std::string> &InvisibleAccessProvider::getContinentPool(NodeRole role) const
+{
+    return m_continentPools[slot(role)];
+}
+
+QuelvaneNode InvisibleAccessProvider::getNodeByIP(const std::string &address) const
+{
+    const auto it = std::find_if(m_allNodes.begin(), m_allNodes.end(),
+                                 [&](const QuelvaneNode &node) { return node.address == address; });
+    return it != m_allNodes.end() ? *it : QuelvaneNode::emptyNode(address);
+}
+
+std::optional<std::string> InvisibleAccessProvider::getConnectedNodeIP(NodeRole role) const
+{
+    const GlobalProvider &global = GlobalProvider::instance();
+    if (global.platformRouteStarted())
+        return std::nullopt;
+    const auto route = global.getPrivacyRoute();
+    if (!route)
+        return std::nullopt;
+    return route->hopAddress(role);
+}
+
+std::optional<NodeRole> InvisibleAccessProvider::getNodeRole(const QuelvaneNode &node) const
+{
+    // The master is tested before the slave, as the map has always labelled them.
+    static constexpr std::array<NodeRole, 5> kOrder = {NodeRole::pu1, NodeRole::pu2, NodeRole::master,
+                                                       NodeRole::slave, NodeRole::holo};
+    const auto route = GlobalProvider::instance().getPrivacyRoute();
+    for (NodeRole role : kOrder) {
+        const auto &pinned = m_routeConstraint.hop(role).ip;
+        if (pinned && *pinned == node.address)
+            return role;
+        if (route) {
+            const auto &running = route->hopAddress(role);
+            if (running && *running == node.address)
+                return role;
+        }
+    }
+    return std::nullopt;
+}
+
+bool InvisibleAccessProvider::screenBigEnoughForMap(const QWidget *screen)
+{
+    const QWidget *window = screen ? screen->window() : nullptr;
+    return window && window->width() > kMapWidthThreshold;
+}
+
+QCoro::Task<void> InvisibleAccessProvider::fetchData()
+{
+    RPCClient &client = RPCClient::instance();
+    auto puTask = client.getListSnodes();
+    auto masterTask = client.getListMaster();
+    auto holoTask = client.getListHolo();
+    // All three are on the wire before the first answer is awaited.
+    std::vector<QuelvaneNode> puNodes = co_await std::move(puTask);
+    std::vector<QuelvaneNode> masterNodes = co_await std::move(masterTask);
+    std::vector<QuelvaneNode> holoNodes = co_await std::move(holoTask);
+
+    std::vector<std::vector<QuelvaneNode>> lists;
+    lists.push_back(std::move(puNodes));
+    lists.push_back(std::move(masterNodes));
+    lists.push_back(std::move(holoNodes));
+    const QuelvaneNodePool pool = QuelvaneNodePool::getPoolFromRPC(std::move(lists));
+
+    const auto stored = co_await getQuelvaneRouteConstraint();
+    const AutoRetryParams params = co_await client.getInvAccessAutoRetryParams();
+
+    applyFetched(pool, stored, params);
     notifyListeners();
 }
 
-void InvisibleAccessProvider::onStatusChanged()
+void InvisibleAccessProvider::applyFetched(const QuelvaneNodePool &pool,
+                                           const std::optional<QuelvaneRouteConstraint> &stored,
+                                           const AutoRetryParams &params)
 {
-    m_waitingToConnect = false;
+    for (NodeRole role : kAllNodeRoles)
+        m_nodePools[slot(role)] = pool.candidatesFor(role);
+    m_allNodes.clear();
+    for (const auto *list : {&pool.puNodes, &pool.masterNodes, &pool.holoNodes}) {
+        for (const QuelvaneNode &node : *list) {
+            if (std::find(m_allNodes.begin(), m_allNodes.end(), node) == m_allNodes.end())
+                m_allNodes.push_back(node);
+        }
+    }
+    for (NodeRole role : kAllNodeRoles) {
+        m_countryPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::country);
+        m_continentPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::continent);
+    }
+    m_routeConstraint = stored.value_or(QuelvaneRouteConstraint());
+    m_autoRetry = params.autoRetry;
+    m_killSwitch = params.killSwitch;
+}
+
+QCoro::Task<std::optional<QuelvaneRouteConstraint>> InvisibleAccessProvider::getQuelvaneRouteConstraint()
+{
+    co_return co_await RPCClient::instance().getAccessRoute();
+}
+
+QCoro::Task<std::optional<QuelvaneRouteConstraint>> InvisibleAccessProvider::updateRouteConstraint()
+{
+    auto stored = co_await getQuelvaneRouteConstraint();
+    if (stored)
+        m_routeConstraint = *stored;
+    co_return stored;
+}
+
+void InvisibleAccessProvider::setNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice)
+{
+    m_routeConstraint.hop(role) = choice;
+    startDetached(saveSelectedItem(role, choice, m_routeConstraint), "Saving the hop choice");
     notifyListeners();
 }
 
-void InvisibleAccessProvider::clearInvisibleAccess()
+QCoro::Task<void> InvisibleAccessProvider::saveSelectedItem(NodeRole role, QuelvaneNodeConstraint choice,
+                                                            QuelvaneRouteConstraint constraint)
+{
+    const auto stored = co_await getQuelvaneRouteConstraint();
+    if (stored) {
+        // The service's stored constraint gains exactly the one changed hop; other local hop
+        // choices give way to the stored ones. The start-on-boot flag stays local.
+        for (NodeRole each : kAllNodeRoles)
+            m_routeConstraint.hop(each) = stored->hop(each);
+        m_routeConstraint.hop(role) = mergeNode(stored->hop(role), choice);
+        constraint = m_routeConstraint;
+    }
+    co_await storeAccessRoute(std::move(constraint));
+}
+
+QuelvaneNodeConstraint InvisibleAccessProvider::mergeNode(const QuelvaneNodeConstraint &,
+                                                          const QuelvaneNodeConstraint &chosen)
+{
+    return chosen;
+}
+
+void InvisibleAccessProvider::setStartOnBoot(bool value)
+{
+    m_routeConstraint.startOnBoot = value;
+    notifyListeners();
+    startDetached(storeAccessRoute(m_routeConstraint), "Saving start on boot");
+}
+
+QCoro::Task<void> InvisibleAccessProvider::setAutoRetry(bool value)
+{
+    RPCClient &client = RPCClient::instance();
+    m_autoRetry = value;
+    if (!value) {
+        // Auto retry never stays off with the kill switch on: the switch goes first.
+        m_killSwitch = false;
+        co_await client.setInvAccessAutoRetryParams(retryParams(false, false), AutoRetrySettingType::killSwitchOnly);
+    }
+    co_await client.setInvAccessAutoRetryParams(retryParams(value, false), AutoRetrySettingType::autoRetryOnly);
+    notifyListeners();
+}
+
+QCoro::Task<void> InvisibleAccessProvider::setKillSwitch(bool value)
+{
+    m_killSwitch = value;
+    co_await RPCClient::instance().setInvAccessAutoRetryParams(retryParams(false, value),
+                                                               AutoRetrySettingType::killSwitchOnly);
+    notifyListeners();
+}
+
+void InvisibleAccessProvider::applyPlanLimits()
+{
+    m_autoRetry = false;
+    m_killSwitch = false;
+    QuelvanePreferences::setAutoReconnect(false);
+    QuelvanePreferences::setKillSwitch(false);
+}
+
+QCoro::Task<void> InvisibleAccessProvider::connectOrDisconnect(QWidget *screen)
+{
+    if (status() == UserRouteStatus::ROUTE_INACTIVE) {
+        co_await startRoute(screen);
+        co_return;
+    }
+    co_await RPCClient::instance().stopAllRoutes();
+    notifyListeners();
+    notifyListeners();
+}
+
+QCoro::Task<void> InvisibleAccessProvider::startRoute(QWidget *screen)
+{
+    RPCClient &client = RPCClient::instance();
+    GlobalProvider &global = GlobalProvider::instance();
+    m_waitingToConnect = true;
+    startStatusTimer();
+
+    co_await client.saveApplicationMode(ApplicationMode::invisibleAccess);
+    global.setApplicationMode(ApplicationMode::invisibleAccess);
+
+    if (m_routeConstraint.hasDuplicatedNodes()) {
+        // Stays waiting until the status timer ends it, so a second press cannot follow at once.
+        showAlert(screen, i18n::tr.error.error_you_have_duplicated_nodes());
+        notifyListeners();
+        co_return;
+    }
+    notifyListeners();
+    co_await client.setConnectionSettings(connSettings(m_autoRetry, m_killSwitch));
+    co_await updateRouteConstraint();
+
+    std::optional<QString> failure;
+    try {
+        const RouteStartResponse answer = co_await client.startPrivacyRoute(m_routeConstraint);
+        global.mutableRouteTable().put(answer.routeId, pendingPrivacyRoute(answer.routeId));
+        global.notifyListeners();
+        notifyListeners();
+        logger().debug("routeInfo = " + answer.toJson().dump());
+    } catch (const QuelvaneSDKException &e) {
+        failure = QString::fromStdString(e.message);
+    } catch (const QuelvaneAPIException &e) {
+        failure = QString::fromStdString(e.message);
+    }
+    if (failure) {
+        showAlert(screen, i18n::tr.error.error_message(*failure));
+        stopWaiting();
+    }
+    notifyListeners();
+}
+
+void InvisibleAccessProvider::startStatusTimer()
+{
+    m_statusTimer.stop();
+    m_statusTimer.start(Config::TIMEOUT_FOR_WAITING_STATUS());
+}
+
+void InvisibleAccessProvider::stopWaiting()
 {
     m_waitingToConnect = false;
+    m_statusTimer.stop();
+}
+
+void InvisibleAccessProvider::toggleCustomNodes()
+{
+    m_showCustomNodes = !m_showCustomNodes;
     notifyListeners();
+}
+
+void InvisibleAccessProvider::toggleMap(QWidget *screen)
+{
+    QWidget *window = screen ? screen->window() : nullptr;
+    if (!window)
+        return;
+    window->resize(screenBigEnoughForMap(screen) ? kWithoutMap : kWithMap);
 }
 
 void InvisibleAccessProvider::setCanToggleMap(bool canToggle)
@@ -32,6 +359,35 @@ void InvisibleAccessProvider::setCanToggleMap(bool canToggle)
     notifyListeners();
 }
 
-QCoro::Task<void> InvisibleAccessProvider::fetchData() { co_return; }
+void InvisibleAccessProvider::onStatusChanged()
+{
+    stopWaiting();
+    notifyListeners();
+}
 
-void InvisibleAccessProvider::reset() { m_waitingToConnect = false; }
+QCoro::Task<void> InvisibleAccessProvider::clearReadyState()
+{
+    const AutoRetryParams params = co_await RPCClient::instance().getInvAccessAutoRetryParams();
+    m_autoRetry = params.autoRetry;
+    m_killSwitch = params.killSwitch;
+    m_showCustomNodes = false;
+    notifyListeners();
+}
+
+void InvisibleAccessProvider::reset()
+{
+    m_showCustomNodes = false;
+    m_routeConstraint = QuelvaneRouteConstraint();
+}
+
+void InvisibleAccessProvider::clearInvisibleAccess()
+{
+    reset();
+    notifyListeners();
+}
+
+void InvisibleAccessProvider::setWaitingToConnect(bool waiting)
+{
+    m_waitingToConnect = waiting;
+    notifyListeners();
+}

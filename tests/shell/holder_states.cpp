@@ -13,6 +13,7 @@ void resetHolders()
     AppRouterProvider::instance().reset();
     AuthProvider::instance().reset();
     InvisibleAccessProvider::instance().reset();
+    InvisibleAccessProvider::instance().setWaitingToConnect(false);
     InvisibleServiceProvider::instance().reset();
     AnonymizationPlatformProvider::instance().reset();
     AnonymizationServiceProvider::instance().reset();
