@@ -1,9 +1,5 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 
-#include <algorithm>
-
-#include <QWidget>
-
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -14,6 +10,9 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_shared/exceptions.h"
+
+#include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -255,9 +254,11 @@ QCoro::Task<void> InvisibleAccessProvider::setAutoRetry(bool value)
     if (!value) {
         // Auto retry never stays off with the kill switch on: the switch goes first.
         m_killSwitch = false;
-        co_await client.setInvAccessAutoRetryParams(retryParams(false, false), AutoRetrySettingType::killSwitchOnly);
+        co_await client.setInvAccessAutoRetryParams(retryParams(false, false),
+                                                    AutoRetrySettingType::killSwitchOnly);
     }
-    co_await client.setInvAccessAutoRetryParams(retryParams(value, false), AutoRetrySettingType::autoRetryOnly);
+    co_await client.setInvAccessAutoRetryParams(retryParams(value, false),
+                                                AutoRetrySettingType::autoRetryOnly);
     notifyListeners();
 }
 

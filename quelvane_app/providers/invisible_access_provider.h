@@ -1,14 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <QCoro/QCoroTask>
-#include <QString>
-#include <QTimer>
-
 #include "quelvane_app/providers/provider.h"
 #include "quelvane_models/auto_retry_params.h"
 #include "quelvane_models/node_role.h"
@@ -16,6 +7,14 @@
 #include "quelvane_models/quelvane_node_constraint.h"
 #include "quelvane_models/quelvane_route.h"
 #include "quelvane_models/quelvane_route_constraint.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 struct QuelvaneNodePool;
 class QWidget;
