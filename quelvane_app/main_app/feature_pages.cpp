@@ -1,13 +1,16 @@
 #include "quelvane_app/main_app/feature_pages.h"
 
+#include "quelvane_app/screens/invisible_access/invisible_access_page.h"
+
 #include <QWidget>
 
 QWidget *createFeaturePage(AppRoute route)
 {
     switch (route) {
-    // The Invisible Access screen plugs in here (its page inside Layout2Columns), then the
-    // Invisible Services, Anonymisation Platform, Anonymisation Services and Brimwall screens.
     case AppRoute::invisibleAccess:
+        return new InvisibleAccessPage;
+    // The Invisible Services, Anonymisation Platform, Anonymisation Services and Brimwall
+    // screens plug in here.
     case AppRoute::invisibleServices:
     case AppRoute::anonymizationPlatform:
     case AppRoute::anonymizationServices:

@@ -1,0 +1,44 @@
+#include "quelvane_app/components/route_constraint/hop_display_text.h"
+
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_i18n/translations.h"
+
+namespace {
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+} // namespace
+
+QString currentHopWithCountry(NodeRole role, const std::string &address)
+{
+    std::string country;
+    for (const QuelvaneNode &node : InvisibleAccessProvider::instance().getNodePool(role)) {
+        if (node.address == address) {
+            country = node.country;
+        }
+    }
+    return i18n::tr.invisible_access.current_info_country(text(address), text(country));
+}
+
+QString nodeChoiceText(const std::string &address)
+{
+    const QuelvaneNode node = InvisibleAccessProvider::instance().getNodeByIP(address);
+    return text(address) + QStringLiteral(" (") + text(node.country) + QLatin1Char(')');
+}
+
+QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::optional<QString> &current)
+{
+    if (choice.ip) {
+        return current ? *current : nodeChoiceText(*choice.ip);
+    }
+    if (choice.country) {
+        return current ? *current : text(*choice.country);
+    }
+    if (choice.continent) {
+        return current ? *current + QStringLiteral(" [") + text(*choice.continent) + QLatin1Char(']')
+                       : text(*choice.continent);
+    }
+    const QString automatic = i18n::tr.invisible_access.advanced.automatic();
+    return current ? automatic + QStringLiteral(" (") + *current + QLatin1Char(')') : automatic;
+}

@@ -1,0 +1,494 @@
+#include "quelvane_app/screens/invisible_access/inv_access_left.h"
+
+#include "quelvane_app/components/frame/clickable_text.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_checkbox.h"
+#include "quelvane_app/components/qv_countdown_button.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_icons.h"
+#include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/components/qv_status_indicator.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
+#include "quelvane_app/screens/main_page/plan_groups.h"
+#include "quelvane_app/screens/main_page/route_status_text.h"
+#include "quelvane_app/utils/render_error_message.h"
+#include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/show_alert.h"
+#include "quelvane_i18n/translations.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kSideMargin = 40;
+constexpr int kTopMargin = 32;
+constexpr int kRowGap = 18;
+constexpr int kTitleSize = 26;
+constexpr int kStatusSize = 16;
+constexpr int kIndicatorSize = 25;
+constexpr int kBodySize = 13;
+constexpr int kConnectHeight = 44;
+constexpr int kMapButtonHeight = 25;
+constexpr int kMapButtonInset = 20;
+constexpr int kMapButtonTextSize = 12;
+
+InvisibleAccessProvider &holder()
+{
+    return InvisibleAccessProvider::instance();
+}
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+bool isRunning()
+{
+    return holder().status() != UserRouteStatus::ROUTE_INACTIVE;
+}
+
+QLabel *label(QWidget *parent, qreal size, QFont::Weight weight)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setFont(qvFont(size, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    label->setPalette(palette);
+    return label;
+}
+
+QVStatusIndicatorState indicatorState(UserRouteStatus status)
+{
+    switch (status) {
+    case UserRouteStatus::ROUTE_ACTIVE:
+        return QVStatusIndicatorState::active;
+    case UserRouteStatus::ROUTE_INACTIVE:
+        return QVStatusIndicatorState::inactive;
+    default:
+        return QVStatusIndicatorState::loading;
+    }
+}
+
+bool connectDisabled()
+{
+    return holder().status() == UserRouteStatus::PENDING_STOP || holder().isWaitingToConnect();
+}
+
+// The two address lines; the target country follows them in bold.
+QString addressLines()
+{
+    const auto &texts = i18n::tr.invisible_access;
+    const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
+    const QString automatic = texts.advanced.automatic();
+    if (holder().status() == UserRouteStatus::ROUTE_ACTIVE) {
+        const auto connected = holder().getConnectedNodeIP(NodeRole::holo);
+        const QString ip = holo.ip ? text(*holo.ip) : connected ? text(*connected) : automatic;
+        return texts.your_public_ip_is_publicvisibleip(ip) + QLatin1Char('\n') + texts.country();
+    }
+    return texts.selected_target_holonode() + QLatin1Char('\n') +
+           texts.ip_publicvisibleip__country(holo.ip ? text(*holo.ip) : automatic);
+}
+
+QCoro::Task<std::optional<int>> privacyRouteReconnectSeconds()
+{
+    const auto route = GlobalProvider::instance().getPrivacyRoute();
+    if (!route) {
+        co_return std::nullopt;
+    }
+    co_return co_await GlobalProvider::instance().getAutoReconnectStatus(route->id);
+}
+} // namespace
+
+InvAccessLeft::InvAccessLeft(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("invisibleAccess.panel"));
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("invisibleAccess.scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setWidget(buildColumn());
+    stack->addWidget(m_scroll);
+
+    m_mapButton = new QVButton(QString(), QVButtonType::secondary, this);
+    m_mapButton->setObjectName(QStringLiteral("invisibleAccess.mapButton"));
+    m_mapButton->setButtonHeight(kMapButtonHeight);
+    m_mapButton->setBackgroundColor(QVPalette::lightGrey);
+    m_mapButton->setBorder(QVPalette::lightGrey, 0);
+    QVTextStyle small;
+    small.size = kMapButtonTextSize;
+    m_mapButton->setTextStyle(small);
+    connect(m_mapButton, &QVButton::clicked, this, [this] { holder().toggleMap(this); });
+
+    connect(&holder(), &Provider::changed, this, &InvAccessLeft::render);
+    connect(&GlobalProvider::instance(), &Provider::changed, this, &InvAccessLeft::render);
+    connect(&AuthProvider::instance(), &Provider::changed, this, &InvAccessLeft::render);
+    render();
+}
+
+QWidget *InvAccessLeft::buildColumn()
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("invisibleAccess.column"));
+    content->setAutoFillBackground(false);
+    m_column = new QVBoxLayout(content);
+    // The bottom keeps clear of the map button that floats over the panel's corner.
+    m_column->setContentsMargins(kSideMargin, kTopMargin, kSideMargin,
+                                 kMapButtonInset + kMapButtonHeight + kRowGap);
+    m_column->setSpacing(kRowGap);
+
+    m_title = label(content, kTitleSize, QFont::Bold);
+    m_title->setObjectName(QStringLiteral("invisibleAccess.title"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_column->addWidget(m_title);
+
+    auto *statusRow = new QHBoxLayout;
+    statusRow->setSpacing(10);
+    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, content);
+    m_indicator->setObjectName(QStringLiteral("invisibleAccess.statusIndicator"));
+    statusRow->addWidget(m_indicator, 0, Qt::AlignVCenter);
+    m_statusText = label(content, kStatusSize, QFont::Bold);
+    m_statusText->setObjectName(QStringLiteral("invisibleAccess.status"));
+    m_statusText->setTextFormat(Qt::PlainText);
+    statusRow->addWidget(m_statusText, 1, Qt::AlignVCenter);
+    m_column->addLayout(statusRow);
+
+    m_addressText = label(content, kBodySize, QFont::Medium);
+    m_addressText->setObjectName(QStringLiteral("invisibleAccess.address"));
+    m_addressText->setTextFormat(Qt::RichText);
+    m_column->addWidget(m_addressText);
+
+    m_selectCountry = new QVButton(QString(), QVButtonType::link, content);
+    m_selectCountry->setObjectName(QStringLiteral("invisibleAccess.selectTargetCountry"));
+    m_selectCountry->setTextAlignment(Qt::AlignLeft);
+    connect(m_selectCountry, &QVButton::clicked, this, &InvAccessLeft::selectTargetCountry);
+    m_column->addWidget(m_selectCountry, 0, Qt::AlignLeft);
+
+    m_connectSlot = new QVBoxLayout;
+    m_connectSlot->setContentsMargins(0, 0, 0, 0);
+    m_connectButton = new QVButton(QString(), QVButtonType::primary, content);
+    m_connectButton->setObjectName(QStringLiteral("invisibleAccess.connectButton"));
+    m_connectButton->setButtonHeight(kConnectHeight);
+    m_connectButton->setButtonWidth(QVButton::fullWidth);
+    connect(m_connectButton, &QVButton::clicked, this,
+            [this] { startDetached(holder().connectOrDisconnect(this), "Connecting or disconnecting"); });
+    m_connectSlot->addWidget(m_connectButton);
+    m_column->addLayout(m_connectSlot);
+
+    auto *switches = new QVBoxLayout;
+    switches->setSpacing(6);
+    m_autoRetry = new QVCheckbox(false, QString(), content);
+    m_autoRetry->setObjectName(QStringLiteral("invisibleAccess.autoRetry"));
+    m_autoRetryLabel = new ClickableText(QString(), content);
+    connect(m_autoRetry, &QVCheckbox::changed, this, [this](bool checked) {
+        toggleSwitch(m_autoRetry, checked, autoRetryRefusal(),
+                     [](bool value) { startDetached(holder().setAutoRetry(value), "Changing auto retry"); });
+    });
+    switches->addWidget(switchRow(m_autoRetry, m_autoRetryLabel));
+
+    m_killSwitch = new QVCheckbox(false, QString(), content);
+    m_killSwitch->setObjectName(QStringLiteral("invisibleAccess.killSwitch"));
+    m_killSwitchLabel = new ClickableText(QString(), content);
+    connect(m_killSwitch, &QVCheckbox::changed, this, [this](bool checked) {
+        toggleSwitch(m_killSwitch, checked, killSwitchRefusal(), [](bool value) {
+            startDetached(holder().setKillSwitch(value), "Changing the kill switch");
+        });
+    });
+    switches->addWidget(switchRow(m_killSwitch, m_killSwitchLabel));
+
+    m_startOnBoot = new QVCheckbox(false, QString(), content);
+    m_startOnBoot->setObjectName(QStringLiteral("invisibleAccess.startOnBoot"));
+    m_startOnBootLabel = new ClickableText(QString(), content);
+    connect(m_startOnBoot, &QVCheckbox::changed, this, [this](bool checked) {
+        toggleSwitch(m_startOnBoot, checked, startOnBootRefusal(),
+                     [](bool value) { holder().setStartOnBoot(value); });
+    });
+    switches->addWidget(switchRow(m_startOnBoot, m_startOnBootLabel));
+    m_column->addLayout(switches);
+
+    m_editorSlot = new QVBoxLayout;
+    m_editorSlot->setContentsMargins(0, 0, 0, 0);
+    m_customizeNodes = new QVButton(QString(), QVButtonType::link, content);
+    m_customizeNodes->setObjectName(QStringLiteral("invisibleAccess.customizeNodes"));
+    m_customizeNodes->setTextAlignment(Qt::AlignLeft);
+    connect(m_customizeNodes, &QVButton::clicked, this, [] { holder().toggleCustomNodes(); });
+    m_editorSlot->addWidget(m_customizeNodes, 0, Qt::AlignLeft);
+    m_column->addLayout(m_editorSlot);
+    m_column->addStretch(1);
+    return content;
+}
+
+QWidget *InvAccessLeft::switchRow(QVCheckbox *box, ClickableText *label)
+{
+    auto *row = new QWidget(box->parentWidget());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(box, 0, Qt::AlignTop);
+    // The label wraps (translations run long) and is part of the switch's tap area.
+    label->setParent(row);
+    label->setWordWrap(true);
+    label->setFont(qvFont(kBodySize, QFont::Medium));
+    label->setTextColor(QVPalette::darkBlue);
+    label->setMinimumHeight(box->sizeHint().height());
+    label->setFocusPolicy(Qt::NoFocus);
+    connect(label, &ClickableText::clicked, box, [box] {
+        if (box->isEnabled()) {
+            box->click();
+        }
+    });
+    layout->addWidget(label, 1);
+    return row;
+}
+
+void InvAccessLeft::toggleSwitch(QVCheckbox *box, bool checked, const std::optional<QString> &refusal,
+                                 const std::function<void(bool)> &apply)
+{
+    if (refusal) {
+        box->setChecked(!checked);
+        showAlert(this, *refusal);
+        return;
+    }
+    apply(checked);
+}
+
+std::optional<QString> InvAccessLeft::autoRetryRefusal()
+{
+    if (isRunning()) {
+        return i18n::tr.error.please_firstly_disconnect();
+    }
+    if (!isMonraOrHigher(AuthProvider::instance().currentAccount())) {
+        return i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> InvAccessLeft::killSwitchRefusal()
+{
+    if (isRunning()) {
+        return i18n::tr.error.please_firstly_disconnect();
+    }
+    if (!holder().autoRetry()) {
+        return i18n::tr.invisible_access.kill_switch_requires_auto_reconnect_to_be_enabled();
+    }
+    if (!isVirethOrHigher(AuthProvider::instance().currentAccount())) {
+        return i18n::tr.invisible_access.this_feature_requires_vireth_or_higher_plan();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> InvAccessLeft::startOnBootRefusal()
+{
+    if (isRunning()) {
+        return i18n::tr.error.please_firstly_disconnect();
+    }
+    if (!isMonraOrHigher(AuthProvider::instance().currentAccount())) {
+        return i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan();
+    }
+    return std::nullopt;
+}
+
+QString InvAccessLeft::targetCountry()
+{
+    if (const auto connected = holder().getConnectedNodeIP(NodeRole::holo)) {
+        return text(holder().getNodeByIP(*connected).country);
+    }
+    const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
+    if (holo.country) {
+        return text(*holo.country);
+    }
+    if (holo.ip) {
+        return text(holder().getNodeByIP(*holo.ip).country);
+    }
+    return i18n::tr.invisible_access.advanced.automatic();
+}
+
+int InvAccessLeft::selectedTargetIndex(const QStringList &entries, const QString &target)
+{
+    return static_cast<int>(entries.indexOf(target));
+}
+
+void InvAccessLeft::selectTargetCountry()
+{
+    QStringList entries{i18n::tr.invisible_access.advanced.automatic()};
+    for (const std::string &country : holder().getCountryPool(NodeRole::holo)) {
+        entries << text(country);
+    }
+    showSelectDialog(
+        this,
+        [entries](int index) {
+            QuelvaneNodeConstraint choice;
+            if (index > 0) {
+                choice.country = entries.at(index).toStdString();
+            }
+            holder().setNodeConstraint(NodeRole::holo, choice);
+        },
+        entries, i18n::tr.invisible_access.select_target_country(),
+        selectedTargetIndex(entries, targetCountry()));
+}
+
+void InvAccessLeft::setErrorText(const std::optional<QString> &text)
+{
+    if (text == m_errorText) {
+        return;
+    }
+    m_errorText = text;
+    render();
+}
+
+void InvAccessLeft::render()
+{
+    delete m_errorView;
+    m_errorView = nullptr;
+    if (m_errorText) {
+        // Only the message: the panel's controls would act on data that could not be read.
+        m_errorView = new QWidget(this);
+        m_errorView->setObjectName(QStringLiteral("invisibleAccess.error"));
+        auto *centred = new QVBoxLayout(m_errorView);
+        centred->addStretch(1);
+        centred->addWidget(renderErrorMessage(*m_errorText));
+        centred->addStretch(1);
+        layout()->addWidget(m_errorView);
+        m_scroll->hide();
+        m_mapButton->hide();
+        return;
+    }
+    m_scroll->show();
+
+    // Below Monra the switches read as off, whatever the service last said.
+    if (!isMonraOrHigher(AuthProvider::instance().currentAccount())) {
+        holder().applyPlanLimits();
+    }
+
+    const UserRouteStatus status = holder().status();
+    m_title->setText(QStringLiteral("Invisible Access"));
+    m_indicator->setState(indicatorState(status));
+    m_statusText->setText(i18n::tr.status.status_status(routeStatusText(status)));
+    QString country = targetCountry().toHtmlEscaped();
+    m_addressText->setText(addressLines().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                           QStringLiteral(" <b>") + country + QStringLiteral("</b>"));
+    m_selectCountry->setLabel(i18n::tr.invisible_access.select_target_country());
+    m_selectCountry->setEnabled(!isRunning());
+
+    renderConnectButton();
+    renderSwitches();
+    renderEditor();
+    renderMapButton();
+}
+
+void InvAccessLeft::renderConnectButton()
+{
+    const UserRouteStatus status = holder().status();
+    const bool waiting = holder().isWaitingToConnect();
+    if (isReconnecting(status)) {
+        if (!m_countdown) {
+            m_countdown = new QVCountdownButton(m_connectButton->parentWidget());
+            m_countdown->setObjectName(QStringLiteral("invisibleAccess.countdownButton"));
+            m_countdown->setButtonHeight(kConnectHeight);
+            m_countdown->setButtonWidth(QVButton::fullWidth);
+            m_countdown->setSecondsSource(&privacyRouteReconnectSeconds);
+            m_countdown->setCountdownLabel([](int seconds) {
+                return i18n::tr.anonymisation_platform.retrying_in_seconds(QString::number(seconds));
+            });
+            m_countdown->setPlainLabel(
+                [] { return connectButtonLabel(holder().status(), holder().isWaitingToConnect()); });
+            m_countdown->setTypeSource([] {
+                return holder().status() == UserRouteStatus::ROUTE_INACTIVE ? QVButtonType::primary
+                                                                            : QVButtonType::secondary;
+            });
+            m_countdown->setDisabledTest(&connectDisabled);
+            connect(m_countdown, &QVCountdownButton::clicked, this,
+                    [this] { startDetached(holder().connectOrDisconnect(this), "Stopping the routes"); });
+            m_connectSlot->addWidget(m_countdown);
+        }
+        m_connectButton->hide();
+        m_countdown->rebuild();
+        return;
+    }
+    if (m_countdown) {
+        // A later reconnection starts a fresh count.
+        m_countdown->hide();
+        m_countdown->deleteLater();
+        m_countdown = nullptr;
+    }
+    m_connectButton->show();
+    m_connectButton->setLabel(connectButtonLabel(status, waiting));
+    m_connectButton->setType(isRunning() || waiting ? QVButtonType::secondary : QVButtonType::primary);
+    m_connectButton->setEnabled(!connectDisabled());
+}
+
+void InvAccessLeft::renderSwitches()
+{
+    const auto &texts = i18n::tr.invisible_access;
+    m_autoRetryLabel->setText(texts.auto_retry_on_connection_lost_preserve_connectivity());
+    m_killSwitchLabel->setText(texts.kill_switch_mode_preserve_anonymity());
+    m_startOnBootLabel->setText(i18n::tr.common.start_on_apps_boot());
+    m_autoRetry->setAccessibleName(m_autoRetryLabel->text());
+    m_killSwitch->setAccessibleName(m_killSwitchLabel->text());
+    m_startOnBoot->setAccessibleName(m_startOnBootLabel->text());
+    // setInitialValue only moves a box when the holder's value changed, so a pending user
+    // change is not undone by an unrelated rebuild; setChecked makes sure it shows the holder.
+    m_autoRetry->setInitialValue(holder().autoRetry());
+    m_autoRetry->setChecked(holder().autoRetry());
+    m_killSwitch->setInitialValue(holder().killSwitch());
+    m_killSwitch->setChecked(holder().killSwitch());
+    m_startOnBoot->setInitialValue(holder().routeConstraint().startOnBoot);
+    m_startOnBoot->setChecked(holder().routeConstraint().startOnBoot);
+}
+
+void InvAccessLeft::renderEditor()
+{
+    m_customizeNodes->setLabel(i18n::tr.invisible_access.advanced.customize_nodes());
+    if (holder().showCustomNodes()) {
+        if (!m_editor) {
+            m_editor = new InvAccessAdvancedCustomization(m_customizeNodes->parentWidget());
+            m_editorSlot->addWidget(m_editor);
+        }
+        m_customizeNodes->hide();
+        return;
+    }
+    if (m_editor) {
+        // The editor's own link may be what closed it: let it return first.
+        m_editor->hide();
+        m_editor->deleteLater();
+        m_editor = nullptr;
+    }
+    m_customizeNodes->show();
+}
+
+void InvAccessLeft::renderMapButton()
+{
+    const bool showingMap = InvisibleAccessProvider::screenBigEnoughForMap(this);
+    m_mapButton->setLabel(showingMap ? i18n::tr.common.hide_map() : i18n::tr.common.show_map());
+    m_mapButton->setIconName(showingMap ? QString() : QString::fromLatin1(QVIcons::map));
+    m_mapButton->setVisible(holder().canToggleMap());
+    placeMapButton();
+}
+
+void InvAccessLeft::placeMapButton()
+{
+    m_mapButton->adjustSize();
+    const QSize size = m_mapButton->sizeHint();
+    m_mapButton->setGeometry(width() - kMapButtonInset - size.width(),
+                             height() - kMapButtonInset - size.height(), size.width(), size.height());
+    m_mapButton->raise();
+}
+
+void InvAccessLeft::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeMapButton();
+}

@@ -1,0 +1,43 @@
+#include "quelvane_app/screens/main_page/route_status_text.h"
+
+#include "quelvane_i18n/translations.h"
+
+QString routeStatusText(UserRouteStatus status)
+{
+    switch (status) {
+    case UserRouteStatus::PENDING_START:
+        return i18n::tr.status.connecting();
+    case UserRouteStatus::ROUTE_ACTIVE:
+        return i18n::tr.status.connected();
+    case UserRouteStatus::PENDING_STOP:
+        return i18n::tr.status.disconnecting();
+    case UserRouteStatus::ROUTE_INACTIVE:
+        return i18n::tr.status.disconnected();
+    case UserRouteStatus::RECONNECTING:
+    case UserRouteStatus::RECONNECTING_WITH_KILLSW:
+    case UserRouteStatus::PENDING_RECONNECTION:
+        break;
+    }
+    return i18n::tr.status.reconnecting();
+}
+
+bool isReconnecting(UserRouteStatus status)
+{
+    return status == UserRouteStatus::RECONNECTING || status == UserRouteStatus::RECONNECTING_WITH_KILLSW ||
+           status == UserRouteStatus::PENDING_RECONNECTION;
+}
+
+QString connectButtonLabel(UserRouteStatus status, bool waitingToConnect)
+{
+    if (waitingToConnect) {
+        return i18n::tr.status.waiting();
+    }
+    switch (status) {
+    case UserRouteStatus::ROUTE_ACTIVE:
+        return i18n::tr.common.disconnect();
+    case UserRouteStatus::ROUTE_INACTIVE:
+        return i18n::tr.common.connect();
+    default:
+        return routeStatusText(status);
+    }
+}

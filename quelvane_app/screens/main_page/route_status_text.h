@@ -1,0 +1,16 @@
+#pragma once
+
+#include "quelvane_models/user_route_status.h"
+
+#include <QString>
+
+// How a feature screen names a route status: "Connecting...", "Connected", "Disconnecting...",
+// "Disconnected", and "Reconnecting..." for the three reconnecting statuses.
+QString routeStatusText(UserRouteStatus status);
+
+// The three statuses of a route that lost its connection and is being rebuilt.
+bool isReconnecting(UserRouteStatus status);
+
+// The label of a feature's connect button: "Waiting..." while a start waits for its first status,
+// else what pressing it does or what is under way.
+QString connectButtonLabel(UserRouteStatus status, bool waitingToConnect);
