@@ -3,15 +3,20 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/utils/alert_bar.h"
+#include "quelvane_runtime/quelvane_preferences.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 void initShellForTests()
 {
     static const bool registered = registerManropeFont();
     Q_UNUSED(registered);
+    // Screens read and write the local preferences; tests keep theirs in a private file.
+    static QTemporaryDir preferencesDir;
+    QuelvanePreferences::initAt(preferencesDir.filePath(QStringLiteral("prefs.ini")));
 }
 
 TestWindow::TestWindow() : screen(new QWidget(&window))

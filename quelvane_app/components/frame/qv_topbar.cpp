@@ -75,6 +75,11 @@ void QVTopbar::setPlanLabel(const QString &planLabel)
     }
 }
 
+QVTopbar::~QVTopbar()
+{
+    delete m_menu.data();
+}
+
 void QVTopbar::setBarHidden(bool hidden)
 {
     m_hidden = hidden;

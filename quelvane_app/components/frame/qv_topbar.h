@@ -20,6 +20,10 @@ public:
 
     explicit QVTopbar(QWidget *parent = nullptr);
 
+    // The menu lives on the window (it overlays the content); it goes with the bar.
+
+    ~QVTopbar() override;
+
     void setUserName(const QString &userName);
     QString userName() const { return m_userName; }
     void setPlanLabel(const QString &planLabel);
