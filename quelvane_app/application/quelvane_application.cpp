@@ -134,7 +134,8 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
         co_return;  // identity mismatch or a service that failed to start: no retry
 
     const auto token = co_await client.getToken();
-    if (co_await auth.verifyToken(token))
+    const bool tokenValid = co_await auth.verifyToken(token);
+    if (tokenValid)
         co_await auth.reloadUser();
     co_await auth.checkVersion();
     if (superseded(generation))

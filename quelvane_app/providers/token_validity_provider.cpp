@@ -48,7 +48,9 @@ QCoro::Task<void> TokenValidityProvider::checkTokenAndPlanValidity(QWidget *scre
 QCoro::Task<void> TokenValidityProvider::reactToInvalidToken(QWidget *screen)
 {
     showAlert(screen, i18n::tr.anonymisation_platform.unable_to_validate_token_please_try_logging_in_again());
-    if (!co_await bypassTokenCheck())
+    // Awaited into a name: GCC 12 resumes a co_await that sits inside a condition twice.
+    const bool bypass = co_await bypassTokenCheck();
+    if (!bypass)
         co_await signout();
 }
 

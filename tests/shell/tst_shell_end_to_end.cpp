@@ -15,6 +15,7 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/screens/auth/auth_card.h"
 #include "quelvane_app/screens/auth/auth_screen.h"
+#include "quelvane_app/screens/auth/need_to_upgrade_card.h"
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
 #include "quelvane_config/config.h"
@@ -24,6 +25,7 @@
 #include "tests/sim/sim_launcher.h"
 #include "tests/support/private_pipe_dir.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -84,6 +86,38 @@ struct EndToEnd {
 void type(QVInput *input, const QString &text)
 {
     input->setText(text);
+}
+
+// Signs in on the password form shown in `e` and waits for the feature screen.
+bool signInWithPassword(EndToEnd &e, const QString &email)
+{
+    if (!QTest::qWaitFor([&] { return e.card() != nullptr; }, kWait))
+        return false;
+    PasswordForm *form = e.card()->passwordForm();
+    type(form->email, email);
+    type(form->password, QString::fromLatin1(kPassword));
+    QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+    return QTest::qWaitFor([] { return currentRoute() == AppRoute::invisibleAccess; }, kWait);
+}
+
+// A scenario whose release lists put this build behind a newer latest release, either still
+// listed as current (the upgrade may be skipped) or not listed at all (it must be done).
+QString writeReleaseScenario(const QTemporaryDir &dir, bool stillCurrent)
+{
+    const auto release = [](const QString &tag, const char *status) {
+        return QStringLiteral(R"({"tag":"%1","url":"https://downloads.quelvane.example/ornet/%1/",)"
+                              R"("platform":"desktop","note":"","status":"%2","_id":"rel-%1"})")
+            .arg(tag, QLatin1String(status));
+    };
+    const QString ours = QString::fromStdString(Config::APP_VERSION());
+    const QString current = stillCurrent ? release(ours, "current") : QString();
+    const QString text = QStringLiteral(R"({"releases":{"latest":[%1],"current":[%2],"future":[],"eol":[]}})")
+                             .arg(release(QStringLiteral("99.0.0"), "latest"), current);
+    const QString path = dir.filePath(QStringLiteral("scenario.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        return {};
+    return path;
 }
 
 QString currentCode(const QString &email)
@@ -165,8 +199,8 @@ private slots:
             right == QStringLiteral("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
         type(card->mfaForm()->code, wrong);
         QTest::mouseClick(card->mfaForm()->submitButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(card->errorText()->text(),
-                                  QStringLiteral("Invalid code. Please try again"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(card->errorText()->text(), QStringLiteral("Invalid code. Please try again"),
+                                  kWait);
         QCOMPARE(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()));
         QCOMPARE(card->mfaForm()->code->text(), wrong);
 
@@ -242,12 +276,7 @@ private slots:
         EndToEnd e;
         QVERIFY(e.startSim());
         e.openWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
-        PasswordForm *form = e.card()->passwordForm();
-        type(form->email, QStringLiteral("alice@quelvane.example"));
-        type(form->password, QString::fromLatin1(kPassword));
-        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QVERIFY(signInWithPassword(e, QStringLiteral("alice@quelvane.example")));
 
         e.sim.stop();
         QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::loading, kWait);
@@ -258,6 +287,69 @@ private slots:
         QVERIFY(e.startSim());
         QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
         QCOMPARE(e.signedInName(), QStringLiteral("Alice Moreau"));
+    }
+
+    void anotherServiceRevisionIsShownAndNotRetried()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        QCOMPARE(SimLauncher::ctl({QStringLiteral("commit-sha"), QStringLiteral("0ff1ce")}).exitCode, 0);
+        e.openWindow();
+        const QString expected =
+            QStringLiteral("The CI_COMMIT_SHA does not match\nValue of UI: %1\nValue of "
+                           "Service: 0ff1ce\nHint: you may need to restart the quelvaned service.")
+                .arg(QString::fromStdString(Config::CI_COMMIT_SHA()));
+        QTRY_COMPARE_WITH_TIMEOUT(GlobalProvider::instance().statusMessage().value_or(QString()), expected,
+                                  kWait);
+        QCOMPARE(e.window->mainApp()->loadingScreen()->errorText()->text(),
+                 QStringLiteral("Error: ") + expected);
+        // With the service healed, a retrying client would reach the sign-in screen within a few
+        // reboot delays; this one stays.
+        QCOMPARE(SimLauncher::ctl({QStringLiteral("clear-faults")}).exitCode, 0);
+        QTest::qWait(1000);
+        QCOMPARE(currentRoute(), AppRoute::loading);
+        QCOMPARE(GlobalProvider::instance().statusMessage().value_or(QString()), expected);
+    }
+
+    void upgradeCardInBothForms_data()
+    {
+        QTest::addColumn<bool>("stillCurrent");
+        QTest::newRow("may skip") << true;
+        QTest::newRow("must upgrade") << false;
+    }
+    void upgradeCardInBothForms()
+    {
+        QFETCH(bool, stillCurrent);
+        EndToEnd e;
+        const QString scenario = writeReleaseScenario(e.state, stillCurrent);
+        QVERIFY(!scenario.isEmpty());
+        QVERIFY(e.startSim({QStringLiteral("--scenario"), scenario}));
+        e.openWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(AuthProvider::instance().status(),
+                                  stillCurrent ? AuthStatus::ignoreUpgrade : AuthStatus::mustUpgrade, kWait);
+        auto *screen = e.window->findChild<AuthScreen *>();
+        QVERIFY(screen);
+        QTRY_VERIFY(qobject_cast<NeedToUpgradeCard *>(screen->contentWidget()));
+        auto *card = qobject_cast<NeedToUpgradeCard *>(screen->contentWidget());
+        QCOMPARE(card->skipButton()->isVisible(), stillCurrent);
+        QVERIFY(card->message()->text().contains(QStringLiteral("the latest version is 99.0.0")));
+        if (stillCurrent) {
+            QTest::mouseClick(card->skipButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
+        }
+    }
+
+    void invalidTokenInInvisibleAccessSignsOut()
+    {
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QVERIFY(signInWithPassword(e, QStringLiteral("alice@quelvane.example")));
+        QVERIFY(GlobalProvider::instance().applicationMode() == ApplicationMode::invisibleAccess);
+        QCOMPARE(SimLauncher::ctl({QStringLiteral("invalidate-token")}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::signin, kWait);
+        QCOMPARE(AuthProvider::instance().status(), AuthStatus::loggedOut);
+        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
     }
 
     void closingStopsTheLinkAndEnds()

@@ -77,7 +77,8 @@ void SignInFlow::backToPassword() { set(LoginState::password, false, std::nullop
 QCoro::Task<void> SignInFlow::finish()
 {
     QPointer<SignInFlow> self(this);
-    if (!co_await AuthProvider::instance().reloadUser())
+    const bool reloaded = co_await AuthProvider::instance().reloadUser();
+    if (!reloaded)
         throw unknownPlatformError();
     if (!self)
         co_return;  // the card went away meanwhile
