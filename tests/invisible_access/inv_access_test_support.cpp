@@ -94,9 +94,11 @@ InvAccessLink::~InvAccessLink()
 
 void InvAccessLink::answerRetryParams(bool autoRetry, bool killSwitch)
 {
+    Json params = Json::object();
+    params["autoRetry"] = autoRetry;
+    params["killSwitch"] = killSwitch;
     Json data = Json::object();
-    data["autoRetry"] = autoRetry;
-    data["killSwitch"] = killSwitch;
+    data["autoRetryParams"] = params;
     service.onSuccess("get_inv_access_auto_retry", data);
 }
 
