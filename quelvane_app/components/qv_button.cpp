@@ -396,6 +396,14 @@ void QVButton::paintContent(QPainter &painter, const QRectF &area) const
     const QColor color = textColor();
     const qreal iconSize = hasLeadingIcon() ? leadingIconSize() : 0.0;
     const qreal iconPart = hasLeadingIcon() ? iconSize + (text().isEmpty() ? 0.0 : kIconGap) : 0.0;
+    if (m_wrapsText && metrics.horizontalAdvance(text()) > area.width() - iconPart) {
+        paintWrappedText(painter, area.adjusted(iconPart, 0, 0, 0), font, color);
+        if (hasLeadingIcon()) {
+            const QRectF iconRect(area.left(), area.center().y() - iconSize / 2.0, iconSize, iconSize);
+            QVAssets::paintIcon(painter, iconRect, m_iconName, color);
+        }
+        return;
+    }
     const QString shown =
         metrics.elidedText(text(), Qt::ElideRight, qMax<qreal>(0.0, area.width() - iconPart));
     const qreal width = iconPart + metrics.horizontalAdvance(shown);
@@ -420,4 +428,19 @@ void QVButton::paintContent(QPainter &painter, const QRectF &area) const
     painter.setPen(color);
     const QRectF textRect(x + iconPart, area.top(), area.right() - x - iconPart + 1.0, area.height());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+void QVButton::setWrapsText(bool wraps)
+{
+    m_wrapsText = wraps;
+    update();
+}
+
+void QVButton::paintWrappedText(QPainter &painter, const QRectF &area, const QFont &font,
+                                const QColor &color) const
+{
+    painter.setFont(font);
+    painter.setPen(color);
+    const Qt::Alignment horizontal = textAlignment() & Qt::AlignHorizontal_Mask;
+    painter.drawText(area, horizontal | Qt::AlignVCenter | Qt::TextWordWrap, text());
 }

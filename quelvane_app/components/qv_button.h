@@ -43,6 +43,10 @@ public:
     // Left, centre or right; only the horizontal part is used.
     void setTextAlignment(Qt::Alignment alignment);
     Qt::Alignment textAlignment() const;
+    // A label too long for one line breaks into lines within the button's height instead of
+    // being cut short (for buttons whose label is data, such as a chosen node).
+    void setWrapsText(bool wraps);
+    bool wrapsText() const { return m_wrapsText; }
 
     // Used by `secondary`: a fill (transparent when none) and a border (1 pixel dark blue when none).
     void setBackgroundColor(std::optional<QColor> color);
@@ -78,6 +82,7 @@ private:
     qreal contentWidth() const;
     void paintBackground(QPainter &painter, const QRectF &area) const;
     void paintContent(QPainter &painter, const QRectF &area) const;
+    void paintWrappedText(QPainter &painter, const QRectF &area, const QFont &font, const QColor &color) const;
     void applyGeometry();
     void refreshLook();
 
@@ -93,5 +98,6 @@ private:
     std::optional<int> m_height;
     std::optional<int> m_width;
     bool m_keyboardFocus = false;
+    bool m_wrapsText = false;
     SpinAnimation *m_spin;
 };

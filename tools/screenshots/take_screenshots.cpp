@@ -1,7 +1,9 @@
 // Renders each screen of the shell offscreen against quelvaned-sim and saves it as a PNG, for
 // the documentation and for a look by eye after a change.
+#include "invisible_access_shots.h"
 #include "quelvane_app/application/quelvane_application.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
+#include "quelvane_app/components/frame/qv_user_menu.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/main_app/client_start.h"
@@ -17,73 +19,19 @@
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
+#include "shot_support.h"
 #include "sim_process.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 
 using namespace std::chrono_literals;
 
 namespace {
 constexpr auto kPassword = "quelvane-demo";
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs) {
-            return false;
-        }
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-// Lets pending layouts, animations and repaints settle before a picture is taken.
-void settle(int ms = 300)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-class Shots {
-public:
-    Shots(QWidget *window, QString dir) : m_window(window), m_dir(std::move(dir)) {}
-
-    void take(const QString &name)
-    {
-        settle();
-        const QString file = QDir(m_dir).filePath(name + QStringLiteral(".png"));
-        if (m_window->grab().save(file)) {
-            std::printf("wrote %s\n", qPrintable(file));
-        } else {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-            ++failures;
-        }
-    }
-    void fail(const char *what)
-    {
-        std::fprintf(stderr, "screen not reached: %s\n", what);
-        ++failures;
-    }
-
-    int failures = 0;
-
-private:
-    QWidget *m_window;
-    QString m_dir;
-};
 
 AuthCard *signInCard(QWidget *window)
 {
@@ -191,8 +139,10 @@ int main(int argc, char *argv[])
     signInWithPassword(signInCard(window), QStringLiteral("alice@quelvane.example"));
     if (waitUntil([&] { return route() == AppRoute::invisibleAccess; })) {
         shots.take(QStringLiteral("main_frame"));
-        window->mainApp()->topbar()->openUserMenu();
+        QVUserMenu *menu = window->mainApp()->topbar()->openUserMenu();
         shots.take(QStringLiteral("main_frame_user_menu"));
+        menu->close();
+        takeInvisibleAccessShots(window, shots);
     } else {
         shots.fail("main frame");
     }

@@ -9,6 +9,7 @@
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_i18n/translations.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -47,9 +48,9 @@ RouteConstraintCustomization::RouteConstraintCustomization(QWidget *parent) : QW
     m_titles[slot(NodeRole::holo)] = advanced.select_holonode();
 }
 
-QLabel *RouteConstraintCustomization::explanation(const QString &text)
+QLabel *RouteConstraintCustomization::explanation()
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(qvFont(kExplanationSize, QFont::Medium));
@@ -66,6 +67,8 @@ void RouteConstraintCustomization::addHopButton(QVBoxLayout *column, NodeRole ro
     button->setAccessibleName(roleTitle(role));
     button->setButtonHeight(kHopButtonHeight);
     button->setButtonWidth(QVButton::fullWidth);
+    // A connected hop's label carries its address and country, longer than one line.
+    button->setWrapsText(true);
     connect(button, &QVButton::clicked, this, [this, role] { selectConstraint(role); });
     m_buttons[slot(role)] = button;
     column->addSpacing(kGapBeforeButton);
@@ -77,29 +80,28 @@ void RouteConstraintCustomization::build()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const auto &advanced = i18n::tr.invisible_access.advanced;
 
-    m_explanations[0] = explanation(advanced.select_pu1_and_pu2_nodes_your_device_will_firstly_conne());
+    m_explanations[0] = explanation();
     column->addWidget(m_explanations[0]);
     addHopButton(column, NodeRole::pu1);
     addHopButton(column, NodeRole::pu2);
     column->addSpacing(kGapAfterButton);
 
-    m_explanations[1] = explanation(advanced.select_slave_node_this_node_transfers_data_among_pu2_ma());
+    m_explanations[1] = explanation();
     column->addWidget(m_explanations[1]);
     addHopButton(column, NodeRole::slave);
     column->addSpacing(kGapAfterButton);
 
-    m_explanations[2] = explanation(advanced.select_master_node_your_data_exits_from_this_node());
+    m_explanations[2] = explanation();
     column->addWidget(m_explanations[2]);
     addHopButton(column, NodeRole::master);
     column->addSpacing(kGapAfterButton);
 
-    m_explanations[3] = explanation(advanced.select_holonode_this_is_your_public_ip());
+    m_explanations[3] = explanation();
     column->addWidget(m_explanations[3]);
     addHopButton(column, NodeRole::holo);
 
-    m_hideLink = new QVButton(advanced.hide_node_customizations(), QVButtonType::link, this);
+    m_hideLink = new QVButton(QString(), QVButtonType::link, this);
     m_hideLink->setObjectName(QStringLiteral("routeConstraint.hideLink"));
     m_hideLink->setTextAlignment(Qt::AlignLeft);
     connect(m_hideLink, &QVButton::clicked, this,
@@ -131,6 +133,12 @@ void RouteConstraintCustomization::render()
         button->setLabel(getNodeDisplayConstraint(role));
         button->setEnabled(!locked);
     }
+    const auto &advanced = i18n::tr.invisible_access.advanced;
+    m_explanations[0]->setText(advanced.select_pu1_and_pu2_nodes_your_device_will_firstly_conne());
+    m_explanations[1]->setText(advanced.select_slave_node_this_node_transfers_data_among_pu2_ma());
+    m_explanations[2]->setText(advanced.select_master_node_your_data_exits_from_this_node());
+    m_explanations[3]->setText(advanced.select_holonode_this_is_your_public_ip());
+    m_hideLink->setLabel(advanced.hide_node_customizations());
     const AppRoute current = AppRouterProvider::instance().current();
     m_hideLink->setVisible(current == AppRoute::invisibleAccess || current == AppRoute::brimwall);
 }
@@ -220,4 +228,12 @@ void RouteConstraintCustomization::selectConstraintByIP(NodeRole role)
         choice.ip = addresses.at(static_cast<std::size_t>(index));
         return choice;
     });
+}
+
+void RouteConstraintCustomization::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        render();
+    }
+    QWidget::changeEvent(event);
 }

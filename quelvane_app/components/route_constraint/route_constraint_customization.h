@@ -56,8 +56,10 @@ protected:
     // platform's editor has a rule of its own).
     virtual bool hopsLocked() const;
 
+    void changeEvent(QEvent *event) override;
+
 private:
-    QLabel *explanation(const QString &text);
+    QLabel *explanation();
     void addHopButton(QVBoxLayout *column, NodeRole role);
     void showChoiceList(NodeRole role, const QStringList &entries,
                         std::function<QuelvaneNodeConstraint(int index)> choiceAt);

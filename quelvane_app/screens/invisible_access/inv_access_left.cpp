@@ -20,6 +20,8 @@
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -243,7 +245,10 @@ QWidget *InvAccessLeft::switchRow(QVCheckbox *box, ClickableText *label)
     label->setWordWrap(true);
     label->setFont(qvFont(kBodySize, QFont::Medium));
     label->setTextColor(QVPalette::darkBlue);
-    label->setMinimumHeight(box->sizeHint().height());
+    // The first line sits level with the box; further lines run below it.
+    const int lineHeight = QFontMetrics(label->font()).height();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(0, qMax(0, (box->sizeHint().height() - lineHeight) / 2), 0, 0);
     label->setFocusPolicy(Qt::NoFocus);
     connect(label, &ClickableText::clicked, box, [box] {
         if (box->isEnabled()) {
@@ -491,4 +496,12 @@ void InvAccessLeft::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeMapButton();
+}
+
+void InvAccessLeft::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        render();
+    }
+    QWidget::changeEvent(event);
 }

@@ -1,0 +1,135 @@
+#include "invisible_access_shots.h"
+
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/screens/invisible_access/inv_access_left.h"
+#include "quelvane_app/screens/invisible_access/invisible_access_page.h"
+#include "quelvane_i18n/catalogue.h"
+#include "shot_support.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+InvisibleAccessProvider &holder()
+{
+    return InvisibleAccessProvider::instance();
+}
+
+InvisibleAccessPage *page(QWidget *window)
+{
+    return window->findChild<InvisibleAccessPage *>();
+}
+
+void resize(QWidget *window, int width)
+{
+    window->resize(width, 720);
+    waitUntil([window, width] {
+        InvisibleAccessPage *shown = page(window);
+        return shown && shown->showsMap() == (width > 800);
+    });
+}
+
+// The panel scrolled to its end, where the editor lies.
+void scrollToEnd(QWidget *window)
+{
+    if (auto *scroll = page(window)->panel()->findChild<QScrollArea *>()) {
+        settle(50);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    }
+}
+
+void scrollToTop(QWidget *window)
+{
+    if (auto *scroll = page(window)->panel()->findChild<QScrollArea *>()) {
+        scroll->ensureVisible(0, 0);
+    }
+}
+
+// Pins each hop to its own node inside the map's first view (the Gulf to South-East Asia), so
+// that the connected picture shows the hop labels.
+void pinHopsInView()
+{
+    std::vector<std::string> taken;
+    for (NodeRole role : kAllNodeRoles) {
+        for (const QuelvaneNode &node : holder().getNodePool(role)) {
+            const bool inView = node.lng > 45 && node.lng < 116 && node.lat > -10 && node.lat < 32;
+            if (inView && std::find(taken.begin(), taken.end(), node.address) == taken.end()) {
+                taken.push_back(node.address);
+                QuelvaneNodeConstraint pin;
+                pin.ip = node.address;
+                holder().setNodeConstraint(role, pin);
+                // Each choice is merged into the stored route: let one land before the next.
+                settle(80);
+                break;
+            }
+        }
+    }
+}
+
+// Back to an all-automatic route for the next run.
+void unpinHops()
+{
+    for (NodeRole role : kAllNodeRoles) {
+        holder().setNodeConstraint(role, QuelvaneNodeConstraint());
+        settle(80);
+    }
+}
+
+void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &suffix)
+{
+    resize(window, 600);
+    if (!waitUntil([window] { return page(window) && !holder().allNodes().empty(); })) {
+        shots.fail("Invisible Access with its nodes");
+        return;
+    }
+    shots.take(QStringLiteral("invisible_access_idle") + suffix);
+
+    resize(window, 1200);
+    shots.take(QStringLiteral("invisible_access_map") + suffix);
+
+    if (!holder().showCustomNodes()) {
+        holder().toggleCustomNodes();
+    }
+    if (page(window)->panel()->editor()) {
+        scrollToEnd(window);
+        shots.take(QStringLiteral("invisible_access_editor") + suffix);
+    } else {
+        shots.fail("node editor");
+    }
+
+    pinHopsInView();
+    QVButton *connect = page(window)->panel()->connectButton();
+    connect->click();
+    if (waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_ACTIVE; })) {
+        scrollToEnd(window);
+        shots.take(QStringLiteral("invisible_access_editor_connected") + suffix);
+        holder().toggleCustomNodes();
+        scrollToTop(window);
+        shots.take(QStringLiteral("invisible_access_connected") + suffix);
+    } else {
+        shots.fail("connected");
+    }
+    if (holder().showCustomNodes()) {
+        holder().toggleCustomNodes();
+    }
+    if (holder().status() != UserRouteStatus::ROUTE_INACTIVE) {
+        page(window)->panel()->connectButton()->click();
+        waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
+    }
+    unpinHops();
+    resize(window, 600);
+}
+} // namespace
+
+void takeInvisibleAccessShots(MainAppOnDesktop *window, Shots &shots)
+{
+    takeIn(window, shots, QString());
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
+    takeIn(window, shots, QStringLiteral("_de"));
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class MainAppOnDesktop;
+class Shots;
+
+// The Invisible Access screen of a signed-in window, in English and in German: idle in the
+// narrow window, idle beside the map, with the node editor open, and connected with the route's
+// hops on the map. Leaves the window narrow, disconnected and in English.
+void takeInvisibleAccessShots(MainAppOnDesktop *window, Shots &shots);

@@ -1,0 +1,48 @@
+#include "shot_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs) {
+            return false;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Shots::take(const QString &name)
+{
+    settle();
+    const QString file = QDir(m_dir).filePath(name + QStringLiteral(".png"));
+    if (m_window->grab().save(file)) {
+        std::printf("wrote %s\n", qPrintable(file));
+    } else {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        ++failures;
+    }
+}
+
+void Shots::fail(const char *what)
+{
+    std::fprintf(stderr, "screen not reached: %s\n", what);
+    ++failures;
+}
