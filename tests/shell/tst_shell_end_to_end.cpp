@@ -1,5 +1,6 @@
 // The shell against the real stand-in service: connecting, every way of signing in, signing
 // out, and a service that goes away and comes back.
+#include "end_to_end_session.h"
 #include "holder_states.h"
 #include "quelvane_app/components/frame/loading_screen.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
@@ -48,56 +49,9 @@ AppRoute currentRoute()
     return AppRouterProvider::instance().current();
 }
 
-// One client window and, when started, one stand-in service, each on a private pipe directory
-// and state directory.
-struct EndToEnd {
-    PrivatePipeDir pipes;
-    QTemporaryDir state;
-    SimLauncher sim;
-    MainAppOnDesktop *window = nullptr;
-
-    bool startSim(const QStringList &arguments = {}) { return sim.start(state.path(), arguments); }
-    void openWindow()
-    {
-        window = new MainAppOnDesktop(true);
-        window->setExitHandler([](int) {});
-        window->show();
-    }
-    ~EndToEnd()
-    {
-        delete window;
-        RPCClient::instance().reset();
-        sim.stop();
-        resetHolders();
-    }
-
-    AuthCard *card() const
-    {
-        auto *screen = window->findChild<AuthScreen *>();
-        return screen ? qobject_cast<AuthCard *>(screen->contentWidget()) : nullptr;
-    }
-    QString signedInName() const
-    {
-        const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
-        return account ? QString::fromStdString(account->name) : QString();
-    }
-};
-
 void type(QVInput *input, const QString &text)
 {
     input->setText(text);
-}
-
-// Signs in on the password form shown in `e` and waits for the feature screen.
-bool signInWithPassword(EndToEnd &e, const QString &email)
-{
-    if (!QTest::qWaitFor([&] { return e.card() != nullptr; }, kWait))
-        return false;
-    PasswordForm *form = e.card()->passwordForm();
-    type(form->email, email);
-    type(form->password, QString::fromLatin1(kPassword));
-    QTest::mouseClick(form->submitButton(), Qt::LeftButton);
-    return QTest::qWaitFor([] { return currentRoute() == AppRoute::invisibleAccess; }, kWait);
 }
 
 // A scenario whose release lists put this build behind a newer latest release, either still

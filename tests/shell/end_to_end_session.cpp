@@ -1,0 +1,59 @@
+#include "end_to_end_session.h"
+
+#include "holder_states.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/screens/auth/auth_card.h"
+#include "quelvane_app/screens/auth/auth_screen.h"
+#include "quelvane_app/screens/auth/sign_in_forms.h"
+
+#include <QTest>
+
+namespace {
+// The demo accounts' password (the service keeps only its digest).
+constexpr auto kDemoPassword = "quelvane-demo";
+} // namespace
+
+void EndToEnd::openWindow()
+{
+    window = new MainAppOnDesktop(true);
+    window->setExitHandler([](int) {});
+    window->show();
+}
+
+EndToEnd::~EndToEnd()
+{
+    delete window;
+    RPCClient::instance().reset();
+    sim.stop();
+    resetHolders();
+}
+
+AuthCard *EndToEnd::card() const
+{
+    auto *screen = window->findChild<AuthScreen *>();
+    return screen ? qobject_cast<AuthCard *>(screen->contentWidget()) : nullptr;
+}
+
+QString EndToEnd::signedInName() const
+{
+    const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
+    return account ? QString::fromStdString(account->name) : QString();
+}
+
+bool signInWithPassword(EndToEnd &e, const QString &email, int timeoutMs)
+{
+    if (!QTest::qWaitFor([&] { return e.card() != nullptr; }, timeoutMs)) {
+        return false;
+    }
+    PasswordForm *form = e.card()->passwordForm();
+    form->email->setText(email);
+    form->password->setText(QString::fromLatin1(kDemoPassword));
+    QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+    return QTest::qWaitFor(
+        [] { return AppRouterProvider::instance().current() == AppRoute::invisibleAccess; }, timeoutMs);
+}
