@@ -88,8 +88,11 @@ QCoro::Task<void> PageRefreshDriver::fetchUntilSettled()
         bool retry = false;
         try {
             co_await fetch();
-            if (self && self->m_onFetched) {
-                self->m_onFetched();
+            if (self) {
+                ++self->m_completedFetches;
+                if (self->m_onFetched) {
+                    self->m_onFetched();
+                }
             }
             co_return;
         } catch (const QuelvaneAPIException &e) {

@@ -36,6 +36,8 @@ public:
     static QString unknownErrorText();
 
     bool isStarted() const { return m_started; }
+    // Fetches that succeeded since the page was shown.
+    int completedFetches() const { return m_completedFetches; }
     bool isPeriodicTimerActive() const { return m_timer.isActive(); }
     std::chrono::milliseconds periodicInterval() const { return m_timer.intervalAsDuration(); }
 
@@ -54,6 +56,7 @@ private:
     std::function<void()> m_onDisposed;
     QTimer m_timer;
     bool m_started = false;
+    int m_completedFetches = 0;
     // Each restart begins a new round; retries of an older round stop at their next turn.
     int m_round = 0;
 };
