@@ -82,7 +82,7 @@ private slots:
     void initTestCase()
     {
         initShellForTests();
-        logger().setStandardOutputEnabled(qEnvironmentVariableIsSet("QV_LOG"));
+        logger().setStandardOutputEnabled(false);
         QVERIFY(m_prefs.isValid());
         QuelvanePreferences::initAt(m_prefs.filePath(QStringLiteral("prefs.ini")));
         QuelvanePreferences::setIpv6ManualMode(false);
