@@ -77,7 +77,11 @@ Json SimTestClient::call(const std::string &procedure, Json data, int timeoutMs)
     const std::string reqId = post(procedure, std::move(data));
     QTest::qWaitFor([&] { return answer(reqId) != nullptr; }, timeoutMs);
     const Json *found = answer(reqId);
-    return found ? *found : Json::object();
+    if (found)
+        return *found;
+    // Reported here, so the caller's look-ups into the missing answer read nulls, not freed memory.
+    QTest::qFail(("no answer to " + procedure).c_str(), __FILE__, __LINE__);
+    return Json::parse(R"({"errorClass":null,"data":{}})");
 }
 
 Json SimTestClient::ok(const std::string &procedure, Json data)

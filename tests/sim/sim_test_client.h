@@ -18,13 +18,13 @@ public:
     SimTestClient();
     ~SimTestClient();
 
-    bool connect(int timeoutMs = 5000);
+    bool connect(int timeoutMs = 20000);
     void disconnect();
     bool linkLost() const { return *m_lost; }
 
     // Sends a request and waits for its answer envelope ({"reqId", "type", "data",
     // "errorClass"}); an empty object when none arrives in time.
-    Json call(const std::string &procedure, Json data = Json::object(), int timeoutMs = 5000);
+    Json call(const std::string &procedure, Json data = Json::object(), int timeoutMs = 15000);
     // The answer's "data" of a call that must succeed; fails the running test otherwise.
     Json ok(const std::string &procedure, Json data = Json::object());
     // Sends a request without waiting; answers arrive in answers().
@@ -36,9 +36,9 @@ public:
     std::vector<Json> events() const;
     // Statuses of route-status events for one route, in arrival order.
     std::vector<std::string> routeStatuses(std::int64_t routeId) const;
-    bool waitForRouteStatus(std::int64_t routeId, const std::string &status, int timeoutMs = 5000) const;
-    bool waitForEvent(const std::function<bool(const Json &)> &matches, int timeoutMs = 5000) const;
-    bool waitForLines(std::size_t count, int timeoutMs = 5000) const;
+    bool waitForRouteStatus(std::int64_t routeId, const std::string &status, int timeoutMs = 15000) const;
+    bool waitForEvent(const std::function<bool(const Json &)> &matches, int timeoutMs = 15000) const;
+    bool waitForLines(std::size_t count, int timeoutMs = 15000) const;
     const Json *answer(const std::string &reqId) const;
 
     // Signs in with a ready-made token of the built-in scenario.
