@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
-
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -33,7 +32,7 @@ std::uint32_t toWin32Error(int err)
     case EBADF:
         return ERROR_INVALID_HANDLE;
     default:
-        return 0x20000000u | static_cast<std::uint32_t>(err);  // customer bit: a POSIX errno
+        return 0x20000000u | static_cast<std::uint32_t>(err); // customer bit: a POSIX errno
     }
 }
 
@@ -52,8 +51,19 @@ struct Listener {
     ~Listener()
     {
         ::close(fd);
-        // Remove the socket file only while it is still ours: a newer host may own the path.
-        struct stat st{};
+        unlinkIfOurs();
+    }
+    // Ends hosting at once: the socket file goes, and a worker blocked in accept() on this
+    // listener wakes up instead of taking the next host's clients.
+    void retire()
+    {
+        ::shutdown(fd, SHUT_RDWR);
+        unlinkIfOurs();
+    }
+    // Remove the socket file only while it is still ours: a newer host may own the path.
+    void unlinkIfOurs() const
+    {
+        struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && st.st_ino == inode)
             ::unlink(path.c_str());
     }
@@ -63,8 +73,8 @@ struct Listener {
 // still inside read() never sees its descriptor number reused by another socket.
 struct PipeObject {
     int fd = -1;
-    std::shared_ptr<Listener> listener;  // host role only
-    bool cancelled = false;              // guarded by the registry mutex
+    std::shared_ptr<Listener> listener; // host role only
+    bool cancelled = false;             // guarded by the registry mutex
     ~PipeObject()
     {
         if (fd >= 0)
@@ -81,7 +91,7 @@ struct Registry {
 
 Registry &registry()
 {
-    static auto *r = new Registry;  // never destroyed: workers may outlive static destruction
+    static auto *r = new Registry; // never destroyed: workers may outlive static destruction
     return *r;
 }
 
@@ -154,7 +164,7 @@ bool ensurePrivateDirectory(const std::string &dir)
 {
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat st{};
+    struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
         errno = EACCES;
         return false;
@@ -205,7 +215,7 @@ std::shared_ptr<Listener> listenerFor(const std::string &path)
     auto listener = std::make_shared<Listener>();
     listener->fd = fd;
     listener->path = path;
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) == 0)
         listener->inode = st.st_ino;
     std::lock_guard lock(r.mutex);
@@ -213,7 +223,7 @@ std::shared_ptr<Listener> listenerFor(const std::string &path)
     return listener;
 }
 
-}  // namespace
+} // namespace
 
 std::string pipeDirectory()
 {
@@ -224,7 +234,10 @@ std::string pipeDirectory()
     return "/tmp/quelvane-" + std::to_string(::getuid());
 }
 
-std::string socketPath(const std::string &pipeName) { return pipeDirectory() + "/" + leafName(pipeName); }
+std::string socketPath(const std::string &pipeName)
+{
+    return pipeDirectory() + "/" + leafName(pipeName);
+}
 
 bool isPipeHosted(const std::string &pipeName)
 {
@@ -390,16 +403,23 @@ bool closeHandle(Handle handle)
         if (object->fd >= 0)
             ::shutdown(object->fd, SHUT_RDWR);
     }
-    return true;  // the descriptor closes when the last worker lets go of it
+    return true; // the descriptor closes when the last worker lets go of it
 }
 
-std::uint32_t getLastError() { return lastError; }
+std::uint32_t getLastError()
+{
+    return lastError;
+}
 
 void releaseNamedPipe(const std::string &pipeName)
 {
     auto &r = registry();
     std::lock_guard lock(r.mutex);
-    r.listeners.erase(socketPath(pipeName));
+    auto it = r.listeners.find(socketPath(pipeName));
+    if (it == r.listeners.end())
+        return;
+    it->second->retire();
+    r.listeners.erase(it);
 }
 
-}  // namespace pipe_platform
+} // namespace pipe_platform

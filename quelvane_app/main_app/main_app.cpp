@@ -19,6 +19,7 @@
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QStackedLayout>
 #include <QTimer>
@@ -99,6 +100,10 @@ void MainApp::rebuild(AppRoute route)
     }
     // The old page may be the sender of the change that brought us here: let it finish first.
     if (m_page) {
+        // Hiding a page that holds the focus would hand it on as if Tab was pressed, and the
+        // next control would show a keyboard focus ring nobody asked for.
+        if (m_page->isAncestorOf(QApplication::focusWidget()))
+            setFocus(Qt::OtherFocusReason);
         m_stack->removeWidget(m_page);
         m_page->hide();
         m_page->deleteLater();

@@ -19,6 +19,10 @@ MainAppOnDesktop::MainAppOnDesktop(bool bootOnCreate, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_mainApp);
+    // The window holds the focus itself when it opens; otherwise the first control (the logo)
+    // would receive it as if Tab had been pressed and show a focus ring.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void MainAppOnDesktop::closeEvent(QCloseEvent *event)

@@ -85,7 +85,7 @@ class InvisibleAccessProviderTest : public QObject {
 private slots:
     void initTestCase()
     {
-        logger().setStandardOutputEnabled(false);
+        logger().setStandardOutputEnabled(qEnvironmentVariableIsSet("QV_TEST_LOG"));
         QuelvanePreferences::initAt(m_dir.path() + QStringLiteral("/prefs.ini"));
         Config::Timings timings = Config::timings();
         timings.waitingStatus = std::chrono::milliseconds(150);

@@ -16,6 +16,7 @@ ClickablePicture::ClickablePicture(const QString &picturePath, int width, QWidge
     setFixedSize(m_size);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    trackKeyboardFocus(this);
 }
 
 QSize ClickablePicture::sizeHint() const
@@ -28,7 +29,7 @@ void ClickablePicture::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QVAssets::paintPicture(painter, QRectF(rect()), m_path);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         paintFocusRing(painter, QRectF(rect()), 6.0, QVPalette::accent);
     }
 }

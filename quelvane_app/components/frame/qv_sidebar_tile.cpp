@@ -25,6 +25,7 @@ QVSidebarTile::QVSidebarTile(const QString &iconName, const QString &label, QWid
     setFixedSize(tileWidth, tileHeight);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    trackKeyboardFocus(this);
 }
 
 void QVSidebarTile::setSelected(bool selected)
@@ -71,7 +72,7 @@ void QVSidebarTile::paintEvent(QPaintEvent *)
     const QRectF label(0, icon.bottom() + kLabelGap, width(), height() - icon.bottom() - kLabelGap);
     painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         paintFocusRing(painter, QRectF(rect()), 6.0, QVPalette::accent);
     }
 }

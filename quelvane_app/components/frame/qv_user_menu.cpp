@@ -7,6 +7,7 @@
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_i18n/translations.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -159,6 +160,15 @@ void QVUserMenu::choose(QVTopbarItem item)
 {
     close();
     emit chosen(item);
+}
+
+void QVUserMenu::hideEvent(QHideEvent *event)
+{
+    // Focus goes back where the menu came from, not to the next control as if Tab was pressed.
+    const bool holdsFocus = hasFocus() || isAncestorOf(QApplication::focusWidget());
+    if (holdsFocus && m_anchor && m_anchor->isVisible())
+        m_anchor->setFocus(Qt::PopupFocusReason);
+    QWidget::hideEvent(event);
 }
 
 void QVUserMenu::paintEvent(QPaintEvent *)

@@ -28,6 +28,7 @@ UserButton::UserButton(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    trackKeyboardFocus(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -77,7 +78,7 @@ void UserButton::paintEvent(QPaintEvent *)
     const QString name = painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width()));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, name);
 
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         paintFocusRing(painter, QRectF(rect()), radius, QVPalette::accent);
     }
 }
