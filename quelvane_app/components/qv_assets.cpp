@@ -4,6 +4,7 @@
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -92,9 +93,18 @@ QPixmap picture(const QString &path, const QSize &size, qreal devicePixelRatio)
 
 QSize pictureSize(const QString &path)
 {
+    // Pictures are painted on every repaint; their documents are parsed once. Painting happens
+    // on the user-interface thread only.
+    static QHash<QString, QSize> sizes;
+    const auto known = sizes.constFind(path);
+    if (known != sizes.constEnd()) {
+        return *known;
+    }
     initKitResources();
     QSvgRenderer renderer(path);
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    sizes.insert(path, size);
+    return size;
 }
 
 void paintPicture(QPainter &painter, const QRectF &target, const QString &path)

@@ -9,6 +9,7 @@
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
@@ -250,27 +251,7 @@ void GlobalProvider::dispatchSendNotification(UserRouteStatus status)
 {
     if (AuthProvider::instance().status() != AuthStatus::loggedIn)
         return;
-    QString state;
-    switch (status) {
-    case UserRouteStatus::PENDING_START:
-        state = i18n::tr.status.connecting();
-        break;
-    case UserRouteStatus::ROUTE_ACTIVE:
-        state = i18n::tr.status.connected();
-        break;
-    case UserRouteStatus::PENDING_STOP:
-        state = i18n::tr.status.disconnecting();
-        break;
-    case UserRouteStatus::ROUTE_INACTIVE:
-        state = i18n::tr.status.disconnected();
-        break;
-    case UserRouteStatus::RECONNECTING:
-    case UserRouteStatus::RECONNECTING_WITH_KILLSW:
-    case UserRouteStatus::PENDING_RECONNECTION:
-        state = i18n::tr.status.reconnecting();
-        break;
-    }
-    PushNotification().send(i18n::tr.status.status_status(state));
+    PushNotification().send(i18n::tr.status.status_status(routeStatusText(status)));
 }
 
 QCoro::Task<void> GlobalProvider::dispatchTokenStatusChanged(TokenManagerEventArgs args)

@@ -14,7 +14,7 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 #include "quelvane_app/screens/main_page/plan_groups.h"
-#include "quelvane_app/screens/main_page/route_status_text.h"
+#include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/render_error_message.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/show_alert.h"

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// How a feature screen names a route status: "Connecting...", "Connected", "Disconnecting...",
-// "Disconnected", and "Reconnecting..." for the three reconnecting statuses.
+// How the client names a route status on screens and in notifications: "Connecting...",
+// "Connected", "Disconnecting...", "Disconnected", and "Reconnecting..." for the three
+// reconnecting statuses.
 QString routeStatusText(UserRouteStatus status);
 
 // The three statuses of a route that lost its connection and is being rebuilt.

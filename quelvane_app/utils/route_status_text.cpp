@@ -1,4 +1,4 @@
-#include "quelvane_app/screens/main_page/route_status_text.h"
+#include "quelvane_app/utils/route_status_text.h"
 
 #include "quelvane_i18n/translations.h"
 
