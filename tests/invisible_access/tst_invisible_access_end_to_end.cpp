@@ -81,18 +81,9 @@ class TestInvisibleAccessEndToEnd : public QObject {
 private slots:
     void initTestCase()
     {
-        initShellForTests();
-        logger().setStandardOutputEnabled(false);
-        QVERIFY(m_prefs.isValid());
-        QuelvanePreferences::initAt(m_prefs.filePath(QStringLiteral("prefs.ini")));
-        QuelvanePreferences::setIpv6ManualMode(false);
-        Config::Timings timings;
-        timings.rebootDelay = 200ms;
-        timings.closeSettleDelay = 10ms;
-        timings.closeServiceBound = 500ms;
-        timings.alertDuration = 10s;
+        Config::Timings timings = endToEndTimings();
         timings.waitingStatus = 400ms;
-        Config::overrideTimingsForTests(timings);
+        prepareEndToEndRun(timings);
     }
     void init() { resetInvisibleAccess(); }
 
@@ -228,9 +219,6 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(holder().killSwitch(), kWait);
         }
     }
-
-private:
-    QTemporaryDir m_prefs;
 };
 
 QTEST_MAIN(TestInvisibleAccessEndToEnd)

@@ -1,5 +1,3 @@
-#include <QTest>
-
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/feature_provider.h"
@@ -10,9 +8,13 @@
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
+#include "tests/shell/holder_states.h"
+#include "tests/shell/linked_service.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+
+#include <QTest>
 
 Q_DECLARE_METATYPE(AppRoute)
 Q_DECLARE_METATYPE(ApplicationMode)
@@ -36,20 +38,7 @@ Json routeJson(std::int64_t id, const char *status)
     return r.toJson();
 }
 
-void resetHolders()
-{
-    GlobalProvider::instance().reset();
-    GlobalProvider::instance().setApplicationMode(ApplicationMode::invisibleAccess);
-    AppRouterProvider::instance().reset();
-    AuthProvider::instance().reset();
-    InvisibleAccessProvider::instance().reset();
-    InvisibleAccessProvider::instance().setWaitingToConnect(false);
-    InvisibleServiceProvider::instance().reset();
-    AnonymizationPlatformProvider::instance().reset();
-    AnonymizationServiceProvider::instance().reset();
-}
-
-}  // namespace
+} // namespace
 
 class ProvidersTest : public QObject {
     Q_OBJECT
@@ -75,17 +64,7 @@ private slots:
     void versionDecision();
 
 private:
-    struct Link {
-        PrivatePipeDir dir;
-        FakeService service;
-        Link()
-        {
-            service.listen();
-            syncAwait(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
-            service.waitForClient();
-        }
-        ~Link() { RPCClient::instance().reset(); }
-    };
+    using Link = LinkedService;
 };
 
 void ProvidersTest::countdown_data()
@@ -134,7 +113,7 @@ void ProvidersTest::routeTableKeepsInsertionOrder()
     RouteTable table;
     table.put(9, route(9, UserRouteStatus::ROUTE_ACTIVE));
     table.put(2, route(2, UserRouteStatus::PENDING_START));
-    table.put(9, route(9, UserRouteStatus::ROUTE_INACTIVE));  // replaced in place
+    table.put(9, route(9, UserRouteStatus::ROUTE_INACTIVE)); // replaced in place
     QCOMPARE(table.ids(), (std::vector<std::int64_t>{9, 2}));
     QVERIFY(table.find(9)->status == UserRouteStatus::ROUTE_INACTIVE);
     table.remove(9);
@@ -150,18 +129,33 @@ void ProvidersTest::navigation_data()
     QTest::addColumn<bool>("forced");
     QTest::addColumn<bool>("refused");
     using M = ApplicationMode;
-    QTest::newRow("privacy route on access") << AppRoute::invisibleAccess << M::invisibleAccess << "privacy" << "" << false << true;
-    QTest::newRow("forced leaves anyway") << AppRoute::invisibleAccess << M::invisibleAccess << "privacy" << "" << true << false;
-    QTest::newRow("other mode lets go") << AppRoute::invisibleAccess << M::brimwall << "privacy" << "" << false << false;
-    QTest::newRow("access waiting anywhere") << AppRoute::brimwall << M::brimwall << "" << "access" << false << true;
-    QTest::newRow("service route on services") << AppRoute::invisibleServices << M::invisibleServices << "service" << "" << false << true;
-    QTest::newRow("services waiting") << AppRoute::invisibleAccess << M::invisibleAccess << "" << "services" << false << true;
-    QTest::newRow("platform with privacy route") << AppRoute::anonymizationPlatform << M::anonymisationPlatform << "privacy" << "" << false << true;
-    QTest::newRow("platform waiting") << AppRoute::invisibleAccess << M::invisibleAccess << "" << "platform" << false << true;
-    QTest::newRow("ap services with service route") << AppRoute::anonymizationServices << M::anonymisationServices << "service" << "" << false << true;
-    QTest::newRow("ap services waiting") << AppRoute::invisibleAccess << M::invisibleAccess << "" << "apservices" << false << true;
-    QTest::newRow("brimwall with privacy route") << AppRoute::brimwall << M::brimwall << "privacy" << "" << false << true;
-    QTest::newRow("nothing running") << AppRoute::invisibleAccess << M::invisibleAccess << "" << "" << false << false;
+    QTest::newRow("privacy route on access") << AppRoute::invisibleAccess << M::invisibleAccess << "privacy"
+                                             << "" << false << true;
+    QTest::newRow("forced leaves anyway") << AppRoute::invisibleAccess << M::invisibleAccess << "privacy"
+                                          << "" << true << false;
+    QTest::newRow("other mode lets go") << AppRoute::invisibleAccess << M::brimwall << "privacy"
+                                        << "" << false << false;
+    QTest::newRow("access waiting anywhere") << AppRoute::brimwall << M::brimwall << ""
+                                             << "access" << false << true;
+    QTest::newRow("service route on services")
+        << AppRoute::invisibleServices << M::invisibleServices << "service"
+        << "" << false << true;
+    QTest::newRow("services waiting") << AppRoute::invisibleAccess << M::invisibleAccess << ""
+                                      << "services" << false << true;
+    QTest::newRow("platform with privacy route")
+        << AppRoute::anonymizationPlatform << M::anonymisationPlatform << "privacy"
+        << "" << false << true;
+    QTest::newRow("platform waiting") << AppRoute::invisibleAccess << M::invisibleAccess << ""
+                                      << "platform" << false << true;
+    QTest::newRow("ap services with service route")
+        << AppRoute::anonymizationServices << M::anonymisationServices << "service"
+        << "" << false << true;
+    QTest::newRow("ap services waiting") << AppRoute::invisibleAccess << M::invisibleAccess << ""
+                                         << "apservices" << false << true;
+    QTest::newRow("brimwall with privacy route") << AppRoute::brimwall << M::brimwall << "privacy"
+                                                 << "" << false << true;
+    QTest::newRow("nothing running") << AppRoute::invisibleAccess << M::invisibleAccess << ""
+                                     << "" << false << false;
 }
 
 void ProvidersTest::navigation()
@@ -204,7 +198,7 @@ void ProvidersTest::navigatingToTheCurrentScreenDoesNothing()
     auto &router = AppRouterProvider::instance();
     router.navigateTo(AppRoute::invisibleAccess, true);
     InvisibleAccessProvider::instance().setWaitingToConnect(true);
-    router.navigateTo(AppRoute::invisibleAccess);  // no refusal
+    router.navigateTo(AppRoute::invisibleAccess); // no refusal
     QCOMPARE(router.current(), AppRoute::invisibleAccess);
 }
 
@@ -214,11 +208,14 @@ void ProvidersTest::identityCheck_data()
     QTest::addColumn<QString>("message");
     const QString ours = QString::fromStdString(Config::CI_COMMIT_SHA());
     QTest::newRow("same build") << ours << QString();
-    QTest::newRow("other build") << "abcdef"
-                                 << "The CI_COMMIT_SHA does not match\nValue of UI: " + ours +
-                                        "\nValue of Service: abcdef\nHint: you may need to restart the quelvaned service.";
-    QTest::newRow("silent service") << "" << "The CI_COMMIT_SHA does not match\nValue of UI: " + ours +
-                                                "\nValue of Service: \nHint: you may need to restart the quelvaned service.";
+    QTest::newRow("other build")
+        << "abcdef"
+        << "The CI_COMMIT_SHA does not match\nValue of UI: " + ours +
+               "\nValue of Service: abcdef\nHint: you may need to restart the quelvaned service.";
+    QTest::newRow("silent service")
+        << ""
+        << "The CI_COMMIT_SHA does not match\nValue of UI: " + ours +
+               "\nValue of Service: \nHint: you may need to restart the quelvaned service.";
 }
 
 void ProvidersTest::identityCheck()
@@ -239,7 +236,8 @@ void ProvidersTest::routeEventsKeepTheTableCurrent()
 {
     Link link;
     auto &global = GlobalProvider::instance();
-    link.service.onSuccess("get_all_routes", {{"routes", {routeJson(1, "ROUTE_INACTIVE"), routeJson(2, "ROUTE_ACTIVE")}}});
+    link.service.onSuccess("get_all_routes",
+                           {{"routes", {routeJson(1, "ROUTE_INACTIVE"), routeJson(2, "ROUTE_ACTIVE")}}});
     link.service.onSuccess("get_application_mode", {{"applicationMode", "invisibleAccess"}});
     ServiceInfo info;
     info.ciCommitSHA = Config::CI_COMMIT_SHA();
@@ -251,7 +249,8 @@ void ProvidersTest::routeEventsKeepTheTableCurrent()
     link.service.pushEvent({{"type", "UserRouteStatus"}, {"routeId", 2}, {"status", "ROUTE_ACTIVE"}});
     QVERIFY(QTest::qWaitFor([&] { return global.routeTable().size() == 1; }, 5000));
     QCOMPARE(global.routesConnected(), false);
-    QVERIFY(QTest::qWaitFor([&] { return link.service.requestsFor("get_application_mode").size() >= 2; }, 5000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return link.service.requestsFor("get_application_mode").size() >= 2; }, 5000));
 
     link.service.pushEvent({{"type", "UserRouteStatus"}, {"routeId", 2}, {"status", "ROUTE_ACTIVE"}});
     QVERIFY(QTest::qWaitFor([&] { return global.routesConnected(); }, 5000));
@@ -281,14 +280,19 @@ void ProvidersTest::versionDecision_data()
 {
     // This build's version is the build setting (1.0.0 unless configured otherwise).
     QTest::addColumn<QString>("latest");
-    QTest::addColumn<QString>("listedIn");  // current, eol, future or none
+    QTest::addColumn<QString>("listedIn"); // current, eol, future or none
     QTest::addColumn<int>("status");
     const QString current = QString::fromStdString(Config::APP_VERSION());
-    QTest::newRow("newer release, current") << "99.0.0" << "current" << int(AuthStatus::ignoreUpgrade);
-    QTest::newRow("newer release, eol") << "99.0.0" << "eol" << int(AuthStatus::mustUpgrade);
-    QTest::newRow("newer release, unlisted") << "99.0.0" << "none" << int(AuthStatus::mustUpgrade);
-    QTest::newRow("newer release, future") << "99.0.0" << "future" << int(AuthStatus::loggedIn);
-    QTest::newRow("this build is newer") << "0.0.1" << "eol" << int(AuthStatus::loggedIn);
+    QTest::newRow("newer release, current") << "99.0.0"
+                                            << "current" << int(AuthStatus::ignoreUpgrade);
+    QTest::newRow("newer release, eol") << "99.0.0"
+                                        << "eol" << int(AuthStatus::mustUpgrade);
+    QTest::newRow("newer release, unlisted") << "99.0.0"
+                                             << "none" << int(AuthStatus::mustUpgrade);
+    QTest::newRow("newer release, future") << "99.0.0"
+                                           << "future" << int(AuthStatus::loggedIn);
+    QTest::newRow("this build is newer") << "0.0.1"
+                                         << "eol" << int(AuthStatus::loggedIn);
     QTest::newRow("latest itself") << current << "current" << int(AuthStatus::loggedIn);
 }
 
@@ -301,7 +305,9 @@ void ProvidersTest::versionDecision()
     const auto version = [](const QString &tag) {
         return Json{{"tag", tag.toStdString()}, {"url", "https://example.org/download"}};
     };
-    Json lists = {{"latest", Json::array({version(latest)})}, {"current", Json::array()}, {"future", Json::array()},
+    Json lists = {{"latest", Json::array({version(latest)})},
+                  {"current", Json::array()},
+                  {"future", Json::array()},
                   {"eol", Json::array()}};
     if (listedIn != "none")
         lists[listedIn.toStdString()].push_back(version(QString::fromStdString(Config::APP_VERSION())));

@@ -10,6 +10,9 @@
 #include "quelvane_app/screens/auth/auth_card.h"
 #include "quelvane_app/screens/auth/auth_screen.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "shell_test_support.h"
 
 #include <QTest>
 
@@ -56,4 +59,23 @@ bool signInWithPassword(EndToEnd &e, const QString &email, int timeoutMs)
     QTest::mouseClick(form->submitButton(), Qt::LeftButton);
     return QTest::qWaitFor(
         [] { return AppRouterProvider::instance().current() == AppRoute::invisibleAccess; }, timeoutMs);
+}
+
+Config::Timings endToEndTimings()
+{
+    using namespace std::chrono_literals;
+    Config::Timings timings;
+    timings.rebootDelay = 200ms;
+    timings.closeSettleDelay = 10ms;
+    timings.closeServiceBound = 500ms;
+    timings.alertDuration = 10s;
+    return timings;
+}
+
+void prepareEndToEndRun(const Config::Timings &timings)
+{
+    initShellForTests();
+    logger().setStandardOutputEnabled(false);
+    QuelvanePreferences::setIpv6ManualMode(false);
+    Config::overrideTimingsForTests(timings);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quelvane_config/config.h"
 #include "tests/sim/sim_launcher.h"
 #include "tests/support/private_pipe_dir.h"
 
@@ -30,3 +31,10 @@ struct EndToEnd {
 
 // Signs a demo account in on the password form shown in `e` and waits for the feature screen.
 bool signInWithPassword(EndToEnd &e, const QString &email, int timeoutMs = 10000);
+
+// Short waits for runs against the stand-in service: reboots, the close sequence and the status
+// timer in fractions of a second, alerts that stay long enough to be read.
+Config::Timings endToEndTimings();
+// Fonts, private preferences with IPv6 left to the service, a quiet log, and `timings`. Call once
+// from initTestCase.
+void prepareEndToEndRun(const Config::Timings &timings);

@@ -86,18 +86,9 @@ class TestShellEndToEnd : public QObject {
 private slots:
     void initTestCase()
     {
-        initShellForTests();
-        logger().setStandardOutputEnabled(false);
-        QVERIFY(m_prefs.isValid());
-        QuelvanePreferences::initAt(m_prefs.filePath(QStringLiteral("prefs.ini")));
-        QuelvanePreferences::setIpv6ManualMode(false);
-        Config::Timings timings;
-        timings.rebootDelay = 200ms;
+        Config::Timings timings = endToEndTimings();
         timings.ssoPollInterval = 30ms;
-        timings.closeSettleDelay = 10ms;
-        timings.closeServiceBound = 500ms;
-        timings.alertDuration = 10s;
-        Config::overrideTimingsForTests(timings);
+        prepareEndToEndRun(timings);
     }
     void init() { resetHolders(); }
 
@@ -322,9 +313,6 @@ private slots:
         e.window = nullptr;
         QVERIFY(!RPCClient::instance().isConnected());
     }
-
-private:
-    QTemporaryDir m_prefs;
 };
 
 QTEST_MAIN(TestShellEndToEnd)

@@ -1,4 +1,5 @@
 #include "holder_states.h"
+#include "linked_service.h"
 #include "quelvane_app/components/frame/layout_centered.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_error_text.h"
@@ -46,18 +47,7 @@ struct Screen {
     NeedToUpgradeCard *upgrade() const { return qobject_cast<NeedToUpgradeCard *>(screen->contentWidget()); }
 };
 
-// The client linked to a scripted service for the flows that ask it something.
-struct Link {
-    PrivatePipeDir dir;
-    FakeService service;
-    Link()
-    {
-        service.listen();
-        syncAwait(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
-        service.waitForClient();
-    }
-    ~Link() { RPCClient::instance().reset(); }
-};
+using Link = LinkedService;
 
 void type(QVInput *input, const QString &text)
 {
@@ -225,9 +215,10 @@ private slots:
     void busyFormStartsOneFlowOnly()
     {
         Link link;
-        link.service.onSuccess(
-            "do_platform_user_sso_login",
-            Json{{"ssoSessionId", "s-1"}, {"type", "oidc"}, {"redirectUri", "https://sso.example.org/start"}});
+        link.service.onSuccess("do_platform_user_sso_login",
+                               Json{{"ssoSessionId", "s-1"},
+                                    {"type", "oidc"},
+                                    {"redirectUri", "https://sso.example.org/start"}});
         link.service.onSuccess("do_platform_user_sso_get_token", Json::object());
         BrowserSpy browser;
         Screen s;
