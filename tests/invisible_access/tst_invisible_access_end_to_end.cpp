@@ -15,12 +15,10 @@
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
-#include "quelvane_runtime/quelvane_preferences.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;

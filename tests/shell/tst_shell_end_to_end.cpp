@@ -74,6 +74,18 @@ QString writeReleaseScenario(const QTemporaryDir &dir, bool stillCurrent)
     return path;
 }
 
+// Opens the single sign-on form of the demo account and submits it; the card, once it shows.
+AuthCard *startSingleSignOn(EndToEnd &e)
+{
+    if (!QTest::qWaitFor([&] { return e.card() != nullptr; }, kWait))
+        return nullptr;
+    AuthCard *card = e.card();
+    QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
+    type(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
+    QTest::mouseClick(card->ssoForm()->submitButton(), Qt::LeftButton);
+    return card;
+}
+
 QString currentCode(const QString &email)
 {
     const SimLauncher::CtlResult totp = SimLauncher::ctl({QStringLiteral("totp"), email});
@@ -113,12 +125,7 @@ private slots:
         EndToEnd e;
         QVERIFY(e.startSim());
         e.openWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
-        PasswordForm *form = e.card()->passwordForm();
-        type(form->email, QStringLiteral("alice@quelvane.example"));
-        type(form->password, QString::fromLatin1(kPassword));
-        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
+        QVERIFY(signInWithPassword(e, QStringLiteral("alice@quelvane.example")));
         QCOMPARE(e.signedInName(), QStringLiteral("Alice Moreau"));
         QTRY_COMPARE(e.window->mainApp()->topbar()->userName(), QStringLiteral("Alice Moreau"));
         QVERIFY(e.window->mainApp()->topbar()->planLabel().startsWith(QStringLiteral("Plan: Duskel")));
@@ -161,11 +168,8 @@ private slots:
         BrowserSpy browser;
         QVERIFY(e.startSim());
         e.openWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
-        AuthCard *card = e.card();
-        QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
-        type(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
-        QTest::mouseClick(card->ssoForm()->submitButton(), Qt::LeftButton);
+        AuthCard *card = startSingleSignOn(e);
+        QVERIFY(card);
         QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kWait);
         QVERIFY(browser.opened.first().scheme().startsWith(QStringLiteral("http")));
         QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
@@ -181,11 +185,8 @@ private slots:
                                   QStringLiteral("do_platform_user_sso_get_token")})
                     .exitCode == 0);
         e.openWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
-        AuthCard *card = e.card();
-        QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
-        type(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
-        QTest::mouseClick(card->ssoForm()->submitButton(), Qt::LeftButton);
+        AuthCard *card = startSingleSignOn(e);
+        QVERIFY(card);
         QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, kWait);
         QCOMPARE(card->ssoForm()->back->label(), QStringLiteral("Cancel"));
         QTest::mouseClick(card->ssoForm()->back, Qt::LeftButton);
