@@ -19,12 +19,8 @@ AuthCard::AuthCard(QWidget *parent)
       m_mfa(new MfaForm), m_sso(new SsoForm), m_token(new TokenForm)
 {
     setObjectName(QStringLiteral("signIn.card"));
-    setCardWidth(SignInLayout::cardWidth);
-    setPadding(SignInLayout::cardPadding);
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(SignInLayout::rowGap);
+    QVBoxLayout *column = SignInLayout::cardColumn(this);
+    QWidget *body = column->parentWidget();
     m_error->setObjectName(QStringLiteral("signIn.error"));
     m_error->setAlignment(Qt::AlignCenter);
     column->addWidget(m_error);

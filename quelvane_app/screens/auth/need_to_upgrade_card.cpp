@@ -18,12 +18,8 @@
 NeedToUpgradeCard::NeedToUpgradeCard(QWidget *parent) : QVCard(parent)
 {
     setObjectName(QStringLiteral("upgradeCard"));
-    setCardWidth(SignInLayout::cardWidth);
-    setPadding(SignInLayout::cardPadding);
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(SignInLayout::rowGap);
+    QVBoxLayout *column = SignInLayout::cardColumn(this);
+    QWidget *body = column->parentWidget();
 
     m_heading = SignInLayout::heading(body);
     m_heading->setObjectName(QStringLiteral("upgradeCard.heading"));

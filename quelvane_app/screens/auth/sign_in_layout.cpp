@@ -1,10 +1,12 @@
 #include "quelvane_app/screens/auth/sign_in_layout.h"
 
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_palette.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 QLabel *text(QWidget *parent, qreal size, QFont::Weight weight)
@@ -20,6 +22,16 @@ QLabel *text(QWidget *parent, qreal size, QFont::Weight weight)
     return label;
 }
 } // namespace
+
+QVBoxLayout *SignInLayout::cardColumn(QVCard *card)
+{
+    card->setCardWidth(cardWidth);
+    card->setPadding(cardPadding);
+    auto *column = new QVBoxLayout(new QWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(rowGap);
+    return column;
+}
 
 QLabel *SignInLayout::heading(QWidget *parent)
 {

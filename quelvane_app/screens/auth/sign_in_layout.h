@@ -3,7 +3,9 @@
 #include <QString>
 
 class QLabel;
+class QVBoxLayout;
 class QVButton;
+class QVCard;
 class QVInput;
 class QWidget;
 
@@ -14,6 +16,9 @@ inline constexpr int cardPadding = 30;
 inline constexpr int rowGap = 14;
 inline constexpr int buttonHeight = 44;
 
+// Gives `card` the sign-in cards' width and padding and answers the column its rows go into
+// (on a new body widget, `column->parentWidget()`, for the card's setContent).
+QVBoxLayout *cardColumn(QVCard *card);
 QLabel *heading(QWidget *parent);
 QLabel *paragraph(QWidget *parent);
 // A primary button across the card's width.
