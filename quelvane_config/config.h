@@ -33,6 +33,8 @@ struct Config {
         std::chrono::milliseconds autoRefreshPeriod{30000};
         std::chrono::milliseconds countdownTick{1000};    // one step of a counting-down button
         std::chrono::milliseconds alertDuration{4000};    // how long an in-window alert stays
+        std::chrono::milliseconds requestDeadline{30000}; // an unanswered request fails after this
+        std::chrono::milliseconds bootDeadline{60000};    // a boot that has not finished fails
     };
     static const Timings &timings();
     static std::chrono::milliseconds TIMEOUT_FOR_WAITING_STATUS() { return timings().waitingStatus; }

@@ -20,6 +20,12 @@ std::vector<std::string> listDynamicToListString(const Json &list);
 // A required list member whose elements are taken by their text forms.
 std::vector<std::string> requireTextList(const Json &object, const std::string &key);
 
+// Whether JSON text nests arrays and objects at most `maxDepth` deep. A cheap scan of the
+// text (strings are skipped), run before parsing so that a hostile line never reaches the
+// recursive parts of the JSON library (copies, dumps).
+bool jsonNestingWithin(std::string_view text, int maxDepth);
+inline constexpr int kMaxJsonNesting = 128;
+
 // An optional sign followed by decimal digits and nothing else; none otherwise.
 std::optional<std::int64_t> parseDecimalInteger(std::string_view text);
 
