@@ -15,12 +15,19 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
 
+namespace {
+// Enough for every route a device runs at once; statuses of more unknown routes are dropped.
+constexpr std::size_t kMaxHeldStatuses = 64;
+} // namespace
 
 void RouteTable::put(std::int64_t id, QuelvaneRoute route)
 {
-    if (!m_routes.contains(id))
+    const bool added = !m_routes.contains(id);
+    if (added)
         m_order.push_back(id);
     m_routes.insert_or_assign(id, std::move(route));
+    if (added && m_onAdded)
+        m_onAdded(id);
 }
 
 void RouteTable::remove(std::int64_t id)
@@ -48,6 +55,11 @@ GlobalProvider &GlobalProvider::instance()
 {
     static GlobalProvider provider;
     return provider;
+}
+
+GlobalProvider::GlobalProvider()
+{
+    m_routeTable.setOnAdded([this](std::int64_t id) { releaseHeldStatus(id); });
 }
 
 bool GlobalProvider::isPrivacyRoute(const QuelvaneRoute &route)
@@ -105,6 +117,11 @@ void GlobalProvider::reset()
 {
     m_routeTable.clear();
     m_statusMessage.reset();
+    m_routeRefreshes.clear();
+    m_heldStatuses.clear();
+    m_heldOrder.clear();
+    m_notifiedStatuses.clear();
+    ++m_generation;
 }
 
 void GlobalProvider::setStatusMessage(std::optional<QString> message)
@@ -211,18 +228,59 @@ bool GlobalProvider::checkConnection()
 
 QCoro::Task<void> GlobalProvider::dispatchRouteStatusChanged(UserRouteEventArgs args)
 {
-    auto &client = RPCClient::instance();
-    const auto route = co_await client.getRoute(args.routeId);
-    if (!route) {
-        logger().debug("route removed routeId=" + std::to_string(args.routeId));
-        m_routeTable.remove(args.routeId);
-    } else {
-        m_routeTable.put(args.routeId, *route);
+    if (auto it = m_routeRefreshes.find(args.routeId); it != m_routeRefreshes.end()) {
+        it->second.again = true;
+        it->second.status = args.status;
+        co_return;
     }
-    logger().debug("Received status change from SDK " + std::string(toString(args.status)));
-    dispatchSendNotification(args.status);
+    if (!m_routeTable.find(args.routeId)) {
+        holdStatus(args.routeId, args.status);
+        co_return;
+    }
+    co_await refreshRoute(args.routeId, args.status);
+}
+
+QCoro::Task<void> GlobalProvider::refreshRoute(std::int64_t routeId, UserRouteStatus status)
+{
+    const int generation = m_generation;
+    m_routeRefreshes[routeId] = RouteRefresh{false, status};
+    const auto finish = [this, generation, routeId] {
+        if (generation == m_generation)
+            m_routeRefreshes.erase(routeId);
+    };
+    try {
+        for (;;) {
+            co_await applyRouteStatus(routeId, status);
+            if (generation != m_generation)
+                co_return;
+            auto it = m_routeRefreshes.find(routeId);
+            if (it == m_routeRefreshes.end() || !it->second.again)
+                break;
+            it->second.again = false;
+            status = it->second.status;
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+QCoro::Task<void> GlobalProvider::applyRouteStatus(std::int64_t routeId, UserRouteStatus status)
+{
+    auto &client = RPCClient::instance();
+    const auto route = co_await client.getRoute(routeId);
+    if (!route) {
+        logger().debug("route removed routeId=" + std::to_string(routeId));
+        m_routeTable.remove(routeId);
+    } else {
+        m_routeTable.put(routeId, *route);
+    }
+    logger().debug("Received status change from SDK " + std::string(toString(status)));
+    notifyIfStatusChanged(routeId, status);
     m_routesConnected = checkConnection();
-    setApplicationMode(co_await client.getApplicationMode());
+    const auto mode = co_await client.getApplicationMode();
+    setApplicationMode(mode);
 
     switch (m_applicationMode) {
     case ApplicationMode::invisibleAccess:
@@ -245,6 +303,40 @@ QCoro::Task<void> GlobalProvider::dispatchRouteStatusChanged(UserRouteEventArgs 
         break;
     }
     notifyListeners();
+}
+
+void GlobalProvider::holdStatus(std::int64_t routeId, UserRouteStatus status)
+{
+    if (m_heldStatuses.insert_or_assign(routeId, status).second) {
+        logger().debug("Status of an unknown route held back routeId=" + std::to_string(routeId));
+        m_heldOrder.push_back(routeId);
+        if (m_heldOrder.size() > kMaxHeldStatuses) {
+            m_heldStatuses.erase(m_heldOrder.front());
+            m_heldOrder.pop_front();
+        }
+    }
+}
+
+void GlobalProvider::releaseHeldStatus(std::int64_t routeId)
+{
+    auto it = m_heldStatuses.find(routeId);
+    if (it == m_heldStatuses.end())
+        return;
+    UserRouteEventArgs args;
+    args.routeId = routeId;
+    args.status = it->second;
+    m_heldStatuses.erase(it);
+    std::erase(m_heldOrder, routeId);
+    startDetached(dispatchRouteStatusChanged(args), "Route status handler failed");
+}
+
+void GlobalProvider::notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus status)
+{
+    auto [it, added] = m_notifiedStatuses.try_emplace(routeId, status);
+    if (!added && it->second == status)
+        return;
+    it->second = status;
+    dispatchSendNotification(status);
 }
 
 void GlobalProvider::dispatchSendNotification(UserRouteStatus status)

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <QCoro/QCoroTask>
-
 #include "quelvane_app/providers/provider.h"
 #include "quelvane_models/application_mode.h"
 #include "quelvane_models/quelvane_route.h"
 #include "quelvane_models/service_info.h"
 #include "quelvane_shared/rpc_events.h"
 
+#include <QCoro/QCoroTask>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 // A map that keeps its keys in insertion order; replacing a value keeps its place.
 class RouteTable {
 public:
+    // Runs whenever an identifier enters the table.
+    void setOnAdded(std::function<void(std::int64_t id)> onAdded) { m_onAdded = std::move(onAdded); }
     void put(std::int64_t id, QuelvaneRoute route);
     void remove(std::int64_t id);
     void clear() { m_order.clear(); m_routes.clear(); }
@@ -31,6 +33,7 @@ public:
 private:
     std::vector<std::int64_t> m_order;
     std::map<std::int64_t, QuelvaneRoute> m_routes;
+    std::function<void(std::int64_t)> m_onAdded;
 };
 
 // The boot's status message, every route the service runs, the application mode and the
@@ -67,6 +70,10 @@ public:
     bool areAllRoutesActive() const;
     QCoro::Task<std::optional<int>> getAutoReconnectStatus(std::int64_t routeId);
 
+    // Route-status events are coalesced: at most one route query per route is in flight (a
+    // later event for it only remembers its status, answered by one more query), the status
+    // of a route the table does not hold is kept aside until the route enters the table, and
+    // a notification is raised only when a route's status really changes.
     QCoro::Task<void> dispatchRouteStatusChanged(UserRouteEventArgs args);
     QCoro::Task<void> dispatchTokenStatusChanged(TokenManagerEventArgs args);
     QCoro::Task<void> dispatchDataConsumptionStatusChanged(DataConsumptionEventArgs args);
@@ -85,7 +92,26 @@ public:
     static int remainingSeconds(std::int64_t currentDelayMs, std::int64_t elapsedMs);
 
 private:
+    GlobalProvider();
     bool checkConnection();
+    QCoro::Task<void> refreshRoute(std::int64_t routeId, UserRouteStatus status);
+    QCoro::Task<void> applyRouteStatus(std::int64_t routeId, UserRouteStatus status);
+    void holdStatus(std::int64_t routeId, UserRouteStatus status);
+    void releaseHeldStatus(std::int64_t routeId);
+    void notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus status);
+
+    // A route whose query is in flight; `again` when an event came meanwhile.
+    struct RouteRefresh {
+        bool again = false;
+        UserRouteStatus status = UserRouteStatus::PENDING_START;
+    };
+    std::map<std::int64_t, RouteRefresh> m_routeRefreshes;
+    // Statuses of routes that are not in the table (yet), newest per route, a bounded few.
+    std::map<std::int64_t, UserRouteStatus> m_heldStatuses;
+    std::deque<std::int64_t> m_heldOrder;
+    std::map<std::int64_t, UserRouteStatus> m_notifiedStatuses;
+    // A reset begins a new generation; refreshes of an older one end quietly.
+    int m_generation = 0;
 
     std::optional<QString> m_statusMessage;
     bool m_routesConnected = false;

@@ -60,6 +60,8 @@ private slots:
     void identityCheck();
     void routeEventsKeepTheTableCurrent();
     void notificationsOnlyWhileSignedIn();
+    void routeEventFloodIsCoalesced();
+    void statusOfAnUnknownRouteWaitsForTheRoute();
     void versionDecision_data();
     void versionDecision();
 
@@ -274,6 +276,75 @@ void ProvidersTest::notificationsOnlyWhileSignedIn()
     global.dispatchSendNotification(UserRouteStatus::RECONNECTING_WITH_KILLSW);
     QCOMPARE(shown, (QStringList{"Status: Connecting...", "Status: Connected", "Status: Reconnecting..."}));
     PushNotification().setSinkForTests(nullptr);
+}
+
+// A service that floods the link with status events (of a known route and of one nobody
+// started) costs a handful of queries and one notification, not one query per event.
+void ProvidersTest::routeEventFloodIsCoalesced()
+{
+    Link link;
+    auto &global = GlobalProvider::instance();
+    link.service.onSuccess("get_all_routes", {{"routes", {routeJson(7, "PENDING_START")}}});
+    link.service.onSuccess("get_application_mode", {{"applicationMode", "invisibleAccess"}});
+    link.service.onSuccess("get_route", {{"route", routeJson(7, "ROUTE_ACTIVE")}},
+                           std::chrono::milliseconds(20));
+    ServiceInfo info;
+    info.ciCommitSHA = Config::CI_COMMIT_SHA();
+    syncAwait(global.init(info));
+    AuthProvider::instance().setStatus(AuthStatus::loggedIn);
+    QStringList shown;
+    PushNotification().setSinkForTests([&](const QString &text) { shown << text; });
+    int delivered = 0;
+    RPCClient::instance().routeStatusEvent.subscribe([&](const UserRouteEventArgs *) { ++delivered; });
+
+    constexpr int kEvents = 10000;
+    for (int i = 0; i < kEvents; ++i) {
+        link.service.pushEvent({{"type", "UserRouteStatus"}, {"routeId", 7}, {"status", "ROUTE_ACTIVE"}});
+        link.service.pushEvent({{"type", "UserRouteStatus"}, {"routeId", 99}, {"status", "ROUTE_ACTIVE"}});
+    }
+    QVERIFY(QTest::qWaitFor([&] { return delivered == 2 * kEvents; }, 60000));
+    // The last query answered settles the table; nothing more is asked after it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return link.service.requestsFor("get_application_mode").size() >= 2 &&
+                   link.service.requestsFor("get_application_mode").size() ==
+                       link.service.requestsFor("get_route").size() + 1;
+        },
+        5000));
+    QTest::qWait(100);
+    const auto routeQueries = link.service.requestsFor("get_route");
+    QVERIFY2(routeQueries.size() < 100, qPrintable(QString::number(routeQueries.size())));
+    for (const auto &request : routeQueries)
+        QCOMPARE(request["data"]["routeId"].get<std::int64_t>(), std::int64_t(7));
+    QVERIFY(global.routeTable().find(7)->status == UserRouteStatus::ROUTE_ACTIVE);
+    QCOMPARE(shown, QStringList{"Status: Connected"});
+    PushNotification().setSinkForTests(nullptr);
+}
+
+// The service may report a route before the start's answer has put it in the table: the
+// status waits and is handled as soon as the route is there.
+void ProvidersTest::statusOfAnUnknownRouteWaitsForTheRoute()
+{
+    Link link;
+    auto &global = GlobalProvider::instance();
+    link.service.onSuccess("get_all_routes", {{"routes", Json::array()}});
+    link.service.onSuccess("get_application_mode", {{"applicationMode", "invisibleAccess"}});
+    link.service.onSuccess("get_route", {{"route", routeJson(12, "ROUTE_ACTIVE")}});
+    ServiceInfo info;
+    info.ciCommitSHA = Config::CI_COMMIT_SHA();
+    syncAwait(global.init(info));
+    int delivered = 0;
+    RPCClient::instance().routeStatusEvent.subscribe([&](const UserRouteEventArgs *) { ++delivered; });
+
+    link.service.pushEvent({{"type", "UserRouteStatus"}, {"routeId", 12}, {"status", "ROUTE_ACTIVE"}});
+    QVERIFY(QTest::qWaitFor([&] { return delivered == 1; }, 5000));
+    QTest::qWait(50);
+    QVERIFY(link.service.requestsFor("get_route").empty());
+
+    global.mutableRouteTable().put(12, route(12, UserRouteStatus::PENDING_START));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return global.routeTable().find(12)->status == UserRouteStatus::ROUTE_ACTIVE; }, 5000));
+    QCOMPARE(link.service.requestsFor("get_route").size(), std::size_t(1));
 }
 
 void ProvidersTest::versionDecision_data()
