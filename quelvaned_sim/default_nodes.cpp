@@ -1,5 +1,6 @@
 #include "quelvaned_sim/scenario.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -91,6 +92,38 @@ std::string addressOf(std::size_t index)
     return "203.0.113." + std::to_string(11 + index - 42);
 }
 
+// The three documentation ranges first (254 hosts each), then the benchmarking range.
+std::string generatedAddressOf(std::size_t index)
+{
+    static constexpr const char *kDocumentation[] = {"192.0.2.", "198.51.100.", "203.0.113."};
+    if (index < 3 * 254)
+        return kDocumentation[index / 254] + std::to_string(index % 254 + 1);
+    const std::size_t k = index - 3 * 254;
+    const std::size_t subnet = k / 254;
+    return "198." + std::to_string(18 + subnet / 256) + "." + std::to_string(subnet % 256) + "." +
+           std::to_string(k % 254 + 1);
+}
+
+Json makeNode(std::size_t index, const NodeSite &site, const std::string &address, double lat, double lng,
+              bool active)
+{
+    char id[32];
+    std::snprintf(id, sizeof id, "66a1f0c4%016zx", 0x51a7e000 + index);
+    Json node = Json::object();
+    node["_id"] = id;
+    node["address"] = address;
+    node["masterCompatible"] = index % 2 == 0;
+    node["puCompatible"] = index % 5 != 4;
+    node["holonode"] = index % 3 != 1;
+    node["status"] = {{"active", active}, {"load", static_cast<double>((index * 37) % 90) / 100.0}};
+    node["location"] = {{"country", site.country},
+                        {"continent", site.continent},
+                        {"city", site.city},
+                        {"lat", lat},
+                        {"lng", lng}};
+    return node;
+}
+
 } // namespace
 
 Json builtInNodes()
@@ -98,23 +131,24 @@ Json builtInNodes()
     Json nodes = Json::array();
     for (std::size_t i = 0; i < kSites.size(); ++i) {
         const auto &site = kSites[i];
-        char id[32];
-        std::snprintf(id, sizeof id, "66a1f0c4%016zx", 0x51a7e000 + i);
-        Json node = Json::object();
-        node["_id"] = id;
-        node["address"] = addressOf(i);
-        node["masterCompatible"] = i % 2 == 0;
-        node["puCompatible"] = i % 5 != 4;
-        node["holonode"] = i % 3 != 1;
         // A few nodes are listed but down, as on the live network.
-        node["status"] = {{"active", i != 15 && i != 62 && i != 47},
-                          {"load", static_cast<double>((i * 37) % 90) / 100.0}};
-        node["location"] = {{"country", site.country},
-                            {"continent", site.continent},
-                            {"city", site.city},
-                            {"lat", site.lat},
-                            {"lng", site.lng}};
-        nodes.push_back(node);
+        const bool active = i != 15 && i != 62 && i != 47;
+        nodes.push_back(makeNode(i, site, addressOf(i), site.lat, site.lng, active));
+    }
+    return nodes;
+}
+
+Json generatedNodes(int count)
+{
+    Json nodes = Json::array();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
+        const auto &site = kSites[i % kSites.size()];
+        // Each round over the cities lands a little apart (within about 0.3 degrees), so that
+        // the map has something to group.
+        const auto round = static_cast<long>(i / kSites.size());
+        const double lat = site.lat + static_cast<double>((round * 7919) % 61 - 30) / 100.0;
+        const double lng = site.lng + static_cast<double>((round * 104729) % 61 - 30) / 100.0;
+        nodes.push_back(makeNode(i, site, generatedAddressOf(i), lat, lng, i % 47 != 15));
     }
     return nodes;
 }

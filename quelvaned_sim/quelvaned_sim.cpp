@@ -106,6 +106,8 @@ bool QuelvanedSim::start(QString *error)
         *error = QStringLiteral("cannot use the scenario: ") + QString::fromStdString(e.what());
         return false;
     }
+    if (m_options.nodeCount > 0)
+        m_scenario.nodes = generatedNodes(m_options.nodeCount);
     if (pipe_platform::isPipeHosted(Config::txPipeName()) ||
         pipe_platform::isPipeHosted(Config::rxPipeName())) {
         *error = QStringLiteral("another service already hosts the pipes in ") +

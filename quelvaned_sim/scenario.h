@@ -53,5 +53,10 @@ struct Scenario {
 
 // The built-in node table (at least 60 nodes on every inhabited continent).
 Json builtInNodes();
+// A generated network of `count` nodes for scale runs: the built-in cities again and again,
+// each copy a little apart, addresses from the documentation ranges and then from the
+// benchmarking range 198.18.0.0/15.
+Json generatedNodes(int count);
+inline constexpr int kMaxGeneratedNodes = 100000;
 // Release lists that fit this build's own version: it is the latest release.
 Json builtInReleases(const std::string &appVersion);

@@ -1,5 +1,7 @@
 #include "quelvaned_sim/sim_options.h"
 
+#include "quelvaned_sim/scenario.h"
+
 namespace {
 
 bool readMs(const QString &text, std::chrono::milliseconds &out)
@@ -53,6 +55,13 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
                 *error = QStringLiteral("--web-port needs a port number (0 any, -1 none)");
                 return std::nullopt;
             }
+        } else if (arg == QLatin1String("--nodes")) {
+            bool ok = false;
+            options.nodeCount = value.toInt(&ok);
+            if (!ok || options.nodeCount < 1 || options.nodeCount > kMaxGeneratedNodes) {
+                *error = QStringLiteral("--nodes needs a number from 1 to %1").arg(kMaxGeneratedNodes);
+                return std::nullopt;
+            }
         } else {
             known = false;
             for (const auto &[name, field] : delays) {
@@ -88,6 +97,8 @@ QString SimOptions::helpText()
         "  --scenario FILE            JSON whose top-level members replace the built-in scenario\n"
         "                             (users, devices, services, nodes, releases, dataSources,\n"
         "                             webUsers, dnsServer, ssoPendingPolls)\n"
+        "  --nodes N                  a generated network of N nodes on real cities instead of the\n"
+        "                             scenario's nodes, for scale runs (1 to 100000)\n"
         "  --web-port PORT            web-mode sign-in endpoints on 127.0.0.1 (default 8787;\n"
         "                             0 any free port, -1 none)\n"
         "  --start-delay-ms MS        route start until connected (default 1500)\n"

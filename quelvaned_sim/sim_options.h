@@ -14,6 +14,7 @@ struct SimOptions {
     SimTimings timings;
     bool echoLog = false; // write the service log to standard output too
     bool controlSocket = true;
+    int nodeCount = 0; // > 0: a generated network of this many nodes replaces the scenario's
 
     // The daemon's options (arguments after the program name). None with `error` set when
     // they cannot be read; `help` is set for --help.

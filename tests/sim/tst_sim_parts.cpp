@@ -1,14 +1,15 @@
 // The stand-in service's building blocks that need no pipes: one-time codes, destination
 // filter rules, node choice, the built-in scenario and the state file.
 #include "quelvaned_sim/dest_filter.h"
-#include "tests/sim/json_compare.h"
 #include "quelvaned_sim/node_picker.h"
 #include "quelvaned_sim/scenario.h"
 #include "quelvaned_sim/sim_error.h"
 #include "quelvaned_sim/state_store.h"
 #include "quelvaned_sim/totp.h"
+#include "tests/sim/json_compare.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,8 @@ private slots:
     void pickerRefusesImpossibleRoutes();
 
     void builtInScenarioCoversTheWorld();
+    void generatedNetworkIsDistinctAndReserved_data();
+    void generatedNetworkIsDistinctAndReserved();
 
     void stateSurvivesSaveAndLoad();
     void unreadableStateIsKeptAsideAndStartsFresh_data();
@@ -249,6 +252,47 @@ void SimPartsTest::builtInScenarioCoversTheWorld()
     for (const auto &account : scenario.accounts)
         tiers.insert(account.plan.substr(0, account.plan.find('-')));
     QVERIFY(tiers.count("Pexa") && tiers.count("Monra") && tiers.count("Vireth") && tiers.count("Duskel"));
+}
+
+void SimPartsTest::generatedNetworkIsDistinctAndReserved_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("fewer than the cities") << 10;
+    QTest::newRow("documentation ranges only") << 762;
+    QTest::newRow("into the benchmarking range") << 5000;
+}
+
+// Scale runs need many nodes with distinct identities, and addresses that can never belong
+// to anybody: the documentation ranges and the benchmarking range.
+void SimPartsTest::generatedNetworkIsDistinctAndReserved()
+{
+    QFETCH(int, count);
+    const Json nodes = generatedNodes(count);
+    QCOMPARE(nodes.size(), std::size_t(count));
+    std::set<std::string> ids;
+    std::set<std::string> addresses;
+    const std::pair<const char *, int> reserved[] = {
+        {"192.0.2.0", 24}, {"198.51.100.0", 24}, {"203.0.113.0", 24}, {"198.18.0.0", 15}};
+    for (const Json &node : nodes) {
+        ids.insert(node["_id"].get<std::string>());
+        const std::string address = node["address"];
+        addresses.insert(address);
+        const QHostAddress host(QString::fromStdString(address));
+        QVERIFY2(std::any_of(std::begin(reserved), std::end(reserved),
+                             [&](const auto &range) {
+                                 return host.isInSubnet(QHostAddress(QString::fromLatin1(range.first)),
+                                                        range.second);
+                             }),
+                 address.c_str());
+        const double lat = node["location"]["lat"];
+        QVERIFY(lat > -90 && lat < 90);
+    }
+    QCOMPARE(ids.size(), std::size_t(count));
+    QCOMPARE(addresses.size(), std::size_t(count));
+    // The scenario's rules hold for a generated network too.
+    Json document = Scenario::builtInJson();
+    document["nodes"] = nodes;
+    QCOMPARE(Scenario::fromJson(document).nodes.size(), std::size_t(count));
 }
 
 void SimPartsTest::stateSurvivesSaveAndLoad()
