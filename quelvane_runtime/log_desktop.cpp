@@ -143,6 +143,8 @@ void Logger::log(LogLevel level, std::string_view message)
     std::lock_guard lock(m_mutex);
     try {
         m_output.write(m_printer.format(event));
+        for (auto &[id, sink] : m_eventSinks)
+            sink(event);
     } catch (const std::exception &e) {
         std::cout << "Logging failed: " << e.what() << '\n' << event.message << std::endl;
     } catch (...) {
@@ -172,6 +174,19 @@ void Logger::removeSink(int id)
 {
     std::lock_guard lock(m_mutex);
     m_output.removeSink(id);
+}
+
+int Logger::addEventSink(LogEventSink sink)
+{
+    std::lock_guard lock(m_mutex);
+    m_eventSinks.emplace_back(m_nextEventSinkId, std::move(sink));
+    return m_nextEventSinkId++;
+}
+
+void Logger::removeEventSink(int id)
+{
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_eventSinks, [id](const auto &entry) { return entry.first == id; });
 }
 
 void Logger::debug(const QString &m) { debug(m.toStdString()); }

@@ -24,6 +24,10 @@ using LogFormatter = std::function<std::vector<std::string>(const LogEvent &)>;
 // Receives every line in order; `plain` is the same line without terminal colours.
 using LogSink = std::function<void(const std::string &line, const std::string &plain)>;
 
+// Receives every log event itself, to format in its own way (the daily file always carries
+// the time, whatever standard output shows).
+using LogEventSink = std::function<void(const LogEvent &)>;
+
 // The line formatter in use; replacing it changes the format of every later line.
 class SwitchablePrinter {
 public:
@@ -81,9 +85,13 @@ public:
     void setStandardOutputEnabled(bool enabled);
     int addSink(LogSink sink);
     void removeSink(int id);
+    int addEventSink(LogEventSink sink);
+    void removeEventSink(int id);
 
 private:
-    std::mutex m_mutex;  // the pipe workers log from their own threads
+    std::mutex m_mutex;
+    int m_nextEventSinkId = 1;
+    std::vector<std::pair<int, LogEventSink>> m_eventSinks; // the pipe workers log from their own threads
     SwitchablePrinter m_printer;
     SwitchableLogOutput m_output;
 };

@@ -54,8 +54,13 @@ FileState &state()
     return *s;
 }
 
-void writeLine(const std::string &plain)
+// The files hold e-mail addresses and route addresses: only their owner may read them.
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+void writeEvent(const LogEvent &event)
 {
+    // A bug report needs the time of every line, also when standard output goes without it.
+    static const LogFormatter fileFormat = makeLineFormatter(true, false);
     auto &s = state();
     std::lock_guard lock(s.mutex);
     const QDate today = QDate::currentDate();
@@ -63,14 +68,18 @@ void writeLine(const std::string &plain)
         s.day = today;
         QDir().mkpath(s.directory);
         s.file = std::make_unique<QFile>(s.directory + "/client_" + LogRotation::dayStamp(today) + ".log");
-        if (!s.file->open(QIODevice::Append | QIODevice::Text)) {
+        if (!s.file->open(QIODevice::Append | QIODevice::Text, kOwnerOnly)) {
             s.file.reset();
             return;
         }
+        // A file made by an earlier version may still be readable by others.
+        s.file->setPermissions(kOwnerOnly);
         DailyLogFile::pruneOlderThan(s.directory, today, s.keepDays);
     }
-    s.file->write(plain.data(), static_cast<qint64>(plain.size()));
-    s.file->write("\n", 1);
+    for (const auto &line : fileFormat(event)) {
+        s.file->write(line.data(), static_cast<qint64>(line.size()));
+        s.file->write("\n", 1);
+    }
     s.file->flush();
 }
 
@@ -86,14 +95,14 @@ void DailyLogFile::install(const QString &directory, int keepDays)
         s.keepDays = keepDays;
         s.file.reset();
     }
-    s.sinkId = logger().addSink([](const std::string &, const std::string &plain) { writeLine(plain); });
+    s.sinkId = logger().addEventSink(writeEvent);
 }
 
 void DailyLogFile::uninstall()
 {
     auto &s = state();
     if (s.sinkId)
-        logger().removeSink(s.sinkId);
+        logger().removeEventSink(s.sinkId);
     s.sinkId = 0;
     std::lock_guard lock(s.mutex);
     s.file.reset();

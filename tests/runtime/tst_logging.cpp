@@ -128,7 +128,18 @@ void LoggingTest::dailyFileIsWrittenAndOldOnesPruned()
 
     QFile todays(dir.filePath("client_" + LogRotation::dayStamp(today) + ".log"));
     QVERIFY(todays.open(QIODevice::ReadOnly));
-    QCOMPARE(todays.readAll(), QByteArray("[E]  written to the daily file\n"));  // no colour codes in files
+    // No colour codes in files, and always the time, though standard output goes without it.
+    const QString line = QString::fromUtf8(todays.readAll());
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\[E\\] TIME: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}"
+                                          " written to the daily file\n$"))
+            .match(line)
+            .hasMatch(),
+        qPrintable(line));
+    // Only the owner may read it: it holds e-mail and route addresses.
+    QCOMPARE(todays.permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
     QVERIFY(!QFile::exists(old));
     QVERIFY(QFile::exists(recent));
 }
