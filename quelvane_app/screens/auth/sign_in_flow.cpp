@@ -70,9 +70,31 @@ void SignInFlow::setToken(const QString &text)
     }
 }
 
+void SignInFlow::setSsoEmail(const QString &text)
+{
+    // Another e-mail may belong to another organisation with another protocol.
+    if (text.trimmed() != ssoEmail.trimmed() && m_ssoProtocol) {
+        m_ssoProtocol.reset();
+        ssoEmail = text;
+        emit changed();
+        return;
+    }
+    ssoEmail = text;
+}
+
 void SignInFlow::switchToSso() { set(LoginState::sso, m_busy, std::nullopt); }
 void SignInFlow::switchToToken() { set(LoginState::token, m_busy, std::nullopt); }
-void SignInFlow::backToPassword() { set(LoginState::password, false, std::nullopt); }
+
+void SignInFlow::backToPassword()
+{
+    if (m_state == LoginState::mfa) {
+        // The pending sign-in is given up: a new one needs the password again.
+        password.clear();
+        code.clear();
+        m_pending.reset();
+    }
+    set(LoginState::password, false, std::nullopt);
+}
 
 QCoro::Task<void> SignInFlow::finish()
 {
@@ -146,7 +168,10 @@ QCoro::Task<void> SignInFlow::submitCode()
         if (!self)
             co_return;
         if (e.error == QuelvaneAPIError::ERR_MFA_INVALID) {
+            // A wrong code is typed anew, never corrected digit by digit.
+            code.clear();
             set(m_state, false, i18n::tr.landing_page.mfa.invalid_code_please_try_again());
+            emit codeRejected();
             co_return;
         }
         password.clear();
@@ -175,6 +200,8 @@ QCoro::Task<void> SignInFlow::submitSso()
         const auto session = co_await client.userSSOLogin(ssoEmail.trimmed().toStdString());
         if (!self)
             co_return;
+        m_ssoProtocol = QString::fromStdString(session.type);
+        emit changed();
         emit openUrlRequested(QString::fromStdString(session.redirectUri));
         while (self && m_busy) {
             const auto answer = co_await client.userSSOGetToken(session.ssoSessionId);
