@@ -40,10 +40,10 @@ QVCopyableAddress::QVCopyableAddress(const QString &address, QWidget *parent)
     m_field->setFont(qvFont(kTextSize));
     m_field->setMinimumWidth(200);
     m_field->setFixedHeight(kFieldHeight);
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; "
-                                          "border-radius: 5px; padding: 0 6px; }")
-                               .arg(QVPalette::lightGrey.name(), QVPalette::darkBlue.name(),
-                                    QVPalette::inactiveGrey.name()));
+    m_field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; "
+                       "border-radius: 5px; padding: 0 6px; }")
+            .arg(QVPalette::lightGrey.name(), QVPalette::darkBlue.name(), QVPalette::inactiveGrey.name()));
     row->addWidget(m_field, 1);
 
     m_copy->setObjectName(QStringLiteral("copyableAddress.copy"));

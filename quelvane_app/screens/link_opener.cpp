@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kDialogContentWidth = 440;
+
 bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -64,6 +66,8 @@ QVModal *showUnopenedLinkDialog(QWidget *screen, const QString &url)
     modal->setAttribute(Qt::WA_DeleteOnClose);
 
     auto *content = new QWidget;
+    // Wide enough for a console address to be read whole in the client's narrowest window.
+    content->setMinimumWidth(kDialogContentWidth);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);

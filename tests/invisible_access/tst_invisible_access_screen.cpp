@@ -24,11 +24,11 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QWheelEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace std::chrono_literals;
 
@@ -625,7 +625,8 @@ private slots:
 
     void theNodeCardNamesTheCityTheServiceSends()
     {
-        QuelvaneNode node = QuelvaneNode::fromJson(testnet::node("192.0.2.9", "Germany", "Europe", 52.5, 13.4));
+        QuelvaneNode node =
+            QuelvaneNode::fromJson(testnet::node("192.0.2.9", "Germany", "Europe", 52.5, 13.4));
         QCOMPARE(InvAccessMap::nodeCardRows(node).first().second, QStringLiteral("Germany"));
         Json withCity = testnet::node("192.0.2.9", "Germany", "Europe", 52.5, 13.4);
         withCity["location"]["city"] = "<b>Berlin</b>";
@@ -640,8 +641,8 @@ private slots:
             Page p(1200);
             QVERIFY(QTest::qWaitForWindowExposed(&p.window));
             MapView *view = p.page->map()->map()->view();
-            QWheelEvent wheel(QPointF(300, 300), view->mapToGlobal(QPointF(300, 300)), QPoint(), QPoint(0, 360),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(300, 300), view->mapToGlobal(QPointF(300, 300)), QPoint(),
+                              QPoint(0, 360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(view, &wheel);
             QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
             QTest::mouseMove(view, QPoint(340, 260));

@@ -37,7 +37,6 @@ private:
     QList<QStringList> m_groupTaps;
 };
 
-
 namespace {
 
 // Around the Middle East, which the initial view shows.
@@ -161,14 +160,14 @@ void MapViewTest::tapOnGroupZoomsInUntilItsMembersPart()
 void MapViewTest::shownPlacesAreAllInView_data()
 {
     QTest::addColumn<QList<QPointF>>("places"); // latitude, longitude
-    QTest::newRow("across the world") << QList<QPointF>{{52.5, 13.4}, {35.7, 139.7}, {48.9, 2.3},
-                                                        {59.3, 18.1}, {-15.8, -47.9}};
-    QTest::newRow("one region") << QList<QPointF>{{52.5, 13.4}, {48.9, 2.3}, {50.1, 8.7},
-                                                  {59.3, 18.1}, {41.9, 12.5}};
-    QTest::newRow("one city") << QList<QPointF>{{52.50, 13.40}, {52.52, 13.41}, {52.51, 13.38},
-                                                {52.49, 13.42}, {52.53, 13.39}};
-    QTest::newRow("across the date line") << QList<QPointF>{{-36.8, 174.8}, {-17.7, -178.0}, {21.3, -157.8},
-                                                            {35.7, 139.7}, {-33.9, 151.2}};
+    QTest::newRow("across the world")
+        << QList<QPointF>{{52.5, 13.4}, {35.7, 139.7}, {48.9, 2.3}, {59.3, 18.1}, {-15.8, -47.9}};
+    QTest::newRow("one region") << QList<QPointF>{
+        {52.5, 13.4}, {48.9, 2.3}, {50.1, 8.7}, {59.3, 18.1}, {41.9, 12.5}};
+    QTest::newRow("one city") << QList<QPointF>{
+        {52.50, 13.40}, {52.52, 13.41}, {52.51, 13.38}, {52.49, 13.42}, {52.53, 13.39}};
+    QTest::newRow("across the date line")
+        << QList<QPointF>{{-36.8, 174.8}, {-17.7, -178.0}, {21.3, -157.8}, {35.7, 139.7}, {-33.9, 151.2}};
 }
 
 void MapViewTest::shownPlacesAreAllInView()
@@ -181,11 +180,9 @@ void MapViewTest::shownPlacesAreAllInView()
     const QRectF area(m_map->view()->rect());
     for (const QPointF &place : places) {
         const QPoint at = screenPointOf(place.x(), place.y());
-        QVERIFY2(area.contains(at), qPrintable(QStringLiteral("%1,%2 at %3,%4")
-                                                   .arg(place.x())
-                                                   .arg(place.y())
-                                                   .arg(at.x())
-                                                   .arg(at.y())));
+        QVERIFY2(area.contains(at),
+                 qPrintable(
+                     QStringLiteral("%1,%2 at %3,%4").arg(place.x()).arg(place.y()).arg(at.x()).arg(at.y())));
     }
     // Near places are shown near, not on the whole-world view.
     if (QTest::currentDataTag() == QByteArray("one region"))
@@ -237,7 +234,8 @@ void MapViewTest::theNodeCardFollowsItsMarkerAndClosesBesideIt()
     MapView *view = m_map->view();
     m_map->setOnNodeTap([this](const QString &id) {
         m_nodeTaps.append(id);
-        m_map->showNodeCard(id, QStringLiteral("192.0.2.7"), {{QStringLiteral("City"), QStringLiteral("Tehran, Iran")}});
+        m_map->showNodeCard(id, QStringLiteral("192.0.2.7"),
+                            {{QStringLiteral("City"), QStringLiteral("Tehran, Iran")}});
     });
     QTest::mouseClick(view, Qt::LeftButton, {}, screenPointOf(35.69, 51.39));
     MapNodeCard *card = m_map->nodeCard();

@@ -73,8 +73,7 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::newRow("console page") << consolePage(QStringLiteral("/auth/forgot-password"));
-        QTest::newRow("single sign-on page")
-            << "https://sso.example.org/authorize?session=3f2a&next=%2Fhome";
+        QTest::newRow("single sign-on page") << "https://sso.example.org/authorize?session=3f2a&next=%2Fhome";
     }
     void aPageTheDesktopCannotOpenIsOfferedForCopying()
     {
@@ -111,7 +110,8 @@ private slots:
         QCOMPARE(address->field()->selectedText(), address->address());
 
         QPointer<QVModal> guard(dialog);
-        QTest::mouseClick(dialog->findChild<QVButton *>(QStringLiteral("unopenedLinkDialog.ok")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QVButton *>(QStringLiteral("unopenedLinkDialog.ok")),
+                          Qt::LeftButton);
         QTRY_VERIFY(!guard);
     }
 

@@ -204,16 +204,26 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("typed code") << false << "123456" << "123456" << true;
-        QTest::newRow("typed short") << false << "12345" << "12345" << false;
-        QTest::newRow("typed seventh digit refused") << false << "1234567" << "123456" << true;
-        QTest::newRow("typed letters refused") << false << "12ab34" << "1234" << false;
-        QTest::newRow("typed blank dropped") << false << "123 456" << "123456" << true;
-        QTest::newRow("pasted with blank") << true << "123 456" << "123456" << true;
-        QTest::newRow("pasted with dash") << true << "123-456" << "123456" << true;
-        QTest::newRow("pasted with line end") << true << " 123456\n" << "123456" << true;
-        QTest::newRow("pasted too long") << true << "1234567" << "" << false;
-        QTest::newRow("pasted with letters") << true << "12345a" << "" << false;
+        QTest::newRow("typed code") << false << "123456"
+                                    << "123456" << true;
+        QTest::newRow("typed short") << false << "12345"
+                                     << "12345" << false;
+        QTest::newRow("typed seventh digit refused") << false << "1234567"
+                                                     << "123456" << true;
+        QTest::newRow("typed letters refused") << false << "12ab34"
+                                               << "1234" << false;
+        QTest::newRow("typed blank dropped") << false << "123 456"
+                                             << "123456" << true;
+        QTest::newRow("pasted with blank") << true << "123 456"
+                                           << "123456" << true;
+        QTest::newRow("pasted with dash") << true << "123-456"
+                                          << "123456" << true;
+        QTest::newRow("pasted with line end") << true << " 123456\n"
+                                              << "123456" << true;
+        QTest::newRow("pasted too long") << true << "1234567"
+                                         << "" << false;
+        QTest::newRow("pasted with letters") << true << "12345a"
+                                             << "" << false;
     }
     void theCodeFieldTakesExactlySixDigits()
     {
@@ -337,8 +347,10 @@ private slots:
     {
         QTest::addColumn<QString>("protocol");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("oidc") << "oidc" << "Login with OIDC SSO";
-        QTest::newRow("saml") << "saml" << "Login with SAML SSO";
+        QTest::newRow("oidc") << "oidc"
+                              << "Login with OIDC SSO";
+        QTest::newRow("saml") << "saml"
+                              << "Login with SAML SSO";
     }
     void theSsoFormNamesTheProtocolTheServiceReported()
     {
@@ -373,9 +385,12 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("path");
-        QTest::newRow("sign up") << "signUp" << "/auth/signup";
-        QTest::newRow("forgot password") << "forgotPassword" << "/auth/forgot-password";
-        QTest::newRow("generate token") << "generateToken" << "/dashboard/profile/devices";
+        QTest::newRow("sign up") << "signUp"
+                                 << "/auth/signup";
+        QTest::newRow("forgot password") << "forgotPassword"
+                                         << "/auth/forgot-password";
+        QTest::newRow("generate token") << "generateToken"
+                                        << "/dashboard/profile/devices";
     }
     void consoleLinksThatCannotOpenOfferTheirAddress()
     {
@@ -388,7 +403,8 @@ private slots:
             QTest::mouseClick(card->passwordForm()->useToken, Qt::LeftButton);
         }
         setDesktopUrlOpener([](const QUrl &) { return false; });
-        auto *button = card->findChild<QVButton *>(card->currentForm()->objectName() + QLatin1Char('.') + link);
+        auto *button =
+            card->findChild<QVButton *>(card->currentForm()->objectName() + QLatin1Char('.') + link);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
         setDesktopUrlOpener({});

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kGap = 12;    // between the marker's centre and the card
-constexpr int kMargin = 6;  // between the card and the map's edges
+constexpr int kGap = 12;   // between the marker's centre and the card
+constexpr int kMargin = 6; // between the card and the map's edges
 constexpr int kPadding = 10;
 
 QLabel *textLabel(QWidget *parent, qreal size, QFont::Weight weight, const QColor &color)
@@ -31,8 +31,10 @@ MapNodeCard::MapNodeCard(QWidget *parent) : QFrame(parent), m_rows(new QGridLayo
 {
     setObjectName(QStringLiteral("map.nodeCard"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#map\\.nodeCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                      .arg(QVPalette::white.name(), QVPalette::withOpacity(QVPalette::darkBlue, 0.25).name(QColor::HexArgb)));
+    setStyleSheet(
+        QStringLiteral("#map\\.nodeCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(QVPalette::white.name(),
+                 QVPalette::withOpacity(QVPalette::darkBlue, 0.25).name(QColor::HexArgb)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding - 2, kPadding, kPadding - 2);
     column->setSpacing(4);

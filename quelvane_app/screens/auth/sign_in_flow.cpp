@@ -1,8 +1,5 @@
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 
-#include <QCoro/QCoroTimer>
-#include <QPointer>
-
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -11,6 +8,8 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
+#include <QCoro/QCoroTimer>
+#include <QPointer>
 
 namespace {
 
@@ -22,7 +21,7 @@ QuelvaneAPIException unknownPlatformError()
     return QuelvaneAPIException::fromJson(data);
 }
 
-}  // namespace
+} // namespace
 
 SignInFlow::SignInFlow(QObject *parent) : QObject(parent) {}
 
@@ -82,8 +81,14 @@ void SignInFlow::setSsoEmail(const QString &text)
     ssoEmail = text;
 }
 
-void SignInFlow::switchToSso() { set(LoginState::sso, m_busy, std::nullopt); }
-void SignInFlow::switchToToken() { set(LoginState::token, m_busy, std::nullopt); }
+void SignInFlow::switchToSso()
+{
+    set(LoginState::sso, m_busy, std::nullopt);
+}
+void SignInFlow::switchToToken()
+{
+    set(LoginState::token, m_busy, std::nullopt);
+}
 
 void SignInFlow::backToPassword()
 {
@@ -103,7 +108,7 @@ QCoro::Task<void> SignInFlow::finish()
     if (!reloaded)
         throw unknownPlatformError();
     if (!self)
-        co_return;  // the card went away meanwhile
+        co_return; // the card went away meanwhile
     m_busy = false;
     m_error.reset();
     emit changed();
@@ -117,8 +122,8 @@ QCoro::Task<void> SignInFlow::submitPassword()
     QPointer<SignInFlow> self(this);
     set(LoginState::password, true, std::nullopt);
     try {
-        const auto response = co_await RPCClient::instance().userSignin(email.trimmed().toStdString(),
-                                                                          password.toStdString());
+        const auto response =
+            co_await RPCClient::instance().userSignin(email.trimmed().toStdString(), password.toStdString());
         if (!self)
             co_return;
         if (!response.mfaId || response.isComplete()) {
@@ -140,8 +145,9 @@ QCoro::Task<void> SignInFlow::submitPassword()
         logger().error("Sign-in failed: " + e.toString());
         if (self)
             set(m_state, false,
-                e.error == QuelvaneSDKError::platform_responded_error ? i18n::tr.error.incorrect_email_or_password()
-                                                                       : i18n::tr.error.unknown_error_please_try_again());
+                e.error == QuelvaneSDKError::platform_responded_error
+                    ? i18n::tr.error.incorrect_email_or_password()
+                    : i18n::tr.error.unknown_error_please_try_again());
     } catch (const std::exception &) {
         if (self) {
             email.clear();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
+#include "quelvane_models/platform_signin_response.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-
-#include "quelvane_models/platform_signin_response.h"
+#include <optional>
 
 // Which form the sign-in card shows.
 enum class LoginState { password, mfa, sso, token };

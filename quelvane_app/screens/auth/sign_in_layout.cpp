@@ -7,9 +7,9 @@
 #include "quelvane_app/components/qv_palette.h"
 
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 QLabel *text(QWidget *parent, qreal size, QFont::Weight weight)
@@ -70,7 +70,7 @@ QWidget *SignInLayout::errorRow(QVErrorText *error)
     layout->addWidget(error);
     // One line of the kit's error text (bold, 15 pixels), measured as the error text measures it.
     const QFontMetricsF metrics(qvFont(15, QFont::Bold));
-    row->setMinimumHeight(
-        qCeil(metrics.boundingRect(QRectF(0, 0, cardWidth, 1000), Qt::TextWordWrap, QStringLiteral("X")).height()));
+    row->setMinimumHeight(qCeil(
+        metrics.boundingRect(QRectF(0, 0, cardWidth, 1000), Qt::TextWordWrap, QStringLiteral("X")).height()));
     return row;
 }
