@@ -14,8 +14,6 @@ namespace {
 
 // One notch of a mouse wheel (120 eighths of a degree) zooms by about a fifth.
 constexpr double kWheelZoomPerEighthDegree = 1.0015;
-// Room around a group when zooming onto it: its members' markers and labels stay in view.
-constexpr double kGroupMargin = 60.0;
 
 } // namespace
 
@@ -71,7 +69,11 @@ void MapView::zoomOntoGroup(const QStringList &ids)
     }
     if (members.isEmpty())
         return;
-    const QMarginsF margins(kGroupMargin, kGroupMargin, kGroupMargin, kGroupMargin);
+    // The members spread over the middle third of the view: apart, with the land around them
+    // still in sight to tell where they are.
+    const double across = width() / 3.0;
+    const double down = height() / 3.0;
+    const QMarginsF margins(across, down, across, down);
     showArea(members.boundingRect(), margins, m_transformation.scale() * 2.0, PanZoomTransform::kMaxScale);
 }
 
