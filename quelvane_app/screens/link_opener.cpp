@@ -1,21 +1,47 @@
 #include "quelvane_app/screens/link_opener.h"
 
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_copyable_address.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
+constexpr int kDialogContentWidth = 440;
+
 bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
+
+DesktopUrlOpener &desktopOpener()
+{
+    static DesktopUrlOpener opener;
+    return opener;
+}
+
+bool openOnDesktop(const QUrl &url)
+{
+    const DesktopUrlOpener &opener = desktopOpener();
+    return opener ? opener(url) : QDesktopServices::openUrl(url);
+}
 } // namespace
+
+void setDesktopUrlOpener(DesktopUrlOpener opener)
+{
+    desktopOpener() = std::move(opener);
+}
 
 bool openWebLink(QWidget *screen, const QString &url)
 {
@@ -25,12 +51,48 @@ bool openWebLink(QWidget *screen, const QString &url)
         showAlert(screen, i18n::tr.invisible_services.invalid_url_scheme());
         return false;
     }
-    if (!QDesktopServices::openUrl(address)) {
+    if (!openOnDesktop(address)) {
         logger().error(QStringLiteral("Could not open link: ") + address.toString());
-        showAlert(screen, i18n::tr.invisible_services.could_not_open_link());
+        showUnopenedLinkDialog(screen, address.toString());
         return false;
     }
     return true;
+}
+
+QVModal *showUnopenedLinkDialog(QWidget *screen, const QString &url)
+{
+    auto *modal = new QVModal(i18n::tr.invisible_services.could_not_open_link(), screen);
+    modal->setObjectName(QStringLiteral("unopenedLinkDialog"));
+    modal->setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *content = new QWidget;
+    // Wide enough for a console address to be read whole in the client's narrowest window.
+    content->setMinimumWidth(kDialogContentWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto *hint = new QLabel(content);
+    hint->setObjectName(QStringLiteral("unopenedLinkDialog.hint"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setFont(qvFont(14));
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    hint->setPalette(palette);
+    // i18n: shown above an address that the desktop could not open in a browser
+    hint->setText(QStringLiteral("No browser could be started. Open this address in your browser:"));
+    column->addWidget(hint);
+    column->addWidget(new QVCopyableAddress(url, content));
+    modal->setContent(content);
+
+    auto *ok = new QVButton(i18n::tr.common.ok(), QVButtonType::primary);
+    ok->setObjectName(QStringLiteral("unopenedLinkDialog.ok"));
+    ok->setButtonHeight(36);
+    ok->setButtonWidth(100);
+    QObject::connect(ok, &QVButton::clicked, modal, &QDialog::accept);
+    modal->addActionWidget(ok);
+    modal->open();
+    return modal;
 }
 
 QString consolePage(const QString &path)

@@ -1,14 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QUrl;
+class QVModal;
 class QWidget;
 
 // Opens a web page in the desktop's browser. Only http and https addresses are handed over:
 // some addresses come from the service (the single sign-on page, the download page), and other
-// schemes could start arbitrary local programs. When the page cannot be opened the user is told
-// with an alert in the window of `screen`. Answers whether the browser took the address.
+// schemes could start arbitrary local programs; such an address is refused with an alert in the
+// window of `screen`. When the desktop cannot open a web page, a dialog over `screen` shows the
+// address with a button that copies it, so that the user can still take it to a browser by hand.
+// Answers whether the browser took the address.
 bool openWebLink(QWidget *screen, const QString &url);
+
+// The dialog of a web page the desktop could not open: the address as plain, selectable text
+// and a copy button. It deletes itself when closed.
+QVModal *showUnopenedLinkDialog(QWidget *screen, const QString &url);
+
+// How a web address reaches the desktop (QDesktopServices by default). Tests put a desktop
+// without a browser in its place; an empty function restores the default.
+using DesktopUrlOpener = std::function<bool(const QUrl &)>;
+void setDesktopUrlOpener(DesktopUrlOpener opener);
 
 // A page of the account console ("/auth/signup") under the console's address.
 QString consolePage(const QString &path);

@@ -2,6 +2,7 @@
 // the connect button in every status, the reconnection countdown, the target country, the map
 // column and its button, and the error text of a failed fetch.
 #include "inv_access_test_support.h"
+#include "quelvane_app/components/map/map_node_card.h"
 #include "quelvane_app/components/map/qv_map.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
@@ -21,11 +22,13 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "tests/shell/shell_test_support.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace std::chrono_literals;
 
@@ -91,6 +94,32 @@ QVCheckbox *switchNamed(InvAccessLeft *panel, const QString &name)
     return panel->startOnBootCheckbox();
 }
 
+// The route table holds one running privacy route through all five hops of the test network.
+void setFiveHopRoute(std::int64_t id = 7)
+{
+    QuelvaneRoute route;
+    route.id = id;
+    route.status = UserRouteStatus::ROUTE_ACTIVE;
+    route.mode = QuelvaneMode::privacy;
+    route.pu1 = testnet::puGermany;
+    route.pu2 = testnet::puJapan;
+    route.ps2 = testnet::puFrance; // slave
+    route.ps1 = testnet::masterSweden;
+    route.pr = testnet::holoBrazil;
+    GlobalProvider &global = GlobalProvider::instance();
+    global.mutableRouteTable().clear();
+    global.mutableRouteTable().put(route.id, route);
+    global.notifyListeners();
+}
+
+QPoint screenPointOf(QVMap *map, double latitude, double longitude)
+{
+    const MapAttributes &attributes = map->attributes();
+    const QPointF onMap =
+        attributes.latLongToPixels(LatLong{latitude, longitude}, attributes.mapWidth, attributes.mapHeight);
+    return map->view()->mapToWidget().map(onMap).toPoint();
+}
+
 Json reconnectStatus(int delayMs)
 {
     Json data = Json::object();
@@ -120,6 +149,7 @@ private slots:
     void init()
     {
         resetInvisibleAccess();
+        InvAccessMap::viewState() = MapViewState();
         signInWithPlan(QuelvanePlanType::Duskel);
         PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("Auto"));
     }
@@ -524,6 +554,105 @@ private slots:
         QCOMPARE(labels,
                  QStringList({QStringLiteral("node-10.0.0.1=Pu1"), QStringLiteral("node-10.0.1.1=Master"),
                               QStringLiteral("node-10.0.2.2=Holonode")}));
+    }
+
+    void theMapShowsARunningRoutesPathAndAllItsHops()
+    {
+        Page p(1200);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QTRY_VERIFY(!holder().allNodes().empty());
+        QVMap *map = p.page->map()->map();
+        QVERIFY(map->view()->path().isEmpty());
+        const PanZoomTransform before = map->view()->transformation();
+
+        setFiveHopRoute();
+        const std::vector<QuelvaneNode> hops = InvAccessMap::routeHops();
+        QStringList addresses;
+        for (const QuelvaneNode &hop : hops) {
+            addresses << QString::fromStdString(hop.address);
+        }
+        // Pu1, Pu2, Slave, Master, Holonode: the way the traffic takes.
+        QCOMPARE(addresses, QStringList({testnet::puGermany, testnet::puJapan, testnet::puFrance,
+                                         testnet::masterSweden, testnet::holoBrazil}));
+        QCOMPARE(map->view()->path().mapPoints().size(), 5);
+        QVERIFY(!(map->view()->transformation() == before));
+        const QRectF area(map->view()->rect());
+        for (const QuelvaneNode &hop : hops) {
+            QVERIFY2(area.contains(screenPointOf(map, hop.lat, hop.lng)), hop.address.c_str());
+        }
+        // The hop labels stay on the markers.
+        QStringList labels;
+        for (const MapNode &node : InvAccessMap::mapNodes()) {
+            if (!node.label.isEmpty()) {
+                labels << node.label;
+            }
+        }
+        labels.sort();
+        QCOMPARE(labels, QStringList({"Holonode", "Master", "Pu1", "Pu2", "Slave"}));
+
+        // Once shown, the view is the user's while the same route runs.
+        map->view()->setTransformation(PanZoomTransform::initial());
+        holder().notifyListeners();
+        QCOMPARE(map->view()->transformation(), PanZoomTransform::initial());
+
+        clearRoutes();
+        QVERIFY(map->view()->path().isEmpty());
+        QCOMPARE(map->view()->transformation(), PanZoomTransform::initial());
+    }
+
+    void aMarkerClickShowsItsNode()
+    {
+        Page p(1200);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QTRY_VERIFY(!holder().allNodes().empty());
+        setFiveHopRoute();
+        QVMap *map = p.page->map()->map();
+        const QuelvaneNode japan = holder().getNodeByIP(testnet::puJapan);
+        QTest::mouseClick(map->view(), Qt::LeftButton, {}, screenPointOf(map, japan.lat, japan.lng));
+        MapNodeCard *card = map->nodeCard();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->title(), QStringLiteral("10.0.0.3"));
+        QCOMPARE(card->text(), QStringLiteral("10.0.0.3\nCity: Japan\nRole: Pu2"));
+        // The card is plain text, whatever the service names.
+        const auto labels = card->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        // Without the route the node fills no hop any more.
+        clearRoutes();
+        QCOMPARE(card->text(), QStringLiteral("10.0.0.3\nCity: Japan\nRole: —"));
+    }
+
+    void theNodeCardNamesTheCityTheServiceSends()
+    {
+        QuelvaneNode node =
+            QuelvaneNode::fromJson(testnet::node("192.0.2.9", "Germany", "Europe", 52.5, 13.4));
+        QCOMPARE(InvAccessMap::nodeCardRows(node).first().second, QStringLiteral("Germany"));
+        Json withCity = testnet::node("192.0.2.9", "Germany", "Europe", 52.5, 13.4);
+        withCity["location"]["city"] = "<b>Berlin</b>";
+        node = QuelvaneNode::fromJson(withCity);
+        QCOMPARE(InvAccessMap::nodeCardRows(node).first().second, QStringLiteral("<b>Berlin</b>, Germany"));
+    }
+
+    void theMapViewSurvivesLeavingAndComingBack()
+    {
+        PanZoomTransform left;
+        {
+            Page p(1200);
+            QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+            MapView *view = p.page->map()->map()->view();
+            QWheelEvent wheel(QPointF(300, 300), view->mapToGlobal(QPointF(300, 300)), QPoint(),
+                              QPoint(0, 360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
+            QTest::mouseMove(view, QPoint(340, 260));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(340, 260));
+            left = view->transformation();
+            QVERIFY(!(left == PanZoomTransform::initial()));
+        } // the screen is left: its page goes away
+        Page back(1200);
+        QVERIFY(QTest::qWaitForWindowExposed(&back.window));
+        QCOMPARE(back.page->map()->map()->view()->transformation(), left);
     }
 
     void aFailedFetchShowsOnlyTheErrorUntilOneSucceeds()

@@ -13,6 +13,13 @@ private slots:
     void tapOnSingleMarkerReportsItsNode();
     void tapOnLabelReportsItsNode();
     void tapOnGroupReportsMembersInClusterOrder();
+    void tapOnGroupZoomsInUntilItsMembersPart();
+    void shownPlacesAreAllInView_data();
+    void shownPlacesAreAllInView();
+    void placesAreShownOncePerKey();
+    void thePathIsDrawnFromHopToHop();
+    void theNodeCardFollowsItsMarkerAndClosesBesideIt();
+    void theViewLivesOnInItsState();
     void tapOnCountryReachesItsOutline();
     void dragPansWithoutTapping();
     void wheelZoomsAboutThePointerAndRegroups();
@@ -118,14 +125,159 @@ void MapViewTest::tapOnLabelReportsItsNode()
 
 void MapViewTest::tapOnGroupReportsMembersInClusterOrder()
 {
-    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(25.20, 55.27));
-    QVERIFY(m_nodeTaps.isEmpty());
-    QCOMPARE(m_groupTaps, (QList<QStringList>{{"dubai", "abu-dhabi", "ras-al-khaimah"}}));
     const auto &groups = m_map->view()->markers().groups;
     QCOMPARE(groups.size(), std::size_t(2));
     QCOMPARE(groups.front().label, QString("Pu1, Master"));
     QCOMPARE(groups.back().countText, QString("3"));
     QCOMPARE(groups.back().label, QString());
+    QTest::mouseClick(m_map->view(), Qt::LeftButton, {}, screenPointOf(25.20, 55.27));
+    QVERIFY(m_nodeTaps.isEmpty());
+    QCOMPARE(m_groupTaps, (QList<QStringList>{{"dubai", "abu-dhabi", "ras-al-khaimah"}}));
+}
+
+void MapViewTest::tapOnGroupZoomsInUntilItsMembersPart()
+{
+    MapView *view = m_map->view();
+    const QStringList members{"dubai", "abu-dhabi", "ras-al-khaimah"};
+    int taps = 0;
+    while (inGroup(view->markers(), "dubai") && taps < 5) {
+        const double before = view->transformation().scale();
+        QTest::mouseClick(view, Qt::LeftButton, {}, screenPointOf(25.20, 55.27));
+        ++taps;
+        QVERIFY(view->transformation().scale() >= 2 * before - 1e-9 ||
+                view->transformation().scale() == PanZoomTransform::kMaxScale);
+        // The group's nodes stay in view.
+        for (const QString &id : members)
+            QVERIFY(QRectF(view->rect()).contains(*view->screenPositionOf(id)));
+    }
+    QVERIFY(taps >= 1);
+    for (const QString &id : members)
+        QVERIFY(!inGroup(view->markers(), id));
+    // Each tap was still reported.
+    QCOMPARE(m_groupTaps.size(), taps);
+}
+
+void MapViewTest::shownPlacesAreAllInView_data()
+{
+    QTest::addColumn<QList<QPointF>>("places"); // latitude, longitude
+    QTest::newRow("across the world")
+        << QList<QPointF>{{52.5, 13.4}, {35.7, 139.7}, {48.9, 2.3}, {59.3, 18.1}, {-15.8, -47.9}};
+    QTest::newRow("one region") << QList<QPointF>{
+        {52.5, 13.4}, {48.9, 2.3}, {50.1, 8.7}, {59.3, 18.1}, {41.9, 12.5}};
+    QTest::newRow("one city") << QList<QPointF>{
+        {52.50, 13.40}, {52.52, 13.41}, {52.51, 13.38}, {52.49, 13.42}, {52.53, 13.39}};
+    QTest::newRow("across the date line")
+        << QList<QPointF>{{-36.8, 174.8}, {-17.7, -178.0}, {21.3, -157.8}, {35.7, 139.7}, {-33.9, 151.2}};
+}
+
+void MapViewTest::shownPlacesAreAllInView()
+{
+    QFETCH(QList<QPointF>, places);
+    std::vector<LatLong> positions;
+    for (const QPointF &place : places)
+        positions.push_back(LatLong{place.x(), place.y()});
+    m_map->showPlacesOnce(QStringLiteral("route"), positions);
+    const QRectF area(m_map->view()->rect());
+    for (const QPointF &place : places) {
+        const QPoint at = screenPointOf(place.x(), place.y());
+        QVERIFY2(area.contains(at),
+                 qPrintable(
+                     QStringLiteral("%1,%2 at %3,%4").arg(place.x()).arg(place.y()).arg(at.x()).arg(at.y())));
+    }
+    // Near places are shown near, not on the whole-world view.
+    if (QTest::currentDataTag() == QByteArray("one region"))
+        QVERIFY(m_map->view()->transformation().scale() > 2.0);
+}
+
+void MapViewTest::placesAreShownOncePerKey()
+{
+    MapView *view = m_map->view();
+    const std::vector<LatLong> europe{{52.5, 13.4}, {48.9, 2.3}, {59.3, 18.1}};
+    m_map->showPlacesOnce(QStringLiteral("run 1"), europe);
+    const PanZoomTransform shown = view->transformation();
+    QVERIFY(!(shown == PanZoomTransform::initial()));
+    // The user moves the map; the same run asked again leaves it there.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(view, QPoint(440, 330));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(440, 330));
+    const PanZoomTransform moved = view->transformation();
+    QVERIFY(!(moved == shown));
+    m_map->showPlacesOnce(QStringLiteral("run 1"), europe);
+    QCOMPARE(view->transformation(), moved);
+    m_map->showPlacesOnce(QStringLiteral("run 2"), europe);
+    QCOMPARE(view->transformation(), shown);
+}
+
+void MapViewTest::thePathIsDrawnFromHopToHop()
+{
+    // Mumbai to Tehran: a long leg across the Arabian Sea, inside the first view.
+    const QPoint from = screenPointOf(19.08, 72.88);
+    const QPoint to = screenPointOf(35.69, 51.39);
+    const QPoint onLeg = from + (to - from) / 4;
+    const QColor pathColour(0x28, 0x7C, 0xC7);
+    auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    QVERIFY(distance(m_map->grab().toImage().pixelColor(onLeg), pathColour) > 60);
+    m_map->setPath({{19.08, 72.88}, {35.69, 51.39}, {41.01, 28.98}});
+    QCOMPARE(m_map->view()->path().mapPoints().size(), 3);
+    const QImage image = m_map->grab().toImage();
+    QVERIFY(distance(image.pixelColor(onLeg), pathColour) < 60);
+    // The markers stay above the path.
+    QCOMPARE(image.pixelColor(to), QColor(0x13, 0xBE, 0xE5));
+    m_map->setPath({});
+    QVERIFY(m_map->view()->path().isEmpty());
+}
+
+void MapViewTest::theNodeCardFollowsItsMarkerAndClosesBesideIt()
+{
+    MapView *view = m_map->view();
+    m_map->setOnNodeTap([this](const QString &id) {
+        m_nodeTaps.append(id);
+        m_map->showNodeCard(id, QStringLiteral("192.0.2.7"),
+                            {{QStringLiteral("City"), QStringLiteral("Tehran, Iran")}});
+    });
+    QTest::mouseClick(view, Qt::LeftButton, {}, screenPointOf(35.69, 51.39));
+    MapNodeCard *card = m_map->nodeCard();
+    QVERIFY(card->isVisible());
+    QCOMPARE(m_map->nodeCardId(), QStringLiteral("tehran"));
+    QCOMPARE(card->title(), QStringLiteral("192.0.2.7"));
+    QCOMPARE(card->text(), QStringLiteral("192.0.2.7\nCity: Tehran, Iran"));
+    const QPoint offset = card->geometry().topLeft() - screenPointOf(35.69, 51.39);
+    QVERIFY(offset.manhattanLength() < 40);
+    // A press on the card is no tap on the map below it.
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(card->isVisible());
+    QCOMPARE(m_nodeTaps.size(), 1);
+
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(300, 600));
+    QTest::mouseMove(view, QPoint(330, 620));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(330, 620));
+    QCOMPARE(card->geometry().topLeft() - screenPointOf(35.69, 51.39), offset);
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, screenPointOf(15.0, 62.0)); // the Arabian Sea
+    QVERIFY(!card->isVisible());
+    QCOMPARE(m_map->nodeCardId(), QString());
+}
+
+void MapViewTest::theViewLivesOnInItsState()
+{
+    MapViewState state;
+    m_map->keepViewIn(&state);
+    wheel(screenPointOf(25.20, 55.27), 240);
+    QTest::mousePress(m_map->view(), Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(m_map->view(), QPoint(350, 280));
+    QTest::mouseRelease(m_map->view(), Qt::LeftButton, {}, QPoint(350, 280));
+    const PanZoomTransform left = m_map->view()->transformation();
+    QCOMPARE(state.transformation.value_or(PanZoomTransform()), left);
+    m_map.reset();
+
+    QVMap again(sampleNodes(), {}, {});
+    again.resize(820, 720);
+    again.keepViewIn(&state);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.view()->transformation(), left);
 }
 
 void MapViewTest::tapOnCountryReachesItsOutline()

@@ -1,6 +1,8 @@
 #include "quelvane_app/components/frame/clickable_text.h"
 #include "quelvane_app/components/frame/layout_centered.h"
 #include "quelvane_app/components/hover_container.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_copyable_address.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/screens/link_opener.h"
 #include "quelvane_app/screens/settings/language_dialog.h"
@@ -9,7 +11,10 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -61,6 +66,53 @@ private slots:
         QVERIFY(!openWebLink(w.screen, url));
         QVERIFY(browser.opened.isEmpty());
         QCOMPARE(shownAlertText(&w.window), QStringLiteral("Invalid URL scheme"));
+    }
+
+    // Without a browser the address is still the user's: shown as it is, and one press copies it.
+    void aPageTheDesktopCannotOpenIsOfferedForCopying_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("console page") << consolePage(QStringLiteral("/auth/forgot-password"));
+        QTest::newRow("single sign-on page") << "https://sso.example.org/authorize?session=3f2a&next=%2Fhome";
+    }
+    void aPageTheDesktopCannotOpenIsOfferedForCopying()
+    {
+        QFETCH(QString, url);
+        TestWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QList<QUrl> tried;
+        setDesktopUrlOpener([&tried](const QUrl &address) {
+            tried.append(address);
+            return false;
+        });
+        const bool opened = openWebLink(w.screen, url);
+        setDesktopUrlOpener({});
+        QVERIFY(!opened);
+        QCOMPARE(tried.size(), 1);
+        QCOMPARE(shownAlertText(&w.window), QString());
+
+        auto *dialog = w.window.findChild<QVModal *>(QStringLiteral("unopenedLinkDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->title(), QStringLiteral("Could not open link"));
+        auto *address = dialog->findChild<QVCopyableAddress *>();
+        QVERIFY(address);
+        QCOMPARE(address->address(), tried.first().toString());
+        QCOMPARE(address->field()->text(), address->address());
+        QVERIFY(address->field()->isReadOnly());
+        QVERIFY(!address->copiedNote()->isVisible());
+
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(address->copyButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), address->address());
+        QVERIFY(address->copiedNote()->isVisible());
+        QCOMPARE(address->copiedNote()->text(), QStringLiteral("Copied to clipboard"));
+        QCOMPARE(address->field()->selectedText(), address->address());
+
+        QPointer<QVModal> guard(dialog);
+        QTest::mouseClick(dialog->findChild<QVButton *>(QStringLiteral("unopenedLinkDialog.ok")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!guard);
     }
 
     void consolePagesJoinWithOneSlash()

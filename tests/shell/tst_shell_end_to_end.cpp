@@ -144,7 +144,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()), kWait);
         QCOMPARE(card->errorText()->text(), QString());
 
-        // A wrong code keeps the form, the code and the message.
+        // A wrong code keeps the form and the message; the code is emptied for the next try.
         const QString right = currentCode(QStringLiteral("bob@quelvane.example"));
         QVERIFY(!right.isEmpty());
         const QString wrong =
@@ -154,7 +154,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(card->errorText()->text(), QStringLiteral("Invalid code. Please try again"),
                                   kWait);
         QCOMPARE(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()));
-        QCOMPARE(card->mfaForm()->code->text(), wrong);
+        QCOMPARE(card->mfaForm()->code->text(), QString());
 
         type(card->mfaForm()->code, currentCode(QStringLiteral("bob@quelvane.example")));
         QTest::keyClick(card->mfaForm()->code->lineEdit(), Qt::Key_Return);

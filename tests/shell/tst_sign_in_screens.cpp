@@ -2,9 +2,11 @@
 #include "linked_service.h"
 #include "quelvane_app/components/frame/layout_centered.h"
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_copyable_address.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_loading_icon.h"
+#include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -14,6 +16,7 @@
 #include "quelvane_app/screens/auth/need_to_upgrade_card.h"
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
+#include "quelvane_app/screens/link_opener.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/rpc_desktop.h"
@@ -22,7 +25,9 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -53,6 +58,32 @@ void type(QVInput *input, const QString &text)
 {
     input->lineEdit()->setFocus();
     QTest::keyClicks(input->lineEdit(), text);
+}
+
+void paste(QVInput *input, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    input->lineEdit()->setFocus();
+    input->lineEdit()->paste();
+}
+
+// Signs in with a password over `link` to an account that asks for a one-time code; answers
+// the card showing the code form.
+AuthCard *reachCodeForm(LinkedService &link, Screen &s)
+{
+    Json asksForCode = Json::object();
+    asksForCode["mfaId"] = "mfa-1";
+    asksForCode["mfaTypes"] = Json::array({"totp"});
+    link.service.onSuccess("do_platform_user_login", asksForCode);
+    AuthProvider::instance().setStatus(AuthStatus::loggedOut);
+    AuthCard *card = s.card();
+    type(card->passwordForm()->email, QStringLiteral("bob@example.org"));
+    type(card->passwordForm()->password, QStringLiteral("secret"));
+    QTest::keyClick(card->passwordForm()->password->lineEdit(), Qt::Key_Return);
+    if (!QTest::qWaitFor([card] { return card->currentForm() == card->mfaForm(); })) {
+        return nullptr;
+    }
+    return card;
 }
 } // namespace
 
@@ -155,6 +186,233 @@ private slots:
         QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
         QCOMPARE(card->currentForm(), card->ssoForm());
         QCOMPARE(card->ssoForm()->back->label(), QStringLiteral("Login with a password"));
+    }
+
+    void theEmailFieldHasTheFocusWhenTheFormAppears()
+    {
+        Screen s;
+        s.w.window.activateWindow();
+        AuthProvider::instance().setStatus(AuthStatus::loggedOut);
+        AuthCard *card = s.card();
+        QTRY_COMPARE(s.w.window.focusWidget(), card->passwordForm()->email->lineEdit());
+    }
+
+    // What reaches the code field by typing or pasting, and whether it makes a code.
+    void theCodeFieldTakesExactlySixDigits_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("typed code") << false << "123456"
+                                    << "123456" << true;
+        QTest::newRow("typed short") << false << "12345"
+                                     << "12345" << false;
+        QTest::newRow("typed seventh digit refused") << false << "1234567"
+                                                     << "123456" << true;
+        QTest::newRow("typed letters refused") << false << "12ab34"
+                                               << "1234" << false;
+        QTest::newRow("typed blank dropped") << false << "123 456"
+                                             << "123456" << true;
+        QTest::newRow("pasted with blank") << true << "123 456"
+                                           << "123456" << true;
+        QTest::newRow("pasted with dash") << true << "123-456"
+                                          << "123456" << true;
+        QTest::newRow("pasted with line end") << true << " 123456\n"
+                                              << "123456" << true;
+        QTest::newRow("pasted too long") << true << "1234567"
+                                         << "" << false;
+        QTest::newRow("pasted with letters") << true << "12345a"
+                                             << "" << false;
+    }
+    void theCodeFieldTakesExactlySixDigits()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        QFETCH(bool, complete);
+        Link link;
+        Screen s;
+        AuthCard *card = reachCodeForm(link, s);
+        QVERIFY(card);
+        QVInput *code = card->mfaForm()->code;
+        QVERIFY(!card->mfaForm()->submitButton()->isActive());
+        pasted ? paste(code, input) : type(code, input);
+        QCOMPARE(code->text(), kept);
+        QCOMPARE(card->mfaForm()->isCodeComplete(), complete);
+        // The OK button waits for a whole code.
+        QCOMPARE(card->mfaForm()->submitButton()->isActive(), complete);
+        QCOMPARE(card->flow()->code, kept);
+    }
+
+    void backLeavesTheCodeFormKeepingTheEmail()
+    {
+        Link link;
+        Screen s;
+        AuthCard *card = reachCodeForm(link, s);
+        QVERIFY(card);
+        QCOMPARE(card->mfaForm()->back->label(), QStringLiteral("Back"));
+        type(card->mfaForm()->code, QStringLiteral("123"));
+        QTest::mouseClick(card->mfaForm()->back, Qt::LeftButton);
+        QCOMPARE(card->currentForm(), card->passwordForm());
+        QCOMPARE(card->passwordForm()->email->text(), QStringLiteral("bob@example.org"));
+        QCOMPARE(card->errorText()->text(), QString());
+        // The given-up sign-in needs the password again; no code is left for the next one.
+        QCOMPARE(card->passwordForm()->password->text(), QString());
+        QCOMPARE(card->mfaForm()->code->text(), QString());
+        QVERIFY(!card->flow()->pendingResponse());
+        QTRY_COMPARE(s.w.window.focusWidget(), card->passwordForm()->email->lineEdit());
+        QCOMPARE(link.service.requestsFor("do_platform_user_response_mfa").size(), std::size_t(0));
+    }
+
+    void aWrongCodeIsClearedAndTheFieldKeepsTheFocus_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("OK button") << true;
+    }
+    void aWrongCodeIsClearedAndTheFieldKeepsTheFocus()
+    {
+        QFETCH(bool, byButton);
+        Link link;
+        Screen s;
+        AuthCard *card = reachCodeForm(link, s);
+        QVERIFY(card);
+        link.service.onError("do_platform_user_response_mfa", "platform", Json{{"code", "ERR_MFA_INVALID"}});
+        QVInput *code = card->mfaForm()->code;
+        type(code, QStringLiteral("000000"));
+        if (byButton) {
+            QTest::mouseClick(card->mfaForm()->submitButton(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(code->lineEdit(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(card->errorText()->text(), QStringLiteral("Invalid code. Please try again"));
+        QCOMPARE(card->currentForm(), card->mfaForm());
+        QCOMPARE(code->text(), QString());
+        QCOMPARE(s.w.window.focusWidget(), code->lineEdit());
+        // The next code is typed straight away; typing clears the message.
+        QTest::keyClicks(code->lineEdit(), QStringLiteral("1"));
+        QCOMPARE(code->text(), QStringLiteral("1"));
+        QCOMPARE(card->errorText()->text(), QString());
+    }
+
+    // A message coming or going must not move the form under the pointer.
+    void theErrorLineKeepsTheLayoutHeight_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("password") << "password";
+        QTest::newRow("code") << "code";
+    }
+    void theErrorLineKeepsTheLayoutHeight()
+    {
+        QFETCH(QString, form);
+        Link link;
+        Screen s;
+        AuthCard *card = nullptr;
+        QVInput *input = nullptr;
+        if (form == QLatin1String("code")) {
+            card = reachCodeForm(link, s);
+            QVERIFY(card);
+            link.service.onError("do_platform_user_response_mfa", "platform",
+                                 Json{{"code", "ERR_MFA_INVALID"}});
+            input = card->mfaForm()->code;
+            type(input, QStringLiteral("000000"));
+        } else {
+            link.service.onError("do_platform_user_login", "platform",
+                                 Json{{"code", "ERR_USER_EMAIL_PASSWORD_INCORRECT"}});
+            AuthProvider::instance().setStatus(AuthStatus::loggedOut);
+            card = s.card();
+            input = card->passwordForm()->password;
+            type(card->passwordForm()->email, QStringLiteral("alice@example.org"));
+            type(input, QStringLiteral("wrong"));
+        }
+        QTRY_COMPARE(card->errorText()->text(), QString());
+        QCoreApplication::processEvents();
+        const int cardHeight = card->height();
+        const QPoint inputAt = input->mapTo(card, QPoint());
+        QTest::keyClick(input->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!card->errorText()->text().isEmpty());
+        QVERIFY(card->errorText()->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(card->height(), cardHeight);
+        QCOMPARE(input->mapTo(card, QPoint()), inputAt);
+        type(input, QStringLiteral("1"));
+        QCOMPARE(card->errorText()->text(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(card->height(), cardHeight);
+        QCOMPARE(input->mapTo(card, QPoint()), inputAt);
+    }
+
+    void theSsoFormNamesTheProtocolTheServiceReported_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("oidc") << "oidc"
+                              << "Login with OIDC SSO";
+        QTest::newRow("saml") << "saml"
+                              << "Login with SAML SSO";
+    }
+    void theSsoFormNamesTheProtocolTheServiceReported()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(QString, heading);
+        Link link;
+        link.service.onSuccess("do_platform_user_sso_login",
+                               Json{{"ssoSessionId", "s-1"},
+                                    {"type", protocol.toStdString()},
+                                    {"redirectUri", "https://sso.example.org/start"}});
+        link.service.onSuccess("do_platform_user_sso_get_token", Json::object());
+        BrowserSpy browser;
+        Screen s;
+        AuthProvider::instance().setStatus(AuthStatus::loggedOut);
+        AuthCard *card = s.card();
+        QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
+        // Before the service answers, no protocol is claimed.
+        QCOMPARE(card->ssoForm()->prompt->text(), QStringLiteral("Use single sign-on"));
+        type(card->ssoForm()->email, QStringLiteral("erin@example.org"));
+        QTest::keyClick(card->ssoForm()->email->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(card->ssoForm()->prompt->text(), heading);
+        QTest::mouseClick(card->ssoForm()->back, Qt::LeftButton);
+        QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
+        QCOMPARE(card->ssoForm()->prompt->text(), heading);
+        // Another address may sign in elsewhere.
+        type(card->ssoForm()->email, QStringLiteral("x"));
+        QCOMPARE(card->ssoForm()->prompt->text(), QStringLiteral("Use single sign-on"));
+    }
+
+    // Every console link of the card, on a desktop without a browser, offers its address.
+    void consoleLinksThatCannotOpenOfferTheirAddress_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("sign up") << "signUp"
+                                 << "/auth/signup";
+        QTest::newRow("forgot password") << "forgotPassword"
+                                         << "/auth/forgot-password";
+        QTest::newRow("generate token") << "generateToken"
+                                        << "/dashboard/profile/devices";
+    }
+    void consoleLinksThatCannotOpenOfferTheirAddress()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, path);
+        Screen s;
+        AuthProvider::instance().setStatus(AuthStatus::loggedOut);
+        AuthCard *card = s.card();
+        if (link == QLatin1String("generateToken")) {
+            QTest::mouseClick(card->passwordForm()->useToken, Qt::LeftButton);
+        }
+        setDesktopUrlOpener([](const QUrl &) { return false; });
+        auto *button =
+            card->findChild<QVButton *>(card->currentForm()->objectName() + QLatin1Char('.') + link);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        setDesktopUrlOpener({});
+        auto *dialog = s.w.window.findChild<QVModal *>(QStringLiteral("unopenedLinkDialog"));
+        QVERIFY(dialog);
+        auto *address = dialog->findChild<QVCopyableAddress *>();
+        QCOMPARE(address->address(), consolePage(path));
+        dialog->close();
     }
 
     void typingClearsTheErrorExceptInTheSsoEmail_data()

@@ -1,13 +1,17 @@
 #include "invisible_access_shots.h"
 
+#include "quelvane_app/components/map/qv_map.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
+#include "quelvane_app/screens/invisible_access/inv_access_map.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 #include "quelvane_i18n/catalogue.h"
 #include "shot_support.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -80,6 +84,25 @@ void unpinHops()
     }
 }
 
+// Taps the running route's Holonode on the map, which opens its card.
+bool tapHolonode(QWidget *window)
+{
+    const std::vector<QuelvaneNode> hops = InvAccessMap::routeHops();
+    InvAccessMap *map = page(window)->map();
+    if (hops.empty() || !map)
+        return false;
+    MapView *view = map->map()->view();
+    const auto at = view->screenPositionOf(QString::fromStdString(hops.back().id));
+    if (!at)
+        return false;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, *at, view->mapToGlobal(*at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    return map->map()->nodeCard()->isVisible();
+}
+
 void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &suffix)
 {
     resize(window, 600);
@@ -111,6 +134,9 @@ void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &suffix)
         holder().toggleCustomNodes();
         scrollToTop(window);
         shots.take(QStringLiteral("invisible_access_connected") + suffix);
+        tapHolonode(window) ? shots.take(QStringLiteral("invisible_access_node_card") + suffix)
+                            : shots.fail("node card");
+        page(window)->map()->map()->closeNodeCard();
     } else {
         shots.fail("connected");
     }

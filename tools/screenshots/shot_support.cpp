@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -31,9 +33,19 @@ void settle(int ms)
 
 void Shots::take(const QString &name)
 {
+    takeWith(name, nullptr);
+}
+
+void Shots::takeWith(const QString &name, QWidget *overlay)
+{
     settle();
     const QString file = QDir(m_dir).filePath(name + QStringLiteral(".png"));
-    if (m_window->grab().save(file)) {
+    QPixmap picture = m_window->grab();
+    if (overlay) {
+        QPainter painter(&picture);
+        painter.drawPixmap(overlay->mapToGlobal(QPoint()) - m_window->mapToGlobal(QPoint()), overlay->grab());
+    }
+    if (picture.save(file)) {
         std::printf("wrote %s\n", qPrintable(file));
     } else {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));

@@ -17,6 +17,8 @@ public:
     Shots(QWidget *window, QString dir) : m_window(window), m_dir(std::move(dir)) {}
 
     void take(const QString &name);
+    // The window with a window of its own (a dialog) drawn over it where it stands.
+    void takeWith(const QString &name, QWidget *overlay);
     void fail(const char *what);
 
     int failures = 0;

@@ -20,6 +20,7 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shot_support.h"
+#include "sign_in_shots.h"
 #include "sim_process.h"
 
 #include <QApplication>
@@ -121,9 +122,12 @@ int main(int argc, char *argv[])
     card->tokenForm()->back->click();
 
     signInWithPassword(card, QStringLiteral("bob@quelvane.example"));
-    waitUntil([&] { return card->currentForm() == card->mfaForm(); })
-        ? shots.take(QStringLiteral("sign_in_code"))
-        : shots.fail("one-time code");
+    if (waitUntil([&] { return card->currentForm() == card->mfaForm(); })) {
+        shots.take(QStringLiteral("sign_in_code"));
+        takeCodeAndLinkShots(card, shots);
+    } else {
+        shots.fail("one-time code");
+    }
 
     auto &auth = AuthProvider::instance();
     auth.setStatus(AuthStatus::ignoreUpgrade);

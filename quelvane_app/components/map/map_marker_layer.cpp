@@ -17,6 +17,15 @@ void MapMarkerLayer::setNodes(std::vector<MapNode> nodes)
     layOut();
 }
 
+std::optional<QPointF> MapMarkerLayer::mapPositionOf(const QString &id) const
+{
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        if (m_nodes[i].id == id)
+            return m_mapPositions[i];
+    }
+    return std::nullopt;
+}
+
 void MapMarkerLayer::setTransform(const QTransform &mapToScreen)
 {
     if (mapToScreen == m_mapToScreen)

@@ -28,6 +28,8 @@ public:
     void setTransform(const QTransform &mapToScreen);
 
     const std::vector<MapNode> &nodes() const { return m_nodes; }
+    // Where the node with this identifier lies in the map's own coordinates; none when absent.
+    std::optional<QPointF> mapPositionOf(const QString &id) const;
     const QTransform &transform() const { return m_mapToScreen; }
     const MapMarkers &markers() const { return m_markers; }
 

@@ -5,6 +5,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QPolygonF>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ constexpr double kWheelZoomPerEighthDegree = 1.0015;
 } // namespace
 
 MapView::MapView(const WorldMapDocument &document, QWidget *parent)
-    : QWidget(parent), m_document(document), m_markerLayer(document.attributes),
+    : QWidget(parent), m_document(document), m_markerLayer(document.attributes), m_path(document.attributes),
       m_markerPainter(std::make_unique<MapMarkerPainter>(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,6 +33,56 @@ void MapView::setNodes(std::vector<MapNode> nodes)
 {
     m_markerLayer.setNodes(std::move(nodes));
     update();
+}
+
+void MapView::setPath(const std::vector<LatLong> &hops)
+{
+    m_path.setHops(hops);
+    update();
+}
+
+void MapView::showArea(const QRectF &mapArea, const QMarginsF &margins, double minScale, double maxScale)
+{
+    m_pendingArea = AreaRequest{mapArea, margins, minScale, maxScale};
+    applyPendingArea();
+}
+
+void MapView::applyPendingArea()
+{
+    // Before the layout has given the view its size, the area would be fitted to a guess.
+    if (!m_pendingArea || !isVisible() || width() <= 0 || height() <= 0)
+        return;
+    const AreaRequest request = *m_pendingArea;
+    m_pendingArea.reset();
+    const double fit = fitScale();
+    const QRectF area(request.mapArea.topLeft() * fit, request.mapArea.size() * fit);
+    setTransformation(PanZoomTransform::showing(area, request.margins, request.minScale, request.maxScale,
+                                                fittedMapSize(), size()));
+}
+
+void MapView::zoomOntoGroup(const QStringList &ids)
+{
+    QPolygonF members;
+    for (const QString &id : ids) {
+        if (const auto position = m_markerLayer.mapPositionOf(id))
+            members.append(*position);
+    }
+    if (members.isEmpty())
+        return;
+    // The members spread over the middle third of the view: apart, with the land around them
+    // still in sight to tell where they are.
+    const double across = width() / 3.0;
+    const double down = height() / 3.0;
+    const QMarginsF margins(across, down, across, down);
+    showArea(members.boundingRect(), margins, m_transformation.scale() * 2.0, PanZoomTransform::kMaxScale);
+}
+
+std::optional<QPointF> MapView::screenPositionOf(const QString &id) const
+{
+    const auto position = m_markerLayer.mapPositionOf(id);
+    if (!position)
+        return std::nullopt;
+    return mapToWidget().map(*position);
 }
 
 void MapView::setOnCountryTap(CountryTapCallback callback)
@@ -92,13 +143,22 @@ void MapView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_countryLayer.render(this, mapToWidget(), m_document, m_onCountryTap));
+    m_path.paint(painter, mapToWidget());
     m_markerPainter->paint(painter, m_markerLayer.markers(), QRectF(event->rect()));
 }
 
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_markerLayer.setTransform(mapToWidget());
+    // The fit into the new size moves the markers as a pan would.
+    transformationUpdated();
+    applyPendingArea();
+}
+
+void MapView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyPendingArea();
 }
 
 void MapView::mousePressEvent(QMouseEvent *event)
@@ -140,12 +200,18 @@ void MapView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     const auto tap = m_markerLayer.markerAt(event->position(), m_markerPainter->labelMetrics());
-    if (!tap)
+    if (!tap) {
+        emit emptyTapped();
         return;
-    if (tap->isGroup && m_onGroupTap)
-        m_onGroupTap(tap->groupIds);
-    else if (!tap->isGroup && m_onNodeTap)
+    }
+    if (tap->isGroup) {
+        // A group stands for nodes too close to tell apart: bring them apart first.
+        zoomOntoGroup(tap->groupIds);
+        if (m_onGroupTap)
+            m_onGroupTap(tap->groupIds);
+    } else if (m_onNodeTap) {
         m_onNodeTap(tap->nodeId);
+    }
 }
 
 void MapView::wheelEvent(QWheelEvent *event)

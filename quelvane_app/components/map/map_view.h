@@ -3,12 +3,14 @@
 #include "quelvane_app/components/map/country_layer.h"
 #include "quelvane_app/components/map/map_marker_layer.h"
 #include "quelvane_app/components/map/map_marker_painter.h"
+#include "quelvane_app/components/map/map_route_path.h"
 #include "quelvane_app/components/map/pan_zoom_transform.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGestureEvent;
 
@@ -26,22 +28,36 @@ public:
     void setOnNodeTap(NodeTapCallback callback) { m_onNodeTap = std::move(callback); }
     void setOnGroupTap(GroupTapCallback callback) { m_onGroupTap = std::move(callback); }
     void setOnCountryTap(CountryTapCallback callback);
+    // A route's way through its hops, drawn between the countries and the markers.
+    void setPath(const std::vector<LatLong> &hops);
+    const MapRoutePath &path() const { return m_path; }
 
     const PanZoomTransform &transformation() const { return m_transformation; }
     void setTransformation(const PanZoomTransform &transformation);
     // From the map's own coordinates to this widget: the fit, then the pan and zoom.
     QTransform mapToWidget() const;
     double fitScale() const;
+    // Moves the view so that `mapArea` (the map's own coordinates) fills the view less
+    // `margins`, at a scale between the two bounds (those of the gestures at most). A view not
+    // yet shown with its size does it once it is.
+    void showArea(const QRectF &mapArea, const QMarginsF &margins, double minScale, double maxScale);
+    // Zooms in on the members of a group marker, at least twice as near, so that they part.
+    void zoomOntoGroup(const QStringList &ids);
+    // Where the node with this identifier is drawn, in this widget; none when it is not handed.
+    std::optional<QPointF> screenPositionOf(const QString &id) const;
     const MapMarkers &markers() const { return m_markerLayer.markers(); }
     const MapAttributes &attributes() const { return m_document.attributes; }
 
 signals:
     void transformationChanged();
+    // A tap that reached no marker.
+    void emptyTapped();
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -53,11 +69,21 @@ private:
     void transformationUpdated();
     bool gestureEvent(QGestureEvent *event);
     QSizeF fittedMapSize() const;
+    void applyPendingArea();
+
+    struct AreaRequest {
+        QRectF mapArea;
+        QMarginsF margins;
+        double minScale;
+        double maxScale;
+    };
 
     const WorldMapDocument &m_document;
     PanZoomTransform m_transformation = PanZoomTransform::initial();
     CountryLayer m_countryLayer;
     MapMarkerLayer m_markerLayer;
+    MapRoutePath m_path;
+    std::optional<AreaRequest> m_pendingArea;
     std::unique_ptr<MapMarkerPainter> m_markerPainter;
     NodeTapCallback m_onNodeTap;
     GroupTapCallback m_onGroupTap;

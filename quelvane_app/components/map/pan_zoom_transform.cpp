@@ -21,6 +21,27 @@ PanZoomTransform PanZoomTransform::initial()
     return PanZoomTransform(kScale, QPointF(-420.0, -225.0) * kScale);
 }
 
+PanZoomTransform PanZoomTransform::showing(const QRectF &area, const QMarginsF &margins, double minScale,
+                                           double maxScale, const QSizeF &content, const QSizeF &viewport)
+{
+    QRectF room = QRectF(QPointF(), viewport).marginsRemoved(margins);
+    if (room.width() <= 0 || room.height() <= 0)
+        room = QRectF(QPointF(), viewport);
+    // A single point (or a line) fits at any scale: the upper bound decides.
+    double fit = maxScale;
+    if (area.width() > 0)
+        fit = std::min(fit, room.width() / area.width());
+    if (area.height() > 0)
+        fit = std::min(fit, room.height() / area.height());
+    const double low = std::clamp(minScale, kMinScale, kMaxScale);
+    const double high = std::clamp(maxScale, low, kMaxScale);
+    PanZoomTransform view;
+    view.m_scale = std::clamp(fit, low, high);
+    view.m_translation = room.center() - area.center() * view.m_scale;
+    view.clampTo(content, viewport);
+    return view;
+}
+
 QTransform PanZoomTransform::toTransform() const
 {
     return QTransform(m_scale, 0, 0, m_scale, m_translation.x(), m_translation.y());

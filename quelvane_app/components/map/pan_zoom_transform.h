@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QTransform>
 
@@ -17,6 +19,12 @@ public:
 
     // Scaled by 4 and moved so that content point (420, 225) is at the top-left corner.
     static PanZoomTransform initial();
+    // The view of `area` (content coordinates) centred in the viewport less `margins`, as large
+    // as fits there but at least `minScale` and at most `maxScale` (both within the gesture
+    // limits), then kept over the content as gestures keep it. An area that fits at the scale
+    // is then wholly inside the viewport.
+    static PanZoomTransform showing(const QRectF &area, const QMarginsF &margins, double minScale,
+                                    double maxScale, const QSizeF &content, const QSizeF &viewport);
 
     double scale() const { return m_scale; }
     QPointF translation() const { return m_translation; }

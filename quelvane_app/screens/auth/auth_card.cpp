@@ -11,6 +11,7 @@
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -23,7 +24,7 @@ AuthCard::AuthCard(QWidget *parent)
     QWidget *body = column->parentWidget();
     m_error->setObjectName(QStringLiteral("signIn.error"));
     m_error->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_error);
+    column->addWidget(SignInLayout::errorRow(m_error));
     auto *forms = new QWidget(body);
     m_forms = new QStackedLayout(forms);
     for (SignInForm *form : {static_cast<SignInForm *>(m_password), static_cast<SignInForm *>(m_mfa),
@@ -65,8 +66,12 @@ void AuthCard::wire()
     connect(m_password->useToken, &QVButton::clicked, m_flow, &SignInFlow::switchToToken);
 
     follow(m_mfa->code, &SignInFlow::setCode);
+    // The OK button waits for all six digits.
+    connect(m_mfa->code, &QVInput::textChanged, this, [this] { m_mfa->render(*m_flow); });
     connect(m_mfa->code, &QVInput::submitted, this, [this, start] { start(m_flow->submitCode()); });
     connect(m_mfa->submitButton(), &QVButton::clicked, this, [this, start] { start(m_flow->submitCode()); });
+    connect(m_mfa->back, &QVButton::clicked, m_flow, &SignInFlow::backToPassword);
+    connect(m_flow, &SignInFlow::codeRejected, this, [this] { m_mfa->code->focusInput(); });
 
     follow(m_sso->email, &SignInFlow::setSsoEmail);
     connect(m_sso->email, &QVInput::submitted, this, [this, start] { start(m_flow->submitSso()); });
@@ -147,10 +152,28 @@ void AuthCard::render()
     m_forms->parentWidget()->adjustSize();
     adjustSize();
     if (switched && isVisible()) {
-        QVInput *first = form->findChild<QVInput *>();
-        if (first) {
-            first->focusInput();
-        }
+        focusFirstInput();
+    }
+}
+
+QVInput *AuthCard::firstInput() const
+{
+    return currentForm()->findChild<QVInput *>();
+}
+
+void AuthCard::focusFirstInput()
+{
+    if (QVInput *first = firstInput()) {
+        first->focusInput();
+    }
+}
+
+void AuthCard::showEvent(QShowEvent *event)
+{
+    QVCard::showEvent(event);
+    // Whoever opens the client starts by typing the e-mail, without reaching for the mouse.
+    if (!event->spontaneous()) {
+        focusFirstInput();
     }
 }
 

@@ -29,11 +29,16 @@ public:
 
     void render();
 
+    // The first input of the form shown, where the user starts typing.
+    QVInput *firstInput() const;
+
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void wire();
+    void focusFirstInput();
     void follow(QVInput *input, void (SignInFlow::*setter)(const QString &));
     void syncInput(QVInput *input, const QString &text);
 

@@ -1,8 +1,5 @@
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 
-#include <QCoro/QCoroTimer>
-#include <QPointer>
-
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -11,6 +8,8 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
+#include <QCoro/QCoroTimer>
+#include <QPointer>
 
 namespace {
 
@@ -22,7 +21,7 @@ QuelvaneAPIException unknownPlatformError()
     return QuelvaneAPIException::fromJson(data);
 }
 
-}  // namespace
+} // namespace
 
 SignInFlow::SignInFlow(QObject *parent) : QObject(parent) {}
 
@@ -70,9 +69,37 @@ void SignInFlow::setToken(const QString &text)
     }
 }
 
-void SignInFlow::switchToSso() { set(LoginState::sso, m_busy, std::nullopt); }
-void SignInFlow::switchToToken() { set(LoginState::token, m_busy, std::nullopt); }
-void SignInFlow::backToPassword() { set(LoginState::password, false, std::nullopt); }
+void SignInFlow::setSsoEmail(const QString &text)
+{
+    // Another e-mail may belong to another organisation with another protocol.
+    if (text.trimmed() != ssoEmail.trimmed() && m_ssoProtocol) {
+        m_ssoProtocol.reset();
+        ssoEmail = text;
+        emit changed();
+        return;
+    }
+    ssoEmail = text;
+}
+
+void SignInFlow::switchToSso()
+{
+    set(LoginState::sso, m_busy, std::nullopt);
+}
+void SignInFlow::switchToToken()
+{
+    set(LoginState::token, m_busy, std::nullopt);
+}
+
+void SignInFlow::backToPassword()
+{
+    if (m_state == LoginState::mfa) {
+        // The pending sign-in is given up: a new one needs the password again.
+        password.clear();
+        code.clear();
+        m_pending.reset();
+    }
+    set(LoginState::password, false, std::nullopt);
+}
 
 QCoro::Task<void> SignInFlow::finish()
 {
@@ -81,7 +108,7 @@ QCoro::Task<void> SignInFlow::finish()
     if (!reloaded)
         throw unknownPlatformError();
     if (!self)
-        co_return;  // the card went away meanwhile
+        co_return; // the card went away meanwhile
     m_busy = false;
     m_error.reset();
     emit changed();
@@ -95,8 +122,8 @@ QCoro::Task<void> SignInFlow::submitPassword()
     QPointer<SignInFlow> self(this);
     set(LoginState::password, true, std::nullopt);
     try {
-        const auto response = co_await RPCClient::instance().userSignin(email.trimmed().toStdString(),
-                                                                          password.toStdString());
+        const auto response =
+            co_await RPCClient::instance().userSignin(email.trimmed().toStdString(), password.toStdString());
         if (!self)
             co_return;
         if (!response.mfaId || response.isComplete()) {
@@ -118,8 +145,9 @@ QCoro::Task<void> SignInFlow::submitPassword()
         logger().error("Sign-in failed: " + e.toString());
         if (self)
             set(m_state, false,
-                e.error == QuelvaneSDKError::platform_responded_error ? i18n::tr.error.incorrect_email_or_password()
-                                                                       : i18n::tr.error.unknown_error_please_try_again());
+                e.error == QuelvaneSDKError::platform_responded_error
+                    ? i18n::tr.error.incorrect_email_or_password()
+                    : i18n::tr.error.unknown_error_please_try_again());
     } catch (const std::exception &) {
         if (self) {
             email.clear();
@@ -146,7 +174,10 @@ QCoro::Task<void> SignInFlow::submitCode()
         if (!self)
             co_return;
         if (e.error == QuelvaneAPIError::ERR_MFA_INVALID) {
+            // A wrong code is typed anew, never corrected digit by digit.
+            code.clear();
             set(m_state, false, i18n::tr.landing_page.mfa.invalid_code_please_try_again());
+            emit codeRejected();
             co_return;
         }
         password.clear();
@@ -175,6 +206,8 @@ QCoro::Task<void> SignInFlow::submitSso()
         const auto session = co_await client.userSSOLogin(ssoEmail.trimmed().toStdString());
         if (!self)
             co_return;
+        m_ssoProtocol = QString::fromStdString(session.type);
+        emit changed();
         emit openUrlRequested(QString::fromStdString(session.redirectUri));
         while (self && m_busy) {
             const auto answer = co_await client.userSSOGetToken(session.ssoSessionId);

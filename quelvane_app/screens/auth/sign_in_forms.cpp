@@ -2,6 +2,7 @@
 
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/screens/auth/one_time_code_validator.h"
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_layout.h"
 #include "quelvane_i18n/translations.h"
@@ -16,6 +17,20 @@ void renderLink(QVButton *link, const QString &label)
 {
     link->setLabel(label);
     link->setAccessibleName(label);
+}
+
+QString ssoHeading(const std::optional<QString> &protocol)
+{
+    if (!protocol || protocol->trimmed().isEmpty()) {
+        // Nothing is known of the organisation's protocol before the service answers.
+        return i18n::tr.landing_page.use_single_signon();
+    }
+    const QString name = protocol->trimmed().toUpper();
+    if (name == QLatin1String("SAML")) {
+        return i18n::tr.landing_page.sso.login_with_saml_sso();
+    }
+    // i18n: "Login with {protocol} SSO", the protocol as the service names it ("OIDC").
+    return QStringLiteral("Login with %1 SSO").arg(name);
 }
 } // namespace
 
@@ -111,10 +126,16 @@ MfaForm::MfaForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.mfa"), par
 {
     prompt = addParagraph(QStringLiteral("prompt"));
     code = addInput(QVInputType::number, QStringLiteral("code"));
-    code->setAllowedCharacters(QStringLiteral("0-9"));
+    code->lineEdit()->setValidator(new OneTimeCodeValidator(code->lineEdit()));
     code->setAutofillHints({QStringLiteral("oneTimeCode")});
     code->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     addSubmitButton();
+    back = addLink(QStringLiteral("back"));
+}
+
+bool MfaForm::isCodeComplete() const
+{
+    return code->lineEdit()->hasAcceptableInput();
 }
 
 void MfaForm::render(const SignInFlow &flow)
@@ -122,6 +143,13 @@ void MfaForm::render(const SignInFlow &flow)
     prompt->setText(i18n::tr.landing_page.mfa.please_enter_the_code_generated_by_your_authenticator_a());
     code->setLabel(i18n::tr.landing_page.mfa.enter_6digit_code());
     renderSubmit(i18n::tr.common.ok(), flow.busy());
+    // A shorter code would only be refused by the service.
+    if (!isCodeComplete()) {
+        submitButton()->setEnabled(false);
+    }
+    renderLink(back, i18n::tr.common.back());
+    // The code is being checked: leaving now would race its answer.
+    back->setEnabled(!flow.busy());
 }
 
 SsoForm::SsoForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.sso"), parent)
@@ -137,7 +165,7 @@ SsoForm::SsoForm(QWidget *parent) : SignInForm(QStringLiteral("signIn.sso"), par
 
 void SsoForm::render(const SignInFlow &flow)
 {
-    prompt->setText(i18n::tr.landing_page.sso.login_with_saml_sso());
+    prompt->setText(ssoHeading(flow.ssoProtocol()));
     email->setLabel(i18n::tr.landing_page.sso.enter_email());
     renderSubmit(i18n::tr.landing_page.login(), flow.busy());
     renderLink(back,

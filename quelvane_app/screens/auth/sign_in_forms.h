@@ -45,18 +45,21 @@ public:
     QVButton *useToken;
 };
 
-// The six-digit code of the authenticator app.
+// The six-digit code of the authenticator app, with a way back to the password form.
 class MfaForm : public SignInForm {
     Q_OBJECT
 public:
     explicit MfaForm(QWidget *parent = nullptr);
     void render(const SignInFlow &flow) override;
+    // The field holds the six digits the service expects.
+    bool isCodeComplete() const;
 
     QLabel *prompt;
     QVInput *code;
+    QVButton *back;
 };
 
-// Single sign-on by e-mail.
+// Single sign-on by e-mail. Its heading names the protocol the service reported, once known.
 class SsoForm : public SignInForm {
     Q_OBJECT
 public:

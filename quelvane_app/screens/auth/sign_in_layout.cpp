@@ -2,11 +2,14 @@
 
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_card.h"
+#include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_palette.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 QLabel *text(QWidget *parent, qreal size, QFont::Weight weight)
@@ -56,4 +59,18 @@ QVButton *SignInLayout::linkButton(QWidget *parent, Qt::Alignment alignment)
     auto *button = new QVButton({}, QVButtonType::link, parent);
     button->setTextAlignment(alignment);
     return button;
+}
+
+QWidget *SignInLayout::errorRow(QVErrorText *error)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("signIn.errorRow"));
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(error);
+    // One line of the kit's error text (bold, 15 pixels), measured as the error text measures it.
+    const QFontMetricsF metrics(qvFont(15, QFont::Bold));
+    row->setMinimumHeight(qCeil(
+        metrics.boundingRect(QRectF(0, 0, cardWidth, 1000), Qt::TextWordWrap, QStringLiteral("X")).height()));
+    return row;
 }

@@ -6,6 +6,7 @@ class QLabel;
 class QVBoxLayout;
 class QVButton;
 class QVCard;
+class QVErrorText;
 class QVInput;
 class QWidget;
 
@@ -24,4 +25,7 @@ QLabel *paragraph(QWidget *parent);
 // A primary button across the card's width.
 QVButton *primaryButton(QWidget *parent);
 QVButton *linkButton(QWidget *parent, Qt::Alignment alignment = Qt::AlignHCenter);
+// The error line in a row that keeps one line's room while there is no error, so that the form
+// below does not move when a message comes or goes. A longer message still takes its lines.
+QWidget *errorRow(QVErrorText *error);
 } // namespace SignInLayout

@@ -3,25 +3,71 @@
 #include "quelvane_app/components/map/qv_map.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QVBoxLayout>
+
+namespace {
+const QuelvaneNode *nodeWithId(const QString &id)
+{
+    for (const QuelvaneNode &node : InvisibleAccessProvider::instance().allNodes()) {
+        if (QString::fromStdString(node.id) == id)
+            return &node;
+    }
+    return nullptr;
+}
+
+// The city is not part of the node record; the service sends it beside the country.
+QString placeOf(const QuelvaneNode &node)
+{
+    QString city;
+    const Json &location = node.rawJson.contains("location") ? node.rawJson["location"] : Json();
+    if (location.is_object() && location.contains("city") && location["city"].is_string()) {
+        city = QString::fromStdString(location["city"].get<std::string>()).trimmed();
+    }
+    const QString country = QString::fromStdString(node.country);
+    return city.isEmpty() ? country : city + QStringLiteral(", ") + country;
+}
+
+// Identifies one run of one route through its hops: a new start, or new hops, is a new key.
+QString routeKey(const std::vector<QuelvaneNode> &hops)
+{
+    const auto route = GlobalProvider::instance().getPrivacyRoute();
+    QStringList parts{QString::number(route ? route->id : 0)};
+    for (const QuelvaneNode &hop : hops) {
+        parts << QString::fromStdString(hop.address);
+    }
+    return parts.join(QLatin1Char('|'));
+}
+} // namespace
 
 InvAccessMap::InvAccessMap(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("invisibleAccess.map"));
     m_map = new QVMap(
-        mapNodes(), [](const QString &id) { logger().debug("Tapped node " + id.toStdString()); },
+        mapNodes(),
+        [this](const QString &id) {
+            logger().debug("Tapped node " + id.toStdString());
+            showNodeCard(id);
+        },
         [](const QStringList &ids) {
             logger().debug("Tapped node group " + ids.join(QStringLiteral(", ")).toStdString());
         },
         this);
+    m_map->keepViewIn(&viewState());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_map);
     // The hop labels follow the pinned hops (holder) and the running route (route table).
     connect(&InvisibleAccessProvider::instance(), &Provider::changed, this, &InvAccessMap::render);
     connect(&GlobalProvider::instance(), &Provider::changed, this, &InvAccessMap::render);
+}
+
+MapViewState &InvAccessMap::viewState()
+{
+    static MapViewState state;
+    return state;
 }
 
 std::vector<MapNode> InvAccessMap::mapNodes()
@@ -42,7 +88,59 @@ std::vector<MapNode> InvAccessMap::mapNodes()
     return nodes;
 }
 
+std::vector<QuelvaneNode> InvAccessMap::routeHops()
+{
+    const InvisibleAccessProvider &holder = InvisibleAccessProvider::instance();
+    std::vector<QuelvaneNode> hops;
+    if (holder.status() == UserRouteStatus::ROUTE_INACTIVE)
+        return hops;
+    for (NodeRole role : kAllNodeRoles) {
+        const auto address = holder.getConnectedNodeIP(role);
+        if (!address)
+            continue;
+        // A hop on a node the list does not hold has no place on the map.
+        QuelvaneNode node = holder.getNodeByIP(*address);
+        if (!node.id.empty())
+            hops.push_back(std::move(node));
+    }
+    return hops;
+}
+
+MapNodeCard::Rows InvAccessMap::nodeCardRows(const QuelvaneNode &node)
+{
+    const auto role = InvisibleAccessProvider::instance().getNodeRole(node);
+    return {
+        // i18n: the place of a node on the map's node card ("Berlin, Germany")
+        {QStringLiteral("City"), placeOf(node)},
+        {i18n::tr.authentication_settings.role(),
+         role ? QString::fromStdString(displayLabel(*role)) : QStringLiteral("—")},
+    };
+}
+
+void InvAccessMap::showNodeCard(const QString &id)
+{
+    const QuelvaneNode *node = nodeWithId(id);
+    if (!node) {
+        m_map->closeNodeCard();
+        return;
+    }
+    m_map->showNodeCard(id, QString::fromStdString(node->address), nodeCardRows(*node));
+}
+
 void InvAccessMap::render()
 {
     m_map->setNodes(mapNodes());
+    const std::vector<QuelvaneNode> hops = routeHops();
+    std::vector<LatLong> places;
+    for (const QuelvaneNode &hop : hops) {
+        places.push_back(LatLong{hop.lat, hop.lng});
+    }
+    m_map->setPath(places);
+    if (places.size() >= 2) {
+        m_map->showPlacesOnce(routeKey(hops), places);
+    }
+    // The card follows the node's role as the route starts and stops.
+    if (!m_map->nodeCardId().isEmpty()) {
+        showNodeCard(m_map->nodeCardId());
+    }
 }
