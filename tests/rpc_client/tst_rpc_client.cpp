@@ -1,6 +1,13 @@
+// moc follows the includes in order and cannot read the standard library's concepts unless Qt's
+// own headers come first.
+// clang-format off
+#include <QTest>
+// clang-format on
+
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/log_redaction.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
 #include "quelvane_shared/exceptions.h"
@@ -8,8 +15,6 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/raw_pipe_peer.h"
 #include "tests/support/sync_await.h"
-
-#include <QTest>
 
 using namespace std::chrono_literals;
 using P = RPCProcedureName;
@@ -133,6 +138,8 @@ private slots:
     void signInTrafficIsLoggedWithoutSecrets_data();
     void signInTrafficIsLoggedWithoutSecrets();
     void bigAnswersAreLoggedCut();
+    void loggedJsonIsTheRedactedJson_data();
+    void loggedJsonIsTheRedactedJson();
 
 private:
     std::unique_ptr<PrivatePipeDir> m_dir;
@@ -564,6 +571,38 @@ void RPCClientTest::bigAnswersAreLoggedCut()
     const std::string note = "… (cut; the answer line has " + std::to_string(lineLength) + " bytes)";
     QVERIFY2(line.size() < 2048 + 200, std::to_string(line.size()).c_str());
     QCOMPARE(line.substr(line.size() - note.size()), note);
+}
+
+void RPCClientTest::loggedJsonIsTheRedactedJson_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("small, with secrets")
+        << R"({"a":[1,2.5,null,true],"password":"p","x":{"token":"t","n":"ü\"\n"}})" << 2048 << true;
+    QTest::newRow("exactly the limit") << R"({"a":"bc"})" << 10 << true;
+    QTest::newRow("one over") << R"({"a":"bcd"})" << 10 << false;
+    QTest::newRow("cut inside a character") << R"(["ééééé"])" << 6 << false;
+}
+
+void RPCClientTest::loggedJsonIsTheRedactedJson()
+{
+    QFETCH(QString, json);
+    QFETCH(int, limit);
+    QFETCH(bool, complete);
+    const Json value = Json::parse(json.toStdString());
+    const std::string whole = redactSecrets(value).dump();
+    const RedactedDump dump = redactedDump(value, static_cast<std::size_t>(limit));
+    QCOMPARE(dump.complete, complete);
+    if (complete) {
+        QCOMPARE(dump.text, whole);
+    } else {
+        QVERIFY(dump.text.size() <= static_cast<std::size_t>(limit));
+        QCOMPARE(whole.substr(0, dump.text.size()), dump.text);
+        QVERIFY(QString::fromUtf8(dump.text.data(), static_cast<qsizetype>(dump.text.size()))
+                    .toUtf8()
+                    .toStdString() == dump.text); // still whole characters
+    }
 }
 
 QTEST_GUILESS_MAIN(RPCClientTest)
