@@ -123,6 +123,7 @@ std::optional<std::string> topLevelRequestId(std::string_view text)
 {
     // Walks the text as JSON tokens: strings are skipped whole, and only a "reqId" key at depth
     // one whose value is a string without escapes counts.
+    constexpr std::string_view kBlanks = " \t\r\n";
     int depth = 0;
     bool expectKey = false; // the next string at depth one is a member name
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -145,17 +146,11 @@ std::optional<std::string> topLevelRequestId(std::string_view text)
             i = end;
             if (!isKey || escaped || text.substr(begin, end - begin) != "reqId")
                 continue;
-            std::size_t j = end + 1;
-            while (j < text.size() &&
-                   (text[j] == ' ' || text[j] == '\t' || text[j] == '\r' || text[j] == '\n'))
-                ++j;
-            if (j >= text.size() || text[j] != ':')
+            std::size_t j = text.find_first_not_of(kBlanks, end + 1);
+            if (j == std::string_view::npos || text[j] != ':')
                 continue;
-            ++j;
-            while (j < text.size() &&
-                   (text[j] == ' ' || text[j] == '\t' || text[j] == '\r' || text[j] == '\n'))
-                ++j;
-            if (j >= text.size() || text[j] != '"')
+            j = text.find_first_not_of(kBlanks, j + 1);
+            if (j == std::string_view::npos || text[j] != '"')
                 return std::nullopt;
             const std::size_t valueEnd = text.find_first_of("\"\\", j + 1);
             if (valueEnd == std::string_view::npos || text[valueEnd] != '"')
