@@ -1,11 +1,14 @@
 #pragma once
 
+// Qt's headers come first: moc follows the includes of every file that includes this one, in
+// order, and cannot read the standard coroutine header unless Qt's have been read before it.
+#include <QCoro/QCoroTask>
+#include <QTimer>
+// Everything else after them.
 #include "quelvane_runtime/completer.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_shared/rpc_common.h"
 
-#include <QCoro/QCoroTask>
-#include <QTimer>
 #include <chrono>
 #include <cstddef>
 #include <deque>
