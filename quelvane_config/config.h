@@ -9,8 +9,8 @@ struct Config {
     static constexpr const char *RPC_PATH = R"(\\.\pipe\quelvaned)";
     static constexpr const char *RPC_RX_PATH = R"(\\.\pipe\quelvaned_rx)";
 
-    static std::string SOURCE_REVISION();  // 40 hex digits
-    static std::string CI_COMMIT_SHA();    // first 6 digits of the revision
+    static std::string SOURCE_REVISION(); // 40 hex digits
+    static std::string CI_COMMIT_SHA();   // first 6 digits of the revision
     static std::string APP_VERSION();
     static std::string CONSOLE_URL();
     static std::string PLAN_PAGE_PATH();
@@ -23,7 +23,7 @@ struct Config {
     // Durations that drive the client's timers. Tests shorten them through
     // overrideTimingsForTests so that no test sleeps through the real waits.
     struct Timings {
-        std::chrono::milliseconds waitingStatus{10000};   // TIMEOUT_FOR_WAITING_STATUS
+        std::chrono::milliseconds waitingStatus{10000}; // TIMEOUT_FOR_WAITING_STATUS
         std::chrono::milliseconds rebootDelay{5000};
         std::chrono::milliseconds fetchRetryDelay{5000};
         std::chrono::milliseconds multiRouteStagger{100};
@@ -34,7 +34,10 @@ struct Config {
         std::chrono::milliseconds countdownTick{1000};    // one step of a counting-down button
         std::chrono::milliseconds alertDuration{4000};    // how long an in-window alert stays
         std::chrono::milliseconds requestDeadline{30000}; // an unanswered request fails after this
-        std::chrono::milliseconds bootDeadline{60000};    // a boot that has not finished fails
+        // The same for procedures that wait on the network or the system before they answer
+        // (route starts and stops, service restart, sign-on polling; see request_deadline.cpp).
+        std::chrono::milliseconds longRequestDeadline{120000};
+        std::chrono::milliseconds bootDeadline{60000}; // a boot that has not finished fails
     };
     static const Timings &timings();
     static std::chrono::milliseconds TIMEOUT_FOR_WAITING_STATUS() { return timings().waitingStatus; }

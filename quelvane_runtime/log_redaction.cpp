@@ -5,10 +5,12 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kSecretKeys = {
-    "password", "token", "mfaResponse", "hashedPassword", "oldPasswordHash", "newPasswordHash"};
+// The sign-on session id and the code-check id redeem a session just like the one-time code.
+constexpr std::array<std::string_view, 9> kSecretKeys = {
+    "password",        "token", "mfaResponse",  "hashedPassword", "oldPasswordHash",
+    "newPasswordHash", "mfaId", "ssoSessionId", "sessionID"};
 
-bool isSecret(const std::string &key, bool signInAnswer)
+bool isSecret(std::string_view key, bool signInAnswer)
 {
     for (auto secret : kSecretKeys) {
         if (key == secret)
@@ -17,11 +19,16 @@ bool isSecret(const std::string &key, bool signInAnswer)
     return signInAnswer && key == "value";
 }
 
+bool redactsValue(std::string_view key, const nlohmann::ordered_json &value, bool signInAnswer)
+{
+    return isSecret(key, signInAnswer) && !value.is_null() && !value.is_structured();
+}
+
 void redactInPlace(nlohmann::ordered_json &json, bool signInAnswer)
 {
     if (json.is_object()) {
         for (auto it = json.begin(); it != json.end(); ++it) {
-            if (isSecret(it.key(), signInAnswer) && !it.value().is_null() && !it.value().is_structured())
+            if (redactsValue(it.key(), it.value(), signInAnswer))
                 it.value() = kRedacted;
             else
                 redactInPlace(it.value(), signInAnswer);
@@ -32,7 +39,78 @@ void redactInPlace(nlohmann::ordered_json &json, bool signInAnswer)
     }
 }
 
-}  // namespace
+// A scalar's JSON text; text that is not UTF-8 is written with replacement characters.
+std::string scalarText(const nlohmann::ordered_json &json)
+{
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Writes JSON text until the limit is passed; then every caller returns at once.
+class LimitedWriter {
+public:
+    LimitedWriter(std::size_t limit, bool signInAnswer) : m_limit(limit), m_signInAnswer(signInAnswer)
+    {
+        m_out.reserve(limit < 4096 ? limit + 64 : 4096);
+    }
+
+    bool full() const { return m_out.size() >= m_limit; }
+
+    void write(const nlohmann::ordered_json &json)
+    {
+        if (full())
+            return;
+        if (json.is_object()) {
+            m_out += '{';
+            bool first = true;
+            for (auto it = json.begin(); it != json.end() && !full(); ++it) {
+                if (!first)
+                    m_out += ',';
+                first = false;
+                m_out += scalarText(it.key());
+                m_out += ':';
+                if (redactsValue(it.key(), it.value(), m_signInAnswer))
+                    m_out += scalarText(kRedacted);
+                else
+                    write(it.value());
+            }
+            m_out += '}';
+        } else if (json.is_array()) {
+            m_out += '[';
+            bool first = true;
+            for (auto it = json.begin(); it != json.end() && !full(); ++it) {
+                if (!first)
+                    m_out += ',';
+                first = false;
+                write(*it);
+            }
+            m_out += ']';
+        } else {
+            m_out += scalarText(json);
+        }
+    }
+
+    RedactedDump finish()
+    {
+        RedactedDump dump;
+        dump.complete = m_out.size() <= m_limit;
+        if (!dump.complete) {
+            // Cut on a character boundary of the UTF-8 text.
+            std::size_t cut = m_limit;
+            while (cut > 0 && (static_cast<unsigned char>(m_out[cut]) & 0xC0) == 0x80)
+                --cut;
+            m_out.resize(cut);
+        }
+        dump.text = std::move(m_out);
+        return dump;
+    }
+
+private:
+    std::size_t m_limit;
+    bool m_signInAnswer;
+    std::string m_out;
+};
+
+} // namespace
 
 nlohmann::ordered_json redactSecrets(nlohmann::ordered_json json, bool signInAnswer)
 {
@@ -46,4 +124,11 @@ std::string redactSecretsInText(const std::string &jsonText, bool signInAnswer)
     if (json.is_discarded())
         return jsonText;
     return redactSecrets(std::move(json), signInAnswer).dump();
+}
+
+RedactedDump redactedDump(const nlohmann::ordered_json &json, std::size_t limit, bool signInAnswer)
+{
+    LimitedWriter writer(limit, signInAnswer);
+    writer.write(json);
+    return writer.finish();
 }

@@ -1,9 +1,9 @@
 #include "quelvane_shared/exceptions.h"
 
+#include "quelvane_i18n/error_texts.h"
+
 #include <array>
 #include <utility>
-
-#include "quelvane_i18n/error_texts.h"
 
 namespace {
 
@@ -25,22 +25,35 @@ constexpr std::array<std::pair<QuelvaneSDKError, const char *>, 15> kSDKErrors =
     {QuelvaneSDKError::platform_responded_error, "platform_responded_error"},
 }};
 
-constexpr std::array<const char *, 17> kAPIErrors = {
-    "ERR_UNKNOWN",           "ERR_VALIDATION",         "ERR_EDIT_FORBIDDEN_FIELD",
-    "ERR_USER_NOT_PERMITTED", "ERR_AUTH_REQUIRED",      "ERR_MFA_INVALID",
-    "ERR_MFA_EXPIRED",       "ERR_NODE_NOT_FOUND",     "ERR_USER_NOT_FOUND",
-    "ERR_USER_ALREADY_EXIST", "ERR_USER_NOT_VERIFIED", "ERR_USER_EMAIL_PASSWORD_INCORRECT",
-    "ERR_USER_NOT_ACCEPTED_TERMS", "ERR_NETWORK",     "ERR_NOT_ENOUGH_NODES",
-    "ERR_SSO_NOT_CONFIGURED", "ERR_SSO_SESSION_INVALID"};
+constexpr std::array<const char *, 17> kAPIErrors = {"ERR_UNKNOWN",
+                                                     "ERR_VALIDATION",
+                                                     "ERR_EDIT_FORBIDDEN_FIELD",
+                                                     "ERR_USER_NOT_PERMITTED",
+                                                     "ERR_AUTH_REQUIRED",
+                                                     "ERR_MFA_INVALID",
+                                                     "ERR_MFA_EXPIRED",
+                                                     "ERR_NODE_NOT_FOUND",
+                                                     "ERR_USER_NOT_FOUND",
+                                                     "ERR_USER_ALREADY_EXIST",
+                                                     "ERR_USER_NOT_VERIFIED",
+                                                     "ERR_USER_EMAIL_PASSWORD_INCORRECT",
+                                                     "ERR_USER_NOT_ACCEPTED_TERMS",
+                                                     "ERR_NETWORK",
+                                                     "ERR_NOT_ENOUGH_NODES",
+                                                     "ERR_SSO_NOT_CONFIGURED",
+                                                     "ERR_SSO_SESSION_INVALID"};
 
 std::string twoEntryMap(const char *k1, const std::string &v1, const char *k2, const std::string &v2)
 {
     return std::string("{") + k1 + ": " + v1 + ", " + k2 + ": " + v2 + "}";
 }
 
-std::string jsonText(const Json &value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string jsonText(const Json &value)
+{
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
-}  // namespace
+} // namespace
 
 std::string toString(QuelvaneSDKError error)
 {
@@ -60,7 +73,10 @@ std::optional<QuelvaneSDKError> quelvaneSDKErrorFromCode(std::int64_t code)
     return std::nullopt;
 }
 
-std::string toString(QuelvaneAPIError error) { return kAPIErrors[static_cast<std::size_t>(error)]; }
+std::string toString(QuelvaneAPIError error)
+{
+    return kAPIErrors[static_cast<std::size_t>(error)];
+}
 
 std::optional<QuelvaneAPIError> quelvaneAPIErrorFromName(const std::string &name)
 {
@@ -71,7 +87,8 @@ std::optional<QuelvaneAPIError> quelvaneAPIErrorFromName(const std::string &name
     return std::nullopt;
 }
 
-QuelvaneSDKException::QuelvaneSDKException(QuelvaneSDKError e, std::string m) : error(e), message(std::move(m))
+QuelvaneSDKException::QuelvaneSDKException(QuelvaneSDKError e, std::string m)
+    : error(e), message(std::move(m))
 {
     setText(twoEntryMap("code", ::toString(error), "message", message));
 }
@@ -89,7 +106,8 @@ Json QuelvaneSDKException::toJson() const
     return Json{{"code", static_cast<int>(error)}, {"message", message}};
 }
 
-QuelvaneAPIException::QuelvaneAPIException(QuelvaneAPIError e, std::string m) : error(e), message(std::move(m))
+QuelvaneAPIException::QuelvaneAPIException(QuelvaneAPIError e, std::string m)
+    : error(e), message(std::move(m))
 {
     setText(twoEntryMap("platform_code", ::toString(error), "message", message));
 }
@@ -110,9 +128,13 @@ QuelvaneAPIException QuelvaneAPIException::fromJson(const Json &data)
     return {error, std::move(message)};
 }
 
-Json QuelvaneAPIException::toJson() const { return Json{{"platform_code", ::toString(error)}, {"message", message}}; }
+Json QuelvaneAPIException::toJson() const
+{
+    return Json{{"platform_code", ::toString(error)}, {"message", message}};
+}
 
-QuelvaneServiceError::QuelvaneServiceError(std::string e, std::string s) : error(std::move(e)), stack(std::move(s))
+QuelvaneServiceError::QuelvaneServiceError(std::string e, std::string s)
+    : error(std::move(e)), stack(std::move(s))
 {
     setText(twoEntryMap("error", error, "stack", stack));
 }
@@ -128,6 +150,18 @@ QuelvaneServiceError QuelvaneServiceError::fromJson(const Json *data)
             stack = jsonText(data->at("stack"));
     }
     return {std::move(error), std::move(stack)};
+}
+
+QuelvaneRequestTimeout::QuelvaneRequestTimeout(std::string op, std::chrono::milliseconds d)
+    : QuelvaneServiceError("No answer to " + op + " within " + std::to_string(d.count()) + " ms"),
+      operation(std::move(op)), deadline(d)
+{
+}
+
+QuelvaneUnreadableAnswer::QuelvaneUnreadableAnswer(std::string p, std::string r)
+    : QuelvaneServiceError("Unreadable answer to " + p + ": " + r), procedure(std::move(p)),
+      reason(std::move(r))
+{
 }
 
 std::string getHumanReableError(QuelvaneAPIError error)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "quelvane_models/json_reader.h"
+
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <string>
-
-#include "quelvane_models/json_reader.h"
 
 // The service's own error kinds; the service sends the number.
 enum class QuelvaneSDKError {
@@ -95,6 +96,26 @@ public:
 
     std::string error;
     std::string stack;
+};
+
+// No answer within the deadline: the request (or the whole boot) is given up. A late answer is
+// dropped. `operation` names the procedure, or "boot".
+class QuelvaneRequestTimeout : public QuelvaneServiceError {
+public:
+    QuelvaneRequestTimeout(std::string operation, std::chrono::milliseconds deadline);
+
+    std::string operation;
+    std::chrono::milliseconds deadline;
+};
+
+// The service answered a request with something the client cannot read: an envelope it does not
+// understand, text that is not JSON, or data that is not an object.
+class QuelvaneUnreadableAnswer : public QuelvaneServiceError {
+public:
+    QuelvaneUnreadableAnswer(std::string procedure, std::string reason);
+
+    std::string procedure;
+    std::string reason;
 };
 
 // The human-readable text of a platform error, in the current language.

@@ -1,9 +1,6 @@
 #include "quelvane_app/application/quelvane_application.h"
 
-#include <QApplication>
-#include <QCoro/QCoroTimer>
-#include <QDialog>
-
+#include "quelvane_app/application/boot_failure_message.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/detached.h"
@@ -14,14 +11,17 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_models/quelvane_device_info.h"
 #include "quelvane_models/quelvane_user.h"
-#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_shared/exceptions.h"
 #include "quelvane_shared/utils.h"
 
+#include <QApplication>
+#include <QCoro/QCoroTimer>
+#include <QDialog>
 
 namespace {
 
@@ -78,7 +78,7 @@ QCoro::Task<void> showSignIn()
     navigate(AppRoute::signin);
 }
 
-}  // namespace
+} // namespace
 
 QuelvaneApplication &QuelvaneApplication::instance()
 {
@@ -89,10 +89,13 @@ QuelvaneApplication &QuelvaneApplication::instance()
 QuelvaneApplication::QuelvaneApplication()
 {
     RPCClient::instance().setLinkLostHandler([this] { setAppCrash(); });
+    m_bootDeadline.setSingleShot(true);
+    QObject::connect(&m_bootDeadline, &QTimer::timeout, [this] { onBootDeadline(); });
     auto &global = GlobalProvider::instance();
     global.setTokenStatusHandler([this] { return handleTokenAndPlanValidity(); });
-    global.setDataConsumptionHandler(
-        [this](ConsumptionThreshold threshold, double percent) { return handleDataConsumptionNotify(threshold, percent); });
+    global.setDataConsumptionHandler([this](ConsumptionThreshold threshold, double percent) {
+        return handleDataConsumptionNotify(threshold, percent);
+    });
 }
 
 QCoro::Task<void> QuelvaneApplication::boot(QWidget *context)
@@ -100,14 +103,32 @@ QCoro::Task<void> QuelvaneApplication::boot(QWidget *context)
     m_context = context;
     const int generation = ++m_generation;
     m_booting = true;
+    m_bootDeadline.start(Config::timings().bootDeadline);
     try {
         co_await runBoot(generation);
     } catch (...) {
-        if (!superseded(generation))
+        if (!superseded(generation)) {
+            m_bootDeadline.stop();
             handleBootFailure(std::current_exception());
+        }
     }
-    if (!superseded(generation))
+    if (!superseded(generation)) {
         m_booting = false;
+        m_bootDeadline.stop();
+    }
+}
+
+void QuelvaneApplication::onBootDeadline()
+{
+    if (!m_booting)
+        return;
+    // The running boot is superseded, so whatever it still awaits changes nothing; the reset
+    // ends the link and with it every request the boot was stuck in.
+    ++m_generation;
+    m_booting = false;
+    RPCClient::instance().reset();
+    handleBootFailure(
+        std::make_exception_ptr(QuelvaneRequestTimeout("boot", Config::timings().bootDeadline)));
 }
 
 QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
@@ -131,7 +152,7 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
         co_return;
     co_await global.init(info);
     if (superseded(generation) || global.statusMessage())
-        co_return;  // identity mismatch or a service that failed to start: no retry
+        co_return; // identity mismatch or a service that failed to start: no retry
 
     const auto token = co_await client.getToken();
     const bool tokenValid = co_await auth.verifyToken(token);
@@ -196,10 +217,11 @@ void QuelvaneApplication::handleBootFailure(std::exception_ptr error)
         } else {
             tryAgainLater(toString(e.error));
         }
-    } catch (const std::exception &e) {
-        logger().error(std::string("Exception on application boot: ") + e.what());
-        global.setStatusMessage(i18n::tr.error.cannot_connect_to_quelvaned_service() + "\n\n" +
-                                i18n::tr.error.please_open_windows_service_and_verify_if_quelvane_serv());
+    } catch (...) {
+        // The link itself failed: no service, someone else's pipes, no answer in time, an
+        // answer that cannot be read, or anything else.
+        logger().error(linkFailureLogLine(error));
+        global.setStatusMessage(linkFailureMessage(error));
         startDetached(delayedReboot(), "Reboot failed");
     }
 }
@@ -208,7 +230,7 @@ QCoro::Task<void> QuelvaneApplication::delayedReboot()
 {
     const int generation = m_generation;
     co_await QCoro::sleepFor(Config::timings().rebootDelay);
-    if (!superseded(generation))  // a boot started meanwhile has taken over
+    if (!superseded(generation)) // a boot started meanwhile has taken over
         reboot();
 }
 

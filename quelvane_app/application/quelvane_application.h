@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include "quelvane_runtime/rpc_desktop.h"
+#include "quelvane_shared/rpc_events.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
-
-#include "quelvane_runtime/rpc_desktop.h"
-#include "quelvane_shared/rpc_events.h"
+#include <functional>
+#include <memory>
 
 // Boot and reboot of the whole client, and the two reactions to service events that need
 // the root view. It owns nothing else: all state lives in the state holders.
@@ -17,7 +17,8 @@ public:
     static QuelvaneApplication &instance();
 
     // Never fails to its caller: every failure is handled inside. A newer boot supersedes
-    // one still running.
+    // one still running. A boot that has not finished within the boot deadline fails as a
+    // service that did not answer in time, and the client is reset at once.
     QCoro::Task<void> boot(QWidget *context);
     QCoro::Task<void> delayedReboot();
     void reboot();
@@ -34,9 +35,11 @@ private:
     QuelvaneApplication();
     QCoro::Task<void> runBoot(int generation);
     void handleBootFailure(std::exception_ptr error);
+    void onBootDeadline();
     bool superseded(int generation) const { return generation != m_generation; }
 
     QPointer<QWidget> m_context;
     int m_generation = 0;
     bool m_booting = false;
+    QTimer m_bootDeadline;
 };

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -30,9 +31,10 @@ template <typename Field>
 std::vector<std::string> distinct(const std::vector<QuelvaneNode> &nodes, Field field)
 {
     std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
     for (const QuelvaneNode &node : nodes) {
         const std::string &value = node.*field;
-        if (std::find(out.begin(), out.end(), value) == out.end())
+        if (seen.insert(value).second)
             out.push_back(value);
     }
     return out;
@@ -155,6 +157,35 @@ bool InvisibleAccessProvider::screenBigEnoughForMap(const QWidget *screen)
 
 QCoro::Task<void> InvisibleAccessProvider::fetchData()
 {
+    if (m_fetchInFlight) {
+        // A fetch is already running: wait for its outcome instead of asking the service again.
+        Completer<bool> joined;
+        m_fetchInFlight->joiners.push_back(joined);
+        co_await joined;
+        co_return;
+    }
+    auto fetch = std::make_shared<FetchInFlight>();
+    m_fetchInFlight = fetch;
+    std::exception_ptr failure;
+    try {
+        co_await fetchFromService(fetch);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (m_fetchInFlight == fetch)
+        m_fetchInFlight.reset();
+    for (auto &joiner : fetch->joiners) {
+        if (failure)
+            joiner.fail(failure);
+        else
+            joiner.complete(true);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> InvisibleAccessProvider::fetchFromService(std::shared_ptr<FetchInFlight> fetch)
+{
     RPCClient &client = RPCClient::instance();
     auto puTask = client.getListSnodes();
     auto masterTask = client.getListMaster();
@@ -173,6 +204,8 @@ QCoro::Task<void> InvisibleAccessProvider::fetchData()
     const auto stored = co_await getQuelvaneRouteConstraint();
     const AutoRetryParams params = co_await client.getInvAccessAutoRetryParams();
 
+    if (m_fetchInFlight != fetch)
+        co_return; // reset meanwhile: what the service said belongs to a past state
     applyFetched(pool, stored, params);
     notifyListeners();
 }
@@ -184,9 +217,10 @@ void InvisibleAccessProvider::applyFetched(const QuelvaneNodePool &pool,
     for (NodeRole role : kAllNodeRoles)
         m_nodePools[slot(role)] = pool.candidatesFor(role);
     m_allNodes.clear();
+    std::unordered_set<std::string> seen; // nodes are equal by address
     for (const auto *list : {&pool.puNodes, &pool.masterNodes, &pool.holoNodes}) {
         for (const QuelvaneNode &node : *list) {
-            if (std::find(m_allNodes.begin(), m_allNodes.end(), node) == m_allNodes.end())
+            if (seen.insert(node.address).second)
                 m_allNodes.push_back(node);
         }
     }
@@ -380,6 +414,7 @@ QCoro::Task<void> InvisibleAccessProvider::clearReadyState()
 
 void InvisibleAccessProvider::reset()
 {
+    m_fetchInFlight.reset(); // a running fetch finishes without changing anything
     m_showCustomNodes = false;
     m_routeConstraint = QuelvaneRouteConstraint();
 }

@@ -7,11 +7,13 @@
 #include "quelvane_models/quelvane_node_constraint.h"
 #include "quelvane_models/quelvane_route.h"
 #include "quelvane_models/quelvane_route_constraint.h"
+#include "quelvane_runtime/completer.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,8 +54,10 @@ public:
 
     // --- changing ---
     // Reloads nodes, pools, the stored route constraint and the auto-retry flags. Throws what the
-    // service throws; nothing changes then.
+    // service throws; nothing changes then. One fetch runs at a time: a call while one runs joins
+    // it and ends with its outcome. reset() lets a running fetch end without changing anything.
     QCoro::Task<void> fetchData();
+    bool isFetching() const { return m_fetchInFlight != nullptr; }
     QCoro::Task<std::optional<QuelvaneRouteConstraint>> getQuelvaneRouteConstraint();
     QCoro::Task<std::optional<QuelvaneRouteConstraint>> updateRouteConstraint();
     // Shows the choice at once and saves it in the background.
@@ -90,6 +94,10 @@ private:
     InvisibleAccessProvider();
     void startStatusTimer();
     void stopWaiting();
+    struct FetchInFlight {
+        std::vector<Completer<bool>> joiners;
+    };
+    QCoro::Task<void> fetchFromService(std::shared_ptr<FetchInFlight> fetch);
     QCoro::Task<void> startRoute(QWidget *screen);
     void applyFetched(const QuelvaneNodePool &pool, const std::optional<QuelvaneRouteConstraint> &stored,
                       const AutoRetryParams &params);
@@ -100,6 +108,7 @@ private:
     bool m_showCustomNodes = false;
     bool m_canToggleMap = true;
     QTimer m_statusTimer;
+    std::shared_ptr<FetchInFlight> m_fetchInFlight;
     QuelvaneRouteConstraint m_routeConstraint;
     std::vector<QuelvaneNode> m_allNodes;
     std::array<std::vector<QuelvaneNode>, 5> m_nodePools;

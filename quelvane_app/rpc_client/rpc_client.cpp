@@ -1,5 +1,6 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 
+#include "quelvane_app/rpc_client/request_deadline.h"
 #include "quelvane_i18n/error_texts.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/log_redaction.h"
@@ -9,6 +10,9 @@
 namespace {
 
 const std::string kPrefix = "✨ [RPCClient] ";
+// Link traffic in the log is cut here: a node list of thousands of entries would otherwise cost
+// the user-interface thread more to log than to read.
+constexpr std::size_t kLoggedJsonLimit = 2048;
 
 bool answersWithSignIn(RPCProcedureName name)
 {
@@ -17,7 +21,33 @@ bool answersWithSignIn(RPCProcedureName name)
            name == RPCProcedureName::do_platform_user_sso_get_token;
 }
 
-}  // namespace
+// `json` as compact text with its secrets redacted, cut after kLoggedJsonLimit characters.
+std::string loggedJson(const Json &json, bool signInAnswer = false)
+{
+    RedactedDump dump = redactedDump(json, kLoggedJsonLimit, signInAnswer);
+    if (!dump.complete)
+        dump.text += "… (cut)";
+    return std::move(dump.text);
+}
+
+// The answer as {"data": ..., "errorClass": ...}, cut like loggedJson with the length of the
+// whole answer line noted.
+std::string loggedAnswer(const RPCAnswer &answer, bool signInAnswer)
+{
+    std::string text = "{";
+    if (answer.data) {
+        RedactedDump dump = redactedDump(*answer.data, kLoggedJsonLimit, signInAnswer);
+        text += "\"data\":" + dump.text;
+        if (!dump.complete)
+            return text + "… (cut; the answer line has " + std::to_string(answer.lineLength) + " bytes)";
+    }
+    if (answer.errorClass)
+        text +=
+            std::string(answer.data ? "," : "") + "\"errorClass\":\"" + toString(*answer.errorClass) + "\"";
+    return text + "}";
+}
+
+} // namespace
 
 RPCClient &RPCClient::instance()
 {
@@ -31,7 +61,9 @@ QCoro::Task<void> RPCClient::start(std::shared_ptr<RPCTransport> transport)
     m_transport = transport;
     m_methodChannel = MethodChannelDesktop::create(transport);
     m_eventChannel = EventChannelDesktop::create(transport);
-    auto methodChannel = m_methodChannel;
+    // Lines may come as soon as the pipes are open, before this coroutine resumes: the event
+    // channel keeps the events until the listener below takes them.
+    connectChannels(*transport, m_methodChannel, m_eventChannel);
     try {
         co_await transport->start();
     } catch (...) {
@@ -40,15 +72,14 @@ QCoro::Task<void> RPCClient::start(std::shared_ptr<RPCTransport> transport)
         throw;
     }
     if (m_transport != transport)
-        co_return;  // reset while connecting
-    m_eventChannel->receiveBroadcastStream([this](const std::string &text) { onEvent(text); },
+        co_return; // reset while connecting
+    m_eventChannel->receiveBroadcastStream([this](const Json &event) { onEvent(event); },
                                            [this, transport] { onStreamEnded(transport); });
 }
 
 QCoro::Task<void> RPCClient::stop()
 {
     auto transport = m_transport;
-    auto methodChannel = m_methodChannel;
     dropLink();
     if (transport)
         co_await transport->stop();
@@ -58,7 +89,7 @@ void RPCClient::reset()
 {
     if (auto transport = m_transport) {
         dropLink();
-        transport->stop();  // starts the stop; nothing to wait for
+        transport->stop(); // starts the stop; nothing to wait for
     }
     routeStatusEvent.unsubscribeAll();
     tokenStatusEvent.unsubscribeAll();
@@ -80,47 +111,45 @@ QCoro::Task<Json> RPCClient::_makeRPCRequest(const IProcedureRequest &request)
 {
     const RPCProcedureName name = request.name();
     const std::string procedure(toString(name));
-    const std::string jsonText = request.toJson().dump();
-    logger().debug(kPrefix + "invokeMethod<String>(" + procedure + ", { \"json_data\": " +
-                   redactSecretsInText(jsonText) + " })");
+    Json data = request.toJson();
+    logger().debug(kPrefix + "invokeMethod<String>(" + procedure + ", { \"json_data\": " + loggedJson(data) +
+                   " })");
 
     auto channel = m_methodChannel;
     if (!channel)
         throw QuelvaneServiceError(i18n_errors::lostConnection());
-    const std::string responseText = co_await channel->invokeMethod(procedure, jsonText);
-    logger().debug(kPrefix + procedure + " ==> " + redactSecretsInText(responseText, answersWithSignIn(name)));
+    RPCAnswer answer = co_await channel->invokeMethod(procedure, std::move(data), requestDeadlineFor(name));
+    logger().debug(kPrefix + procedure + " ==> " + loggedAnswer(answer, answersWithSignIn(name)));
 
-    const Json response = Json::parse(responseText);
-    const auto dataIt = response.find("data");
-    const Json data = dataIt == response.end() ? Json() : *dataIt;
-    const auto errorClassIt = response.find("errorClass");
-    if (errorClassIt == response.end() || errorClassIt->is_null())
-        co_return data;
-    switch (*rpcErrorClassFromName(errorClassIt->get<std::string>())) {
+    // Every answer's data is an object (or absent); anything else is no answer of this service.
+    if (answer.data && !answer.data->is_null() && !answer.data->is_object())
+        throw QuelvaneUnreadableAnswer(procedure, "its data is not a JSON object");
+    if (!answer.errorClass)
+        co_return std::move(answer.data).value_or(Json());
+    switch (*answer.errorClass) {
     case RPCErrorClass::platform:
-        throw QuelvaneAPIException::fromJson(data);
+        throw QuelvaneAPIException::fromJson(answer.data.value_or(Json()));
     case RPCErrorClass::sdk:
-        throw QuelvaneSDKException::fromJson(data);
+        throw QuelvaneSDKException::fromJson(answer.data.value_or(Json()));
     case RPCErrorClass::generic:
-        throw QuelvaneServiceError::fromJson(dataIt == response.end() ? nullptr : &data);
+        throw QuelvaneServiceError::fromJson(answer.data ? &*answer.data : nullptr);
     }
-    co_return data;
+    co_return Json();
 }
 
-void RPCClient::onEvent(const std::string &text)
+void RPCClient::onEvent(const Json &event)
 {
-    logger().debug("Received real-time event: " + text);
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object())
-        return;
-    const auto type = json.value("type", Json()).is_string() ? json["type"].get<std::string>() : std::string();
+    logger().debug("Received real-time event: " + loggedJson(event));
+    const auto typeIt = event.find("type");
+    const std::string type =
+        typeIt != event.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
     try {
         if (type == UserRouteEventArgs::type)
-            routeStatusEvent.broadcast(UserRouteEventArgs::fromJson(json));
+            routeStatusEvent.broadcast(UserRouteEventArgs::fromJson(event));
         else if (type == TokenManagerEventArgs::type)
-            tokenStatusEvent.broadcast(TokenManagerEventArgs::fromJson(json));
+            tokenStatusEvent.broadcast(TokenManagerEventArgs::fromJson(event));
         else if (type == DataConsumptionEventArgs::type)
-            dataConsumptionEvent.broadcast(DataConsumptionEventArgs::fromJson(json));
+            dataConsumptionEvent.broadcast(DataConsumptionEventArgs::fromJson(event));
     } catch (const JsonParseError &e) {
         logger().error(std::string("Dropping a malformed event: ") + e.what());
     }
@@ -129,7 +158,7 @@ void RPCClient::onEvent(const std::string &text)
 void RPCClient::onStreamEnded(const std::shared_ptr<RPCTransport> &transport)
 {
     if (m_transport != transport)
-        return;  // an old link: a newer start or a reset has replaced it
+        return; // an old link: a newer start or a reset has replaced it
     if (m_linkLost)
         m_linkLost();
     reset();

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include <QCoro/QCoroTask>
-
 #include "quelvane_app/rpc_client/channel_desktop.h"
 #include "quelvane_app/rpc_client/multi_subscriber_event.h"
 #include "quelvane_models/json_reader.h"
@@ -12,6 +7,10 @@
 #include "quelvane_shared/rpc_events.h"
 #include "quelvane_shared/rpc_procedure.h"
 #include "quelvane_shared/rpc_procedures.h"
+
+#include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
 
 // The client's side of the service link: one operation per procedure, typed errors for
 // failed answers, and the service's events as three typed events.
@@ -30,11 +29,11 @@ public:
     void setLinkLostHandler(std::function<void()> handler) { m_linkLost = std::move(handler); }
 
     // Sends one request and yields the answer's "data" (null when absent), or throws the
-    // typed error of a failed answer.
+    // typed error of a failed answer: QuelvaneRequestTimeout past the procedure's deadline,
+    // QuelvaneUnreadableAnswer for an answer that cannot be read.
     QCoro::Task<Json> _makeRPCRequest(const IProcedureRequest &request);
 
-    template<typename Response>
-    QCoro::Task<Response> request(const IProcedureRequest &req)
+    template <typename Response> QCoro::Task<Response> request(const IProcedureRequest &req)
     {
         Json data = co_await _makeRPCRequest(req);
         co_return Response::fromJson(data);
@@ -98,7 +97,8 @@ public:
     // None when the service no longer knows the route.
     QCoro::Task<std::optional<QuelvaneRoute>> getRoute(std::int64_t routeId);
     QCoro::Task<RouteStartResponse> startPrivacyRoute(const QuelvaneRouteConstraint &constraint);
-    QCoro::Task<RouteStartResponse> startTunnelRouteWithConstraints(const QuelvaneAnonServiceConstraint &constraint);
+    QCoro::Task<RouteStartResponse>
+    startTunnelRouteWithConstraints(const QuelvaneAnonServiceConstraint &constraint);
     QCoro::Task<RouteStartResponse> startTunnelRoute(const QuelvaneTenantAccess &service);
     QCoro::Task<void> stopRoute(std::int64_t routeId);
     QCoro::Task<void> stopRoutes(std::int64_t routeId);
@@ -117,13 +117,15 @@ public:
     QCoro::Task<void> setAccessRoute(SetPlatformConstraintCommand command,
                                      const std::optional<QuelvaneRouteConstraint> &constraint);
     QCoro::Task<AutoRetryParams> getInvAccessAutoRetryParams();
-    QCoro::Task<void> setInvAccessAutoRetryParams(const AutoRetryParams &params, AutoRetrySettingType settingType);
+    QCoro::Task<void> setInvAccessAutoRetryParams(const AutoRetryParams &params,
+                                                  AutoRetrySettingType settingType);
 
     // Anonymisation Platform
     QCoro::Task<std::map<std::int64_t, QuelvanePlatformRouteConstraint>> getPlatformRoute();
     // Takes a ModifyPlatformRouteRequest or a DeletePlatformRouteRequest.
     QCoro::Task<void> setPlatformRoute(const PSetPlatformRoutesRequest &change);
-    QCoro::Task<RouteStartResponse> startPrivacyRouteFromConfig(const QuelvanePlatformRouteConstraint &constraint);
+    QCoro::Task<RouteStartResponse>
+    startPrivacyRouteFromConfig(const QuelvanePlatformRouteConstraint &constraint);
     QCoro::Task<AutoRetryParams> getAutoRetryParams();
     QCoro::Task<void> setAutoRetryParams(const AutoRetryParams &params, AutoRetrySettingType settingType);
     QCoro::Task<std::vector<QuelvanePlatformDestinationConstraints>>
@@ -138,7 +140,8 @@ public:
                       const std::optional<QuelvaneAnonServiceConstraint> &constraint = std::nullopt,
                       const std::optional<std::string> &key = std::nullopt);
     QCoro::Task<AutoRetryParams> getAPServiceAutoRetryParams();
-    QCoro::Task<void> setAPServiceAutoRetryParams(const AutoRetryParams &params, AutoRetrySettingType settingType);
+    QCoro::Task<void> setAPServiceAutoRetryParams(const AutoRetryParams &params,
+                                                  AutoRetrySettingType settingType);
 
     // Brimwall and data sources
     QCoro::Task<std::optional<BrimwallRouteConstraint>> getBrimwallRoute();
@@ -160,7 +163,7 @@ public:
 
 private:
     RPCClient() = default;
-    void onEvent(const std::string &text);
+    void onEvent(const Json &event);
     void onStreamEnded(const std::shared_ptr<RPCTransport> &transport);
     void dropLink();
 

@@ -1665,5 +1665,33 @@ Tipps:
         <source>You've significantly exceeded your monthly data limit {monthlyPercent}%</source>
         <translation>Sie haben Ihr monatliches Datenvolumen deutlich überschritten: {monthlyPercent}%</translation>
     </message>
+    <message id="ornet.link.the_service_is_not_running_the_client_keeps_trying">
+        <source>The service is not running; the client keeps trying on its own.</source>
+        <translation>Der Dienst läuft nicht; der Client versucht es von selbst weiter.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user_uid">
+        <source>The service pipes belong to another user (uid {uid}), so the client does not use them.</source>
+        <translation>Die Pipes des Dienstes gehören einem anderen Benutzer (UID {uid}), daher verwendet der Client sie nicht.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user">
+        <source>The service pipes belong to another user, so the client does not use them.</source>
+        <translation>Die Pipes des Dienstes gehören einem anderen Benutzer, daher verwendet der Client sie nicht.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_cannot_be_opened_error">
+        <source>The service pipes cannot be opened (error {error}).</source>
+        <translation>Die Pipes des Dienstes können nicht geöffnet werden (Fehler {error}).</translation>
+    </message>
+    <message id="ornet.link.the_service_did_not_answer_in_time">
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message id="ornet.link.the_service_answered_something_the_client_cannot_read">
+        <source>The service answered something the client cannot read.</source>
+        <translation>Der Dienst hat etwas geantwortet, das der Client nicht lesen kann.</translation>
+    </message>
+    <message id="ornet.link.the_client_tries_again_in_a_few_seconds">
+        <source>The client tries again in a few seconds.</source>
+        <translation>Der Client versucht es in einigen Sekunden erneut.</translation>
+    </message>
 </context>
 </TS>

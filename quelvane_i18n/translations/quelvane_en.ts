@@ -1665,5 +1665,33 @@ Tips:
         <source>You've significantly exceeded your monthly data limit {monthlyPercent}%</source>
         <translation>You've significantly exceeded your monthly data limit {monthlyPercent}%</translation>
     </message>
+    <message id="ornet.link.the_service_is_not_running_the_client_keeps_trying">
+        <source>The service is not running; the client keeps trying on its own.</source>
+        <translation>The service is not running; the client keeps trying on its own.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user_uid">
+        <source>The service pipes belong to another user (uid {uid}), so the client does not use them.</source>
+        <translation>The service pipes belong to another user (uid {uid}), so the client does not use them.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user">
+        <source>The service pipes belong to another user, so the client does not use them.</source>
+        <translation>The service pipes belong to another user, so the client does not use them.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_cannot_be_opened_error">
+        <source>The service pipes cannot be opened (error {error}).</source>
+        <translation>The service pipes cannot be opened (error {error}).</translation>
+    </message>
+    <message id="ornet.link.the_service_did_not_answer_in_time">
+        <source>The service did not answer in time.</source>
+        <translation>The service did not answer in time.</translation>
+    </message>
+    <message id="ornet.link.the_service_answered_something_the_client_cannot_read">
+        <source>The service answered something the client cannot read.</source>
+        <translation>The service answered something the client cannot read.</translation>
+    </message>
+    <message id="ornet.link.the_client_tries_again_in_a_few_seconds">
+        <source>The client tries again in a few seconds.</source>
+        <translation>The client tries again in a few seconds.</translation>
+    </message>
 </context>
 </TS>

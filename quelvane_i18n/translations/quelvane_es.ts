@@ -1665,5 +1665,33 @@ Consejos:
         <source>You've significantly exceeded your monthly data limit {monthlyPercent}%</source>
         <translation>Ha superado con creces su límite mensual de datos: {monthlyPercent}%</translation>
     </message>
+    <message id="ornet.link.the_service_is_not_running_the_client_keeps_trying">
+        <source>The service is not running; the client keeps trying on its own.</source>
+        <translation>El servicio no se está ejecutando; el cliente sigue intentándolo por sí solo.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user_uid">
+        <source>The service pipes belong to another user (uid {uid}), so the client does not use them.</source>
+        <translation>Las tuberías del servicio pertenecen a otro usuario (UID {uid}), por lo que el cliente no las usa.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user">
+        <source>The service pipes belong to another user, so the client does not use them.</source>
+        <translation>Las tuberías del servicio pertenecen a otro usuario, por lo que el cliente no las usa.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_cannot_be_opened_error">
+        <source>The service pipes cannot be opened (error {error}).</source>
+        <translation>No se pueden abrir las tuberías del servicio (error {error}).</translation>
+    </message>
+    <message id="ornet.link.the_service_did_not_answer_in_time">
+        <source>The service did not answer in time.</source>
+        <translation>El servicio no respondió a tiempo.</translation>
+    </message>
+    <message id="ornet.link.the_service_answered_something_the_client_cannot_read">
+        <source>The service answered something the client cannot read.</source>
+        <translation>El servicio respondió algo que el cliente no puede leer.</translation>
+    </message>
+    <message id="ornet.link.the_client_tries_again_in_a_few_seconds">
+        <source>The client tries again in a few seconds.</source>
+        <translation>El cliente lo volverá a intentar en unos segundos.</translation>
+    </message>
 </context>
 </TS>

@@ -1665,5 +1665,33 @@ Conseils :
         <source>You've significantly exceeded your monthly data limit {monthlyPercent}%</source>
         <translation>Vous avez largement dépassé votre limite mensuelle de données : {monthlyPercent}%</translation>
     </message>
+    <message id="ornet.link.the_service_is_not_running_the_client_keeps_trying">
+        <source>The service is not running; the client keeps trying on its own.</source>
+        <translation>Le service n'est pas lancé ; le client réessaie de lui-même.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user_uid">
+        <source>The service pipes belong to another user (uid {uid}), so the client does not use them.</source>
+        <translation>Les tubes du service appartiennent à un autre utilisateur (UID {uid}) ; le client ne les utilise donc pas.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user">
+        <source>The service pipes belong to another user, so the client does not use them.</source>
+        <translation>Les tubes du service appartiennent à un autre utilisateur ; le client ne les utilise donc pas.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_cannot_be_opened_error">
+        <source>The service pipes cannot be opened (error {error}).</source>
+        <translation>Impossible d'ouvrir les tubes du service (erreur {error}).</translation>
+    </message>
+    <message id="ornet.link.the_service_did_not_answer_in_time">
+        <source>The service did not answer in time.</source>
+        <translation>Le service n'a pas répondu à temps.</translation>
+    </message>
+    <message id="ornet.link.the_service_answered_something_the_client_cannot_read">
+        <source>The service answered something the client cannot read.</source>
+        <translation>Le service a répondu quelque chose que le client ne peut pas lire.</translation>
+    </message>
+    <message id="ornet.link.the_client_tries_again_in_a_few_seconds">
+        <source>The client tries again in a few seconds.</source>
+        <translation>Le client réessaiera dans quelques secondes.</translation>
+    </message>
 </context>
 </TS>

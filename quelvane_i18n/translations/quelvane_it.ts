@@ -1665,5 +1665,33 @@ Suggerimenti:
         <source>You've significantly exceeded your monthly data limit {monthlyPercent}%</source>
         <translation>Hai superato di molto il tuo limite mensile di dati: {monthlyPercent}%</translation>
     </message>
+    <message id="ornet.link.the_service_is_not_running_the_client_keeps_trying">
+        <source>The service is not running; the client keeps trying on its own.</source>
+        <translation>Il servizio non è in esecuzione; il client continua a riprovare da solo.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user_uid">
+        <source>The service pipes belong to another user (uid {uid}), so the client does not use them.</source>
+        <translation>Le pipe del servizio appartengono a un altro utente (UID {uid}), quindi il client non le usa.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_belong_to_another_user">
+        <source>The service pipes belong to another user, so the client does not use them.</source>
+        <translation>Le pipe del servizio appartengono a un altro utente, quindi il client non le usa.</translation>
+    </message>
+    <message id="ornet.link.the_service_pipes_cannot_be_opened_error">
+        <source>The service pipes cannot be opened (error {error}).</source>
+        <translation>Impossibile aprire le pipe del servizio (errore {error}).</translation>
+    </message>
+    <message id="ornet.link.the_service_did_not_answer_in_time">
+        <source>The service did not answer in time.</source>
+        <translation>Il servizio non ha risposto in tempo.</translation>
+    </message>
+    <message id="ornet.link.the_service_answered_something_the_client_cannot_read">
+        <source>The service answered something the client cannot read.</source>
+        <translation>Il servizio ha risposto qualcosa che il client non riesce a leggere.</translation>
+    </message>
+    <message id="ornet.link.the_client_tries_again_in_a_few_seconds">
+        <source>The client tries again in a few seconds.</source>
+        <translation>Il client riproverà tra qualche secondo.</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace i18n;
 
@@ -32,6 +33,9 @@ QStringList generatedKeys()
         keys.append(QString::fromLatin1(key));
     return keys;
 }
+
+// Keys this client adds beside the original catalogue live in a group of their own.
+const QString kOwnGroup = QStringLiteral("ornet.");
 
 QStringList sorted(QStringList list)
 {
@@ -76,8 +80,13 @@ void TestCatalogueContents::englishHasExactlyTheListedKeys()
 
     const QSet<QString> listed(expected.cbegin(), expected.cend());
     const QStringList generated = generatedKeys();
-    const QSet<QString> catalogue(generated.cbegin(), generated.cend());
+    QSet<QString> catalogue(generated.cbegin(), generated.cend());
     QCOMPARE(catalogue.size(), generated.size());
+    const qsizetype own = std::count_if(generated.cbegin(), generated.cend(),
+                                        [](const QString &key) { return key.startsWith(kOwnGroup); });
+    QVERIFY(own > 0);
+    catalogue.removeIf([](const QString &key) { return key.startsWith(kOwnGroup); });
+    QCOMPARE(catalogue.size(), 399);
     const QStringList unlisted = sorted((catalogue - listed).values());
     const QStringList absent = sorted((listed - catalogue).values());
     QVERIFY2(unlisted.isEmpty(),

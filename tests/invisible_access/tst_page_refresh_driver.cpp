@@ -4,6 +4,7 @@
 #include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "quelvane_config/config.h"
+#include "quelvane_runtime/completer.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
@@ -17,8 +18,9 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(AppRoute)
 
 namespace {
-// What the fetch does on each call, in order; "ok" once the list has run out.
-enum class Outcome { ok, platformError, otherError };
+// What the fetch does on each call, in order; "ok" once the list has run out. "slow" waits until
+// the test opens the gate.
+enum class Outcome { ok, platformError, otherError, slow };
 
 struct Counters {
     int fetches = 0;
@@ -26,6 +28,7 @@ struct Counters {
     int failed = 0;
     int disposed = 0;
     std::vector<Outcome> script;
+    Completer<bool> gate;
 };
 
 QCoro::Task<void> scriptedFetch(std::shared_ptr<Counters> counters)
@@ -37,6 +40,10 @@ QCoro::Task<void> scriptedFetch(std::shared_ptr<Counters> counters)
     }
     if (outcome == Outcome::otherError) {
         throw std::runtime_error("broken answer");
+    }
+    if (outcome == Outcome::slow) {
+        const Completer<bool> gate = counters->gate;
+        co_await gate;
     }
     co_return;
 }
@@ -59,6 +66,13 @@ struct Page {
     ~Page() { delete widget; }
     void show() { widget->show(); }
 };
+
+// One tick of the page's periodic timer, as when its period has passed.
+bool tick(PageRefreshDriver *driver)
+{
+    auto *timer = driver->findChild<QTimer *>();
+    return timer && timer->isActive() && QMetaObject::invokeMethod(timer, "timeout");
+}
 
 void goTo(AppRoute route)
 {
@@ -166,6 +180,41 @@ private slots:
         QCOMPARE(page.counters->fetches, fetches);
         QCOMPARE(page.counters->fetched, fetched);
         QCOMPARE(page.counters->failed, failed);
+    }
+
+    void fetchesNeverOverlap()
+    {
+        goTo(AppRoute::invisibleAccess);
+        Page page({Outcome::slow});
+        page.show();
+        QTRY_COMPARE(page.counters->fetches, 1);
+        QVERIFY(page.driver->isFetching());
+        // Neither a tick nor a new period starts a second fetch while the first one runs.
+        QVERIFY(tick(page.driver));
+        PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("10s"));
+        QVERIFY(tick(page.driver));
+        QCOMPARE(page.counters->fetches, 1);
+        QVERIFY(page.driver->isPeriodicTimerActive());
+
+        page.counters->gate.complete(true);
+        QTRY_COMPARE(page.counters->fetched, 1);
+        QVERIFY(!page.driver->isFetching());
+        QVERIFY(tick(page.driver));
+        QCOMPARE(page.counters->fetches, 2);
+        QTRY_COMPARE(page.counters->fetched, 2);
+    }
+
+    void retriesStopWhenRefreshingIsSwitchedOff()
+    {
+        goTo(AppRoute::invisibleAccess);
+        Page page(std::vector<Outcome>(100, Outcome::platformError));
+        page.show();
+        QTRY_VERIFY(page.counters->fetches >= 2);
+        PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("Off"));
+        QTRY_VERIFY(!page.driver->isFetching());
+        const int fetches = page.counters->fetches;
+        QTest::qWait(80);
+        QCOMPARE(page.counters->fetches, fetches);
     }
 
     void retriesStopWithThePage()

@@ -12,6 +12,7 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -151,6 +152,64 @@ private slots:
         });
         QVERIFY_THROWS_EXCEPTION(QuelvaneAPIException, syncAwait(ia.fetchData()));
         QCOMPARE(ia.allNodes().size(), std::size_t(6));
+    }
+
+    void aSecondFetchJoinsTheRunningOne_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("both succeed") << false;
+        QTest::newRow("both fail") << true;
+    }
+    void aSecondFetchJoinsTheRunningOne()
+    {
+        QFETCH(bool, fails);
+        auto &ia = InvisibleAccessProvider::instance();
+        m_service->onLinesAfter("get_nodes_list", std::chrono::milliseconds(80), [fails](const Json &request) {
+            if (fails)
+                return std::vector<std::string>{
+                    R"({"reqId":")" + request["reqId"].get<std::string>() +
+                    R"(","type":"procedure","errorClass":"platform","data":{"platform_code":"ERR_NETWORK"}})"};
+            return std::vector<std::string>{envelope(request, nodeList(request["data"]["type"]))};
+        });
+        const auto outcome = [](QCoro::Task<void> task) {
+            try {
+                syncAwait(std::move(task));
+                return QStringLiteral("ok");
+            } catch (const QuelvaneAPIException &) {
+                return QStringLiteral("platform error");
+            }
+        };
+        auto first = ia.fetchData();
+        QVERIFY(ia.isFetching());
+        auto second = ia.fetchData();
+        const QString expected = fails ? QStringLiteral("platform error") : QStringLiteral("ok");
+        QCOMPARE(outcome(std::move(second)), expected);
+        QCOMPARE(outcome(std::move(first)), expected);
+        QVERIFY(!ia.isFetching());
+        // One set of questions went to the service, not two.
+        QCOMPARE(m_service->requestsFor("get_nodes_list").size(), std::size_t(3));
+    }
+
+    void resetLetsTheRunningFetchEndWithoutEffect()
+    {
+        auto &ia = InvisibleAccessProvider::instance();
+        const auto answerWithOneNode = [](const Json &request) {
+            return std::vector<std::string>{
+                envelope(request, Json::parse(R"({"list":[)" + node("192.0.2.77", "IS", "Europe") + "]}"))};
+        };
+        m_service->onLinesAfter("get_nodes_list", std::chrono::milliseconds(80), answerWithOneNode);
+        QSignalSpy changed(&ia, &InvisibleAccessProvider::changed);
+        auto running = ia.fetchData();
+        ia.reset();
+        QVERIFY(!ia.isFetching());
+        syncAwait(std::move(running));
+        QCOMPARE(ia.getNodeByIP("192.0.2.77").country, std::string("unknown"));
+        QCOMPARE(changed.count(), 0);
+        // The next fetch is a fetch of its own.
+        m_service->onLines("get_nodes_list", answerWithOneNode);
+        syncAwait(ia.fetchData());
+        QCOMPARE(ia.getNodeByIP("192.0.2.77").country, std::string("IS"));
+        QCOMPARE(m_service->requestsFor("get_nodes_list").size(), std::size_t(6));
     }
 
     void hopChoiceGainsOnlyThatHopInTheStoredConstraint()

@@ -38,9 +38,15 @@ namespace {
 constexpr auto kPassword = "quelvane-demo";
 constexpr int kWait = 10000;
 
+#ifdef Q_OS_WIN
 const QString kCannotConnect =
     QStringLiteral("Cannot connect to quelvaned service\n\nPlease open Windows Service and "
                    "verify if Quelvane service is running");
+#else
+const QString kCannotConnect =
+    QStringLiteral("Cannot connect to quelvaned service\n\nThe service is not running; the client keeps "
+                   "trying on its own.");
+#endif
 const QString kLostConnection =
     QStringLiteral("Lost connection to quelvaned service (maybe it crashed).\nPlease relaunch the app.");
 

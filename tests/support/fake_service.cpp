@@ -1,12 +1,12 @@
 #include "tests/support/fake_service.h"
 
-#include <QCoro/QCoroTimer>
-#include <QTest>
-#include <QTimer>
-
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_shared/rpc_common.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTest>
+#include <QTimer>
 
 FakeService::FakeService() = default;
 
@@ -32,7 +32,8 @@ void FakeService::listen()
             m_connected = false;
         }
     });
-    [](FakeService *self, std::shared_ptr<RPCTransportWindows> t, std::shared_ptr<bool> alive) -> QCoro::Task<void> {
+    [](FakeService *self, std::shared_ptr<RPCTransportWindows> t,
+       std::shared_ptr<bool> alive) -> QCoro::Task<void> {
         try {
             co_await t->start();
             if (*alive && self->m_transport == t)
@@ -56,9 +57,15 @@ bool FakeService::waitForClient(int timeoutMs)
     return QTest::qWaitFor([this] { return m_connected; }, timeoutMs);
 }
 
-bool FakeService::isConnected() const { return m_connected; }
+bool FakeService::isConnected() const
+{
+    return m_connected;
+}
 
-void FakeService::on(const std::string &procedure, Answer answer) { m_answers[procedure] = std::move(answer); }
+void FakeService::on(const std::string &procedure, Answer answer)
+{
+    m_answers[procedure] = std::move(answer);
+}
 
 void FakeService::onSuccess(const std::string &procedure, Json data, std::chrono::milliseconds delay)
 {
@@ -80,6 +87,14 @@ void FakeService::onLines(const std::string &procedure,
                           std::function<std::vector<std::string>(const Json &request)> lines)
 {
     m_lineMakers[procedure] = std::move(lines);
+    m_lineDelays.erase(procedure);
+}
+
+void FakeService::onLinesAfter(const std::string &procedure, std::chrono::milliseconds delay,
+                               std::function<std::vector<std::string>(const Json &request)> lines)
+{
+    m_lineMakers[procedure] = std::move(lines);
+    m_lineDelays[procedure] = delay;
 }
 
 std::vector<Json> FakeService::requestsFor(const std::string &procedure) const
@@ -118,8 +133,10 @@ void FakeService::onRequestLine(const std::string &line)
     const std::string procedure = request.value("procedure", "");
     const std::string reqId = request.value("reqId", "");
     if (auto maker = m_lineMakers.find(procedure); maker != m_lineMakers.end()) {
+        const auto delay =
+            m_lineDelays.count(procedure) ? m_lineDelays[procedure] : std::chrono::milliseconds(0);
         for (const auto &out : maker->second(request))
-            sendLine(out);
+            reply(out, delay);
         return;
     }
     Answer answer;
@@ -169,4 +186,41 @@ void FakeService::stopHosting()
     closeLink();
     pipe_platform::releaseNamedPipe(Config::txPipeName());
     pipe_platform::releaseNamedPipe(Config::rxPipeName());
+}
+
+void InProcessTransport::onReceive(std::function<void(const std::string &)> receiver)
+{
+    m_receivers.push_back(std::move(receiver));
+}
+
+void InProcessTransport::onDisconnectFromServer(std::function<void()> callback)
+{
+    m_disconnect = std::move(callback);
+}
+
+QCoro::Task<void> InProcessTransport::start()
+{
+    for (const auto &line : linesOnStart)
+        deliver(line);
+    co_return;
+}
+
+QCoro::Task<void> InProcessTransport::stop()
+{
+    m_receivers.clear();
+    co_return;
+}
+
+void InProcessTransport::deliver(const std::string &line)
+{
+    const auto receivers = m_receivers;
+    for (const auto &receiver : receivers)
+        receiver(line);
+}
+
+void InProcessTransport::endLink()
+{
+    m_receivers.clear();
+    if (m_disconnect)
+        m_disconnect();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "quelvane_models/json_reader.h"
+#include "quelvane_runtime/rpc_desktop_windows.h"
+
+#include <QCoro/QCoroTask>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -8,11 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoro/QCoroTask>
-
-#include "quelvane_models/json_reader.h"
-#include "quelvane_runtime/rpc_desktop_windows.h"
-
 // A scripted service for tests: it hosts the two pipes (in whatever pipe directory the
 // test has set up, see PrivatePipeDir), records every request, and answers each procedure
 // the way the test told it to.
@@ -20,10 +19,10 @@ class FakeService {
 public:
     struct Answer {
         Json data = Json::object();
-        std::optional<std::string> errorClass;  // "platform", "sdk", "generic"
+        std::optional<std::string> errorClass; // "platform", "sdk", "generic"
         std::chrono::milliseconds delay{0};
-        bool withData = true;  // false: the envelope has no "data" key
-        bool silent = false;   // never answer
+        bool withData = true; // false: the envelope has no "data" key
+        bool silent = false;  // never answer
     };
 
     FakeService();
@@ -42,7 +41,11 @@ public:
     void onSuccess(const std::string &procedure, Json data, std::chrono::milliseconds delay = {});
     void onError(const std::string &procedure, const std::string &errorClass, Json data);
     // Full control: the lines to send back for a request (each sent as it is).
-    void onLines(const std::string &procedure, std::function<std::vector<std::string>(const Json &request)> lines);
+    void onLines(const std::string &procedure,
+                 std::function<std::vector<std::string>(const Json &request)> lines);
+    // The same, each line sent `delay` after the request came.
+    void onLinesAfter(const std::string &procedure, std::chrono::milliseconds delay,
+                      std::function<std::vector<std::string>(const Json &request)> lines);
 
     const std::vector<Json> &requests() const { return m_requests; }
     std::vector<Json> requestsFor(const std::string &procedure) const;
@@ -65,8 +68,34 @@ private:
     bool m_connected = false;
     std::map<std::string, Answer> m_answers;
     std::map<std::string, std::function<std::vector<std::string>(const Json &)>> m_lineMakers;
+    std::map<std::string, std::chrono::milliseconds> m_lineDelays;
     std::vector<Json> m_requests;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// The client's transport without pipes or threads: the test hands in the service's lines and
+// reads what the client sent. Lines given to linesOnStart reach the receivers while start() runs,
+// before its caller resumes, as lines that come right after the pipes open do.
+class InProcessTransport : public RPCTransport {
+public:
+    void onReceive(std::function<void(const std::string &)> receiver) override;
+    void onDisconnectFromServer(std::function<void()> callback) override;
+    QCoro::Task<void> start() override;
+    void send(const std::string &line) override { m_sent.push_back(line); }
+    QCoro::Task<void> stop() override;
+
+    // Hands one line to the receivers now, as the transport does for each line it reads.
+    void deliver(const std::string &line);
+    // The link ends as when the service goes away.
+    void endLink();
+
+    std::vector<std::string> linesOnStart;
+    const std::vector<std::string> &sent() const { return m_sent; }
+
+private:
+    std::vector<std::function<void(const std::string &)>> m_receivers;
+    std::function<void()> m_disconnect;
+    std::vector<std::string> m_sent;
 };
 
 // A request record for tests that need to send an arbitrary procedure.

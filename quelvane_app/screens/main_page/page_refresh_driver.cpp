@@ -24,14 +24,13 @@ PageRefreshDriver::PageRefreshDriver(QWidget *page, AppRoute screen, Fetch fetch
     : QObject(page), m_screen(screen), m_fetch(std::move(fetch))
 {
     m_timer.setParent(this);
-    connect(&m_timer, &QTimer::timeout, this, [this] { fetchUntilSettled(); });
+    connect(&m_timer, &QTimer::timeout, this, &PageRefreshDriver::onTick);
     page->installEventFilter(this);
 }
 
 PageRefreshDriver::~PageRefreshDriver()
 {
     m_timer.stop();
-    ++m_round;
     if (m_onDisposed && QCoreApplication::instance()) {
         QTimer::singleShot(kDisposeDelay, QCoreApplication::instance(), m_onDisposed);
     }
@@ -67,20 +66,36 @@ void PageRefreshDriver::onFirstFrame()
 void PageRefreshDriver::restart(std::chrono::seconds period)
 {
     m_timer.stop();
-    ++m_round;
+    m_period = period;
     if (period == 0s) {
         return;
     }
-    fetchUntilSettled();
+    startFetching();
     if (AppRouterProvider::instance().current() == m_screen) {
         m_timer.start(period);
     }
 }
 
+void PageRefreshDriver::onTick()
+{
+    startFetching();
+}
+
+void PageRefreshDriver::startFetching()
+{
+    if (m_fetching) {
+        // The fetch still running (or waiting to retry) serves this turn: fetches never overlap, so
+        // a slow service cannot pile them up.
+        logger().debug("Refresh skipped: the page's last fetch has not ended");
+        return;
+    }
+    fetchUntilSettled();
+}
+
 QCoro::Task<void> PageRefreshDriver::fetchUntilSettled()
 {
     QPointer<PageRefreshDriver> self(this);
-    const int round = m_round;
+    m_fetching = true;
     // The closure outlives the driver if the page goes away mid-fetch.
     const Fetch fetch = m_fetch;
     const auto retryDelay = Config::timings().fetchRetryDelay;
@@ -89,6 +104,7 @@ QCoro::Task<void> PageRefreshDriver::fetchUntilSettled()
         try {
             co_await fetch();
             if (self) {
+                self->m_fetching = false;
                 ++self->m_completedFetches;
                 if (self->m_onFetched) {
                     self->m_onFetched();
@@ -102,13 +118,20 @@ QCoro::Task<void> PageRefreshDriver::fetchUntilSettled()
             logger().error(std::string("Fetching the page's data failed: ") + e.what());
         }
         if (!retry) {
-            if (self && self->m_onFailed) {
-                self->m_onFailed();
+            if (self) {
+                self->m_fetching = false;
+                if (self->m_onFailed) {
+                    self->m_onFailed();
+                }
             }
             co_return;
         }
         co_await QCoro::sleepFor(retryDelay);
-        if (!self || self->m_round != round) {
+        // Retries end with the page, and when refreshing has been switched off meanwhile.
+        if (!self || self->m_period == 0s) {
+            if (self) {
+                self->m_fetching = false;
+            }
             co_return;
         }
     }

@@ -14,8 +14,9 @@ class QWidget;
 // Keeps a feature page's data fresh. After the page's first frame it fetches at once and then
 // on every refresh period, the periodic part only while the page's screen is the current
 // top-level screen; a new period restarts it. A fetch that the platform refuses is tried again
-// after a short wait, without limit; any other failure is reported to the page. When the page
-// goes away the timer stops and, a moment later, the page's clean-up runs.
+// after a short wait, without limit; any other failure is reported to the page. Fetches never
+// overlap: a tick or a new period that comes while a fetch runs (or waits to retry) is skipped.
+// When the page goes away the timer stops and, a moment later, the page's clean-up runs.
 class PageRefreshDriver : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ public:
     // Fetches that succeeded since the page was shown.
     int completedFetches() const { return m_completedFetches; }
     bool isPeriodicTimerActive() const { return m_timer.isActive(); }
+    bool isFetching() const { return m_fetching; }
     std::chrono::milliseconds periodicInterval() const { return m_timer.intervalAsDuration(); }
 
 protected:
@@ -47,6 +49,8 @@ protected:
 private:
     void onFirstFrame();
     void restart(std::chrono::seconds period);
+    void onTick();
+    void startFetching();
     QCoro::Task<void> fetchUntilSettled();
 
     AppRoute m_screen;
@@ -57,6 +61,6 @@ private:
     QTimer m_timer;
     bool m_started = false;
     int m_completedFetches = 0;
-    // Each restart begins a new round; retries of an older round stop at their next turn.
-    int m_round = 0;
+    std::chrono::seconds m_period{0};
+    bool m_fetching = false;
 };
