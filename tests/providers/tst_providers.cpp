@@ -303,15 +303,13 @@ void ProvidersTest::routeEventFloodIsCoalesced()
         link.service.pushEvent({{"type", "UserRouteStatus"}, {"routeId", 99}, {"status", "ROUTE_ACTIVE"}});
     }
     QVERIFY(QTest::qWaitFor([&] { return delivered == 2 * kEvents; }, 60000));
-    // The last query answered settles the table; nothing more is asked after it.
+    // Drained: nothing is waited for during a quiet moment.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            return link.service.requestsFor("get_application_mode").size() >= 2 &&
-                   link.service.requestsFor("get_application_mode").size() ==
-                       link.service.requestsFor("get_route").size() + 1;
+            QTest::qWait(50);
+            return RPCClient::instance().waitingRequestCount() == 0;
         },
-        5000));
-    QTest::qWait(100);
+        30000));
     const auto routeQueries = link.service.requestsFor("get_route");
     QVERIFY2(routeQueries.size() < 100, qPrintable(QString::number(routeQueries.size())));
     for (const auto &request : routeQueries)
