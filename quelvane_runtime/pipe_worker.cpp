@@ -1,10 +1,12 @@
 #include "quelvane_runtime/pipe_worker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_worker_pacer.h"
 #include "quelvane_runtime/utf16_codec.h"
 
 using namespace std::chrono_literals;
@@ -13,6 +15,29 @@ namespace pp = pipe_platform;
 namespace {
 
 using Inbox = WorkerInbox<WorkerMessage>;
+
+// A read takes whatever has arrived, up to this much.
+constexpr std::uint32_t kReadBytes = 1u << 20;
+// Text merged into one chunk while paced; past it the worker stops reading and lets the
+// pipe hold the rest, so that a fast writer cannot grow the worker's memory without end.
+constexpr std::size_t kMaxMergedText = 8u << 20;
+
+PipeOpened openFor(const WorkerArgs &args)
+{
+    PipeOpened opened;
+    opened.handle = args.create ? pp::createNamedPipe(args.pipeName, args.link) : pp::createFile(args.pipeName);
+    if (opened.handle == pp::INVALID_HANDLE_VALUE) {
+        opened.errorNumber = pp::getLastError();
+        opened.peerUid = args.create ? std::nullopt : pp::getLastPeerUid();
+        std::string details = ", lastError = " + std::to_string(opened.errorNumber);
+        if (opened.peerUid)
+            details += ", peer uid = " + std::to_string(*opened.peerUid);
+        logger().error(std::string(args.create ? "Failed to create pipe instance, result = "
+                                               : "Failed to CreateFile, result = ") +
+                       std::to_string(opened.handle) + details);
+    }
+    return opened;
+}
 
 // Steps shared by both workers: wait for "args", open or create the pipe, report
 // "started", wait for the peer, report "ready". Returns the handle, or -1 when the worker
@@ -27,20 +52,18 @@ pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, const char *
     } while (first->event != "args");
     const auto args = std::get<WorkerArgs>(first->payload);
 
-    const pp::Handle handle = args.create ? pp::createNamedPipe(args.pipeName) : pp::createFile(args.pipeName);
-    if (handle == pp::INVALID_HANDLE_VALUE)
-        logger().error(std::string(args.create ? "Failed to create pipe instance, result = "
-                                               : "Failed to CreateFile, result = ") +
-                       std::to_string(handle));
+    const PipeOpened opened = openFor(args);
+    const pp::Handle handle = opened.handle;
     logger().debug(std::string(tag) + " = " + std::to_string(handle) + ", name = " + args.pipeName);
-    outbox({"started", std::int64_t{handle}});
+    outbox({"started", opened});
     if (handle == pp::INVALID_HANDLE_VALUE) {
         outbox({"error", {}});
         return -1;
     }
     if (args.create) {
         if (!pp::connectNamedPipe(handle)) {
-            logger().error(std::string(tag) + " Failed to ConnectNamedPipe, result = 0");
+            logger().error(std::string(tag) + " Failed to ConnectNamedPipe, result = 0, lastError = " +
+                           std::to_string(pp::getLastError()));
             outbox({"error", {}});
             return -1;
         }
@@ -57,18 +80,38 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
     if (handle < 0)
         return;
     utf16::StreamDecoder decoder;
-    std::uint8_t buffer[2048];
-    for (;;) {
+    std::vector<std::uint8_t> buffer(kReadBytes);
+    std::string text;  // decoded, not yet handed over
+    auto readSome = [&](std::uint32_t atMost) {
         std::uint32_t read = 0;
-        if (!pp::readFile(handle, buffer, 1024, &read)) {
+        if (!pp::readFile(handle, buffer.data(), atMost, &read))
+            return false;
+        if (text.empty())
+            text = decoder.decode(buffer.data(), read);
+        else
+            text += decoder.decode(buffer.data(), read);
+        return true;
+    };
+    ReadPacer pacer;
+    for (;;) {
+        bool open = readSome(kReadBytes);
+        while (open && !pacer.mayPost(ReadPacer::Clock::now())) {
+            std::uint32_t available = 0;
+            if (text.size() < kMaxMergedText && pp::peekNamedPipe(handle, &available) && available > 0)
+                open = readSome(std::min(available, kReadBytes));
+            else
+                std::this_thread::sleep_for(std::min<ReadPacer::Clock::duration>(
+                    pacer.untilNextToken(ReadPacer::Clock::now()), 1ms));
+        }
+        if (!text.empty()) {
+            auto receipt = pacer.posted(ReadPacer::Clock::now());
+            outbox({"recv", std::exchange(text, {}), std::move(receipt)});
+        }
+        if (!open) {
             logger().error("pipeRX Read error, result = 0, lastError = " + std::to_string(pp::getLastError()));
             outbox({"stop", {}});
             return;
         }
-        std::string chunk = decoder.decode(buffer, read);
-        if (!chunk.empty())
-            outbox({"recv", std::move(chunk)});
-        std::this_thread::sleep_for(10ms);
     }
 }
 
