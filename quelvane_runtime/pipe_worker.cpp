@@ -21,6 +21,8 @@ constexpr std::uint32_t kReadBytes = 1u << 20;
 // Text merged into one chunk while paced; past it the worker stops reading and lets the
 // pipe hold the rest, so that a fast writer cannot grow the worker's memory without end.
 constexpr std::size_t kMaxMergedText = 8u << 20;
+// Bytes of queued lines gathered into one write.
+constexpr std::size_t kMaxBatchedWrite = 1u << 20;
 
 PipeOpened openFor(const WorkerArgs &args)
 {
@@ -86,10 +88,7 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
         std::uint32_t read = 0;
         if (!pp::readFile(handle, buffer.data(), atMost, &read))
             return false;
-        if (text.empty())
-            text = decoder.decode(buffer.data(), read);
-        else
-            text += decoder.decode(buffer.data(), read);
+        decoder.decodeAppend(buffer.data(), read, text);
         return true;
     };
     ReadPacer pacer;
@@ -120,16 +119,27 @@ void writeLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
     const pp::Handle handle = openPipe(*inbox, outbox, "pipeTX");
     if (handle < 0)
         return;
-    bool failed = false;
+    // Lines queued behind one another go out in one write: whole lines, in order, without
+    // a system call per line when the service floods the client with events.
+    std::vector<std::uint8_t> bytes;
     while (auto message = inbox->take()) {
-        if (message->event != "send" || failed)
+        if (message->event != "send")
             continue;
-        const auto bytes = utf16::encodeLE(message->text() + "\r\n");
+        bytes = utf16::encodeLineLE(message->text());
+        while (bytes.size() < kMaxBatchedWrite) {
+            auto next = inbox->tryTake();
+            if (!next)
+                break;
+            if (next->event != "send")
+                continue;
+            const auto more = utf16::encodeLineLE(next->text());
+            bytes.insert(bytes.end(), more.begin(), more.end());
+        }
         std::uint32_t written = 0;
         if (!pp::writeFile(handle, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written)) {
-            logger().error("pipeTX Failed to send data, result = 0");
+            logger().error("pipeTX Failed to send data, result = 0, lastError = " + std::to_string(pp::getLastError()));
             outbox({"stop", {}});
-            failed = true;  // lines still queued are dropped
+            return;  // lines still queued are dropped with the inbox
         }
     }
 }

@@ -13,7 +13,7 @@ void ReadPacer::refill(Clock::time_point now)
 
 bool ReadPacer::mayPost(Clock::time_point now)
 {
-    if (*m_unhandled == 0)
+    if (*m_unhandled < kFreeOnTheirWay)
         return true;
     refill(now);
     return m_tokens >= 1.0;
@@ -22,7 +22,7 @@ bool ReadPacer::mayPost(Clock::time_point now)
 std::shared_ptr<void> ReadPacer::posted(Clock::time_point now)
 {
     refill(now);
-    if (*m_unhandled > 0)
+    if (*m_unhandled >= kFreeOnTheirWay)
         m_tokens = std::max(0.0, m_tokens - 1.0);
     ++*m_unhandled;
     return std::shared_ptr<void>(nullptr, [unhandled = m_unhandled](void *) { --*unhandled; });

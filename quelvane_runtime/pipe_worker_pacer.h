@@ -5,13 +5,15 @@
 #include <memory>
 
 // Keeps the read worker from flooding the user-interface thread without taxing answers.
-// A chunk goes at once while the user-interface thread has handled every earlier one (an
-// idle or keeping-up thread is never made to wait). While it is behind, a burst of chunks
-// still goes at once, then at most one every 10 ms; the worker keeps reading meanwhile and
-// merges what arrives into the next chunk, so nothing waits in the pipe.
+// A chunk goes at once while the user-interface thread keeps up: it has at most one
+// earlier chunk still to handle (an idle or keeping-up thread is never made to wait). While it is
+// behind, a burst of chunks still goes at once, then at most one every 10 ms; the worker
+// keeps reading meanwhile and merges what arrives into the next chunk, so nothing waits
+// in the pipe.
 class ReadPacer {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr int kFreeOnTheirWay = 2;  // chunks on their way that do not count as behind
     static constexpr int kBurst = 16;
     static constexpr std::chrono::milliseconds kInterval{10};  // at most 100 chunks a second
 

@@ -84,7 +84,7 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
     }
     try {
         Reply reply = (*handler)(data);
-        outcome.line = answerLine(reqId, reply.data, std::nullopt);
+        outcome.line = answerLine(reqId, std::move(reply.data), std::nullopt);
         outcome.afterSend = std::move(reply.afterSend);
     } catch (const SimError &e) {
         m_log.info(procedure + " refused: " + e.data().dump());

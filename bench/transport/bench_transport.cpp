@@ -67,7 +67,7 @@ bool readExactly(int fd, std::vector<std::uint8_t> &buffer, std::size_t size)
 class RawPingPong {
 public:
     explicit RawPingPong(std::size_t padding)
-        : m_request(utf16::encodeLE(requestLine() + "\r\n")), m_answer(utf16::encodeLE(answerLine(padding) + "\r\n"))
+        : m_request(utf16::encodeLineLE(requestLine())), m_answer(utf16::encodeLineLE(answerLine(padding)))
     {
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds);
         m_echo = std::thread([this] {
@@ -89,14 +89,6 @@ public:
         ::write(m_fds[0], m_request.data(), m_request.size());
         readExactly(m_fds[0], m_buffer, m_answer.size());
     }
-    // Mean seconds per round trip over `count` of them.
-    double measure(int count)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < count; ++i)
-            roundTrip();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
-    }
 
 private:
     std::vector<std::uint8_t> m_request;
@@ -106,32 +98,128 @@ private:
     std::thread m_echo;
 };
 
+// The service's end at the byte level: one thread reads each request off the pipe and
+// writes the answer bytes back, as the raw ping-pong's echo does, so that what is measured
+// against the floor is the client's transport alone.
+class RawEchoHost {
+public:
+    RawEchoHost(std::size_t requestBytes, std::vector<std::uint8_t> answer) : m_answer(std::move(answer))
+    {
+        namespace pp = pipe_platform;
+        const auto link = pp::newLink();
+        m_tx = pp::createNamedPipe(Config::txPipeName(), link);
+        m_rx = pp::createNamedPipe(Config::rxPipeName(), link);
+        m_acceptTx = std::thread([this] { pp::connectNamedPipe(m_tx); });
+        m_echo = std::thread([this, requestBytes] {
+            if (!pp::connectNamedPipe(m_rx))
+                return;
+            m_acceptTx.join();
+            std::vector<std::uint8_t> buffer(requestBytes);
+            for (;;) {
+                for (std::uint32_t got = 0, n = 0; got < requestBytes; got += n) {
+                    if (!pp::readFile(m_rx, buffer.data() + got, static_cast<std::uint32_t>(requestBytes - got), &n))
+                        return;
+                }
+                std::uint32_t written = 0;
+                pp::writeFile(m_tx, m_answer.data(), static_cast<std::uint32_t>(m_answer.size()), &written);
+            }
+        });
+    }
+    ~RawEchoHost()
+    {
+        for (auto handle : {m_tx, m_rx}) {
+            pipe_platform::cancelIoEx(handle);
+            pipe_platform::closeHandle(handle);
+        }
+        m_echo.join();
+        if (m_acceptTx.joinable())
+            m_acceptTx.join();
+    }
+
+private:
+    std::vector<std::uint8_t> m_answer;
+    std::int64_t m_tx = -1;
+    std::int64_t m_rx = -1;
+    std::thread m_acceptTx;
+    std::thread m_echo;
+};
+
+// The pipes hosted in a private directory for the lifetime of the object.
+class HostedPipes {
+public:
+    HostedPipes()
+    {
+        logger().setStandardOutputEnabled(false);
+        pipe_platform::prepareNamedPipe(Config::txPipeName());
+        pipe_platform::prepareNamedPipe(Config::rxPipeName());
+    }
+    ~HostedPipes()
+    {
+        pipe_platform::releaseNamedPipe(Config::txPipeName());
+        pipe_platform::releaseNamedPipe(Config::rxPipeName());
+    }
+
+private:
+    PrivatePipeDir m_dir;
+};
+
+std::shared_ptr<RPCTransportWindows> startedClient()
+{
+    auto client = RPCTransportWindows::create();
+    client->onDisconnectFromServer([] {});
+    syncAwait(client->start());
+    return client;
+}
+
 // A host and a client transport linked in this process, each with its own workers.
 class LinkedTransports {
 public:
     LinkedTransports()
     {
-        logger().setStandardOutputEnabled(false);
-        pipe_platform::prepareNamedPipe(Config::txPipeName());
-        pipe_platform::prepareNamedPipe(Config::rxPipeName());
         host->onDisconnectFromServer([] {});
-        client->onDisconnectFromServer([] {});
         [](std::shared_ptr<RPCTransportWindows> t) -> QCoro::Task<void> { co_await t->start(); }(host);
-        syncAwait(client->start());
+        client = startedClient();
         runEventsUntil([this] { return host->isReady(); });
     }
     ~LinkedTransports()
     {
         syncAwait(client->stop());
         syncAwait(host->stop());
-        pipe_platform::releaseNamedPipe(Config::txPipeName());
-        pipe_platform::releaseNamedPipe(Config::rxPipeName());
     }
 
-    PrivatePipeDir dir;
+    HostedPipes pipes;
     std::shared_ptr<RPCTransportWindows> host = RPCTransportWindows::create(RPCTransportWindows::Role::host);
-    std::shared_ptr<RPCTransportWindows> client = RPCTransportWindows::create();
+    std::shared_ptr<RPCTransportWindows> client;
 };
+
+// Round trips through `client`, each right after one raw ping-pong of the same bytes, so
+// that both see the same machine at the same moment. Times the transport's trips only;
+// "raw_us" is the mean raw trip and "x_raw" the transport's time against it.
+void timeAgainstRaw(benchmark::State &state, RPCTransportWindows &client, std::size_t padding)
+{
+    using Clock = std::chrono::steady_clock;
+    RawPingPong raw(padding);
+    std::size_t received = 0;
+    client.onReceive([&](const std::string &) { ++received; });
+    Clock::duration rawTotal{};
+    Clock::duration transportTotal{};
+    for (auto _ : state) {
+        const auto rawStart = Clock::now();
+        raw.roundTrip();
+        const auto start = Clock::now();
+        const std::size_t target = received + 1;
+        client.send(requestLine());
+        runEventsUntil([&] { return received >= target; });
+        const auto end = Clock::now();
+        rawTotal += start - rawStart;
+        transportTotal += end - start;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const double rawEach = std::chrono::duration<double>(rawTotal).count() / state.iterations();
+    state.counters["raw_us"] = rawEach * 1e6;
+    state.counters["x_raw"] = std::chrono::duration<double>(transportTotal).count() / state.iterations() / rawEach;
+    state.SetLabel(std::to_string(padding) + " byte answer");
+}
 
 void BM_RawSocketRoundTrip(benchmark::State &state)
 {
@@ -142,30 +230,29 @@ void BM_RawSocketRoundTrip(benchmark::State &state)
 }
 BENCHMARK(BM_RawSocketRoundTrip)->Arg(16)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
-// One line each way through both transports; "x_raw" is the time against the raw
-// ping-pong of the same bytes, measured in this run.
+// The client's transport against a service that answers at the byte level.
 void BM_TransportRoundTrip(benchmark::State &state)
 {
     const auto padding = static_cast<std::size_t>(state.range(0));
-    const double raw = RawPingPong(padding).measure(2000);
+    HostedPipes pipes;
+    RawEchoHost echo(utf16::encodeLineLE(requestLine()).size(), utf16::encodeLineLE(answerLine(padding)));
+    auto client = startedClient();
+    timeAgainstRaw(state, *client, padding);
+    syncAwait(client->stop());
+}
+BENCHMARK(BM_TransportRoundTrip)->Arg(16)->Arg(4096)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Both ends through the transport (the stand-in service's host and the client), both in
+// this process and on its one event loop.
+void BM_LinkedTransportsRoundTrip(benchmark::State &state)
+{
+    const auto padding = static_cast<std::size_t>(state.range(0));
     LinkedTransports link;
     const std::string answer = answerLine(padding);
     link.host->onReceive([&](const std::string &) { link.host->send(answer); });
-    std::size_t received = 0;
-    link.client->onReceive([&](const std::string &) { ++received; });
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const std::size_t target = received + 1;
-        link.client->send(requestLine());
-        runEventsUntil([&] { return received >= target; });
-    }
-    const double each =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-    state.counters["raw_us"] = raw * 1e6;
-    state.counters["x_raw"] = each / raw;
-    state.SetLabel(std::to_string(padding) + " byte answer");
+    timeAgainstRaw(state, *link.client, padding);
 }
-BENCHMARK(BM_TransportRoundTrip)->Arg(16)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinkedTransportsRoundTrip)->Arg(16)->Arg(4096)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One 5 MB line from the service to the client.
 void BM_TransportLongLine(benchmark::State &state)
@@ -280,6 +367,17 @@ void BM_Utf16Decode(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_Utf16Decode)->Unit(benchmark::kMillisecond);
+
+void BM_Utf16Encode(benchmark::State &state)
+{
+    const std::string text = std::string(1 << 20, 'a') + "zażółć";
+    for (auto _ : state) {
+        auto bytes = utf16::encodeLE(text);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Utf16Encode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

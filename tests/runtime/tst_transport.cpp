@@ -510,18 +510,19 @@ void TransportTest::readPacerHoldsBackOnlyAThreadThatIsBehind()
     using namespace std::chrono_literals;
     const auto t0 = ReadPacer::Clock::now();
     {
-        // A thread that handles each chunk before the next is read is never held back.
+        // A thread that keeps up (one chunk on its way at most) is never held back.
         ReadPacer pacer(t0);
+        auto onItsWay = pacer.posted(t0);
         for (int i = 0; i < 1000; ++i) {
             QVERIFY(pacer.mayPost(t0));
-            pacer.posted(t0);  // the receipt is let go at once: handled
+            onItsWay = pacer.posted(t0);  // the earlier one is handled as this one goes
         }
     }
     {
         // Behind: a burst goes at once, then one chunk per interval.
         ReadPacer pacer(t0);
         std::vector<std::shared_ptr<void>> unhandled;
-        for (int i = 0; i < ReadPacer::kBurst + 1; ++i) {
+        for (int i = 0; i < ReadPacer::kFreeOnTheirWay + ReadPacer::kBurst; ++i) {
             QVERIFY(pacer.mayPost(t0));
             unhandled.push_back(pacer.posted(t0));
         }
