@@ -1,5 +1,18 @@
 #include "quelvane_runtime/line_splitter.h"
 
+void LineSplitter::append(const std::string &chunk, std::size_t from, std::size_t count)
+{
+    if (m_dropping)
+        return;
+    if (m_partial.size() + count > m_maxLineLength) {
+        m_dropping = true;
+        ++m_dropped;
+        std::string().swap(m_partial);  // give the memory back, not just the length
+        return;
+    }
+    m_partial.append(chunk, from, count);
+}
+
 std::vector<std::string> LineSplitter::feed(const std::string &chunk)
 {
     std::vector<std::string> lines;
@@ -12,8 +25,11 @@ std::vector<std::string> LineSplitter::feed(const std::string &chunk)
         const char c = chunk[i];
         if (c != '\n' && c != '\r')
             continue;
-        m_partial.append(chunk, start, i - start);
-        lines.push_back(std::move(m_partial));
+        append(chunk, start, i - start);
+        if (m_dropping)
+            m_dropping = false;
+        else
+            lines.push_back(std::move(m_partial));
         m_partial.clear();
         if (c == '\r') {
             if (i + 1 < chunk.size()) {
@@ -25,6 +41,6 @@ std::vector<std::string> LineSplitter::feed(const std::string &chunk)
         }
         start = i + 1;
     }
-    m_partial.append(chunk, start, std::string::npos);
+    append(chunk, start, chunk.size() - start);
     return lines;
 }

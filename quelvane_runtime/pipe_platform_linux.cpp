@@ -1,21 +1,26 @@
-#include "quelvane_runtime/pipe_platform.h"
-
+// The Linux pipe layer, client role and blocking I/O. The host role (listeners, the hosting
+// lock and the pairing of a client's two connections) is in pipe_platform_linux_host.cpp.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <map>
-#include <memory>
-#include <mutex>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_platform_linux_registry.h"
+
 namespace pipe_platform {
+namespace linux_detail {
 namespace {
 
 thread_local std::uint32_t lastError = 0;
+thread_local std::optional<std::uint32_t> lastPeerUid;
 
 std::uint32_t toWin32Error(int err)
 {
@@ -31,10 +36,34 @@ std::uint32_t toWin32Error(int err)
         return ERROR_BROKEN_PIPE;
     case EBADF:
         return ERROR_INVALID_HANDLE;
+    case ECANCELED:
+        return ERROR_OPERATION_ABORTED;
     default:
-        return 0x20000000u | static_cast<std::uint32_t>(err); // customer bit: a POSIX errno
+        return SYSTEM_ERROR_BIT | static_cast<std::uint32_t>(err);
     }
 }
+
+// The owner of the socket file, or of its directory when the file cannot be seen: the user
+// a client was refused for when it may not even open the socket.
+std::optional<std::uint32_t> ownerOf(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return st.st_uid;
+    const auto slash = path.find_last_of('/');
+    if (slash != std::string::npos && ::stat(path.substr(0, slash).c_str(), &st) == 0)
+        return st.st_uid;
+    return std::nullopt;
+}
+
+// End of stream on a read: the peer left, unless our own cancel shut the socket.
+bool endOfStream(Handle handle)
+{
+    lastError = lookup(handle) ? ERROR_BROKEN_PIPE : ERROR_OPERATION_ABORTED;
+    return false;
+}
+
+}  // namespace
 
 bool fail(int err)
 {
@@ -42,56 +71,57 @@ bool fail(int err)
     return false;
 }
 
-// One listening socket per hosted pipe path, shared by every instance of that pipe in this
-// process; it lives until releaseNamedPipe or process exit.
-struct Listener {
-    int fd = -1;
-    std::string path;
-    ino_t inode = 0;
-    ~Listener()
-    {
+void setLastError(std::uint32_t error) { lastError = error; }
+
+Listener::~Listener()
+{
+    ::close(fd);
+    if (lockFd >= 0)
+        ::close(lockFd);
+    if (!retired)
+        unlinkIfOurs();
+    for (const auto &connection : pending)
+        ::close(connection.fd);
+}
+
+void Listener::retire()
+{
+    retired = true;
+    ::shutdown(fd, SHUT_RDWR);
+    unlinkIfOurs();
+    for (const auto &connection : pending)
+        ::close(connection.fd);  // refused: the client sees its pipe end
+    pending.clear();
+    ::close(lockFd);
+    lockFd = -1;
+}
+
+void Listener::unlinkIfOurs() const
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && st.st_ino == inode)
+        ::unlink(path.c_str());
+}
+
+PipeObject::~PipeObject()
+{
+    if (fd >= 0)
         ::close(fd);
-        unlinkIfOurs();
-    }
-    // Ends hosting at once: the socket file goes, and a worker blocked in accept() on this
-    // listener wakes up instead of taking the next host's clients.
-    void retire()
-    {
-        ::shutdown(fd, SHUT_RDWR);
-        unlinkIfOurs();
-    }
-    // Remove the socket file only while it is still ours: a newer host may own the path.
-    void unlinkIfOurs() const
-    {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && st.st_ino == inode)
-            ::unlink(path.c_str());
-    }
-};
+    if (wakeFd >= 0)
+        ::close(wakeFd);
+}
 
-// A handle's socket. The descriptor is closed only when the last user lets go, so a worker
-// still inside read() never sees its descriptor number reused by another socket.
-struct PipeObject {
-    int fd = -1;
-    std::shared_ptr<Listener> listener; // host role only
-    bool cancelled = false;             // guarded by the registry mutex
-    ~PipeObject()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-struct Registry {
-    std::mutex mutex;
-    Handle nextHandle = 1;
-    std::map<Handle, std::shared_ptr<PipeObject>> objects;
-    std::map<std::string, std::shared_ptr<Listener>> listeners;
-};
+void PipeObject::wake() const
+{
+    if (wakeFd < 0)
+        return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto written = ::write(wakeFd, &one, sizeof one);
+}
 
 Registry &registry()
 {
-    static auto *r = new Registry; // never destroyed: workers may outlive static destruction
+    static auto *r = new Registry;  // never destroyed: workers may outlive static destruction
     return *r;
 }
 
@@ -112,12 +142,6 @@ Handle add(std::shared_ptr<PipeObject> object)
     Handle h = r.nextHandle++;
     r.objects.emplace(h, std::move(object));
     return h;
-}
-
-std::string leafName(const std::string &pipeName)
-{
-    auto pos = pipeName.find_last_of("\\/");
-    return pos == std::string::npos ? pipeName : pipeName.substr(pos + 1);
 }
 
 bool fillAddress(const std::string &path, sockaddr_un &addr)
@@ -149,81 +173,28 @@ int connectTo(const std::string &path)
     return fd;
 }
 
-// Only a peer running as this user (or the system's own service account) may sit on the
-// other end of a pipe.
-bool peerIsTrusted(int fd)
+bool peerCredentials(int fd, uid_t &uid, pid_t &pid)
 {
     ucred cred{};
     socklen_t len = sizeof cred;
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
         return false;
-    return cred.uid == ::getuid() || cred.uid == 0;
-}
-
-bool ensurePrivateDirectory(const std::string &dir)
-{
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
-        errno = EACCES;
-        return false;
-    }
-    if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0)
-        return false;
+    uid = cred.uid;
+    pid = cred.pid;
     return true;
 }
 
-std::shared_ptr<Listener> listenerFor(const std::string &path)
-{
-    auto &r = registry();
-    {
-        std::lock_guard lock(r.mutex);
-        auto it = r.listeners.find(path);
-        if (it != r.listeners.end())
-            return it->second;
-    }
-    auto slash = path.find_last_of('/');
-    if (!ensurePrivateDirectory(path.substr(0, slash)))
-        return nullptr;
-    // A socket file left by a host that died is removed; a live host keeps its pipe.
-    int probe = connectTo(path);
-    if (probe >= 0) {
-        ::close(probe);
-        errno = EADDRINUSE;
-        return nullptr;
-    }
-    ::unlink(path.c_str());
+bool isTrustedUid(uid_t uid) { return uid == ::getuid() || uid == 0; }
 
-    sockaddr_un addr;
-    if (!fillAddress(path, addr)) {
-        errno = ENAMETOOLONG;
-        return nullptr;
-    }
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return nullptr;
-    mode_t old = ::umask(077);
-    int rc = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    ::umask(old);
-    if (rc != 0 || ::chmod(path.c_str(), 0600) != 0 || ::listen(fd, 4) != 0) {
-        int err = errno;
-        ::close(fd);
-        errno = err;
-        return nullptr;
-    }
-    auto listener = std::make_shared<Listener>();
-    listener->fd = fd;
-    listener->path = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0)
-        listener->inode = st.st_ino;
-    std::lock_guard lock(r.mutex);
-    r.listeners[path] = listener;
-    return listener;
+bool hasHungUp(int fd)
+{
+    pollfd p{fd, POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-} // namespace
+}  // namespace linux_detail
+
+using namespace linux_detail;
 
 std::string pipeDirectory()
 {
@@ -236,27 +207,27 @@ std::string pipeDirectory()
 
 std::string socketPath(const std::string &pipeName)
 {
-    return pipeDirectory() + "/" + leafName(pipeName);
-}
-
-bool isPipeHosted(const std::string &pipeName)
-{
-    int fd = connectTo(socketPath(pipeName));
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    const auto pos = pipeName.find_last_of("\\/");
+    return pipeDirectory() + "/" + (pos == std::string::npos ? pipeName : pipeName.substr(pos + 1));
 }
 
 Handle createFile(const std::string &pipeName)
 {
-    int fd = connectTo(socketPath(pipeName));
+    lastPeerUid.reset();
+    const std::string path = socketPath(pipeName);
+    int fd = connectTo(path);
     if (fd < 0) {
-        fail(errno);
+        const int err = errno;
+        if (err == EACCES || err == EPERM)
+            lastPeerUid = ownerOf(path);
+        fail(err);
         return INVALID_HANDLE_VALUE;
     }
-    if (!peerIsTrusted(fd)) {
+    uid_t uid = 0;
+    pid_t pid = 0;
+    if (!peerCredentials(fd, uid, pid) || !isTrustedUid(uid)) {
         ::close(fd);
+        lastPeerUid = uid;
         fail(EACCES);
         return INVALID_HANDLE_VALUE;
     }
@@ -265,70 +236,44 @@ Handle createFile(const std::string &pipeName)
     return add(std::move(object));
 }
 
-Handle createNamedPipe(const std::string &pipeName)
-{
-    auto listener = listenerFor(socketPath(pipeName));
-    if (!listener) {
-        fail(errno);
-        return INVALID_HANDLE_VALUE;
-    }
-    auto object = std::make_shared<PipeObject>();
-    object->listener = std::move(listener);
-    return add(std::move(object));
-}
-
-bool prepareNamedPipe(const std::string &pipeName)
-{
-    if (!listenerFor(socketPath(pipeName)))
-        return fail(errno);
-    return true;
-}
-
-bool connectNamedPipe(Handle handle)
-{
-    auto object = lookup(handle);
-    if (!object || !object->listener)
-        return fail(EBADF);
-    for (;;) {
-        int fd = ::accept4(object->listener->fd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        if (!peerIsTrusted(fd)) {
-            ::close(fd);
-            continue;
-        }
-        auto &r = registry();
-        std::lock_guard lock(r.mutex);
-        if (object->cancelled) {
-            ::close(fd);
-            return fail(EBADF);
-        }
-        object->fd = fd;
-        return true;
-    }
-}
+std::optional<std::uint32_t> getLastPeerUid() { return lastPeerUid; }
 
 bool readFile(Handle handle, void *buffer, std::uint32_t toRead, std::uint32_t *bytesRead)
 {
     *bytesRead = 0;
-    auto object = lookup(handle);
+    std::shared_ptr<PipeObject> object;
+    std::shared_ptr<PipeObject> partner;
+    {
+        auto &r = registry();
+        std::lock_guard lock(r.mutex);
+        auto it = r.objects.find(handle);
+        if (it != r.objects.end() && !it->second->cancelled) {
+            object = it->second;
+            partner = object->partner.lock();
+        }
+    }
     if (!object || object->fd < 0)
         return fail(EBADF);
     for (;;) {
-        ssize_t n = ::recv(object->fd, buffer, toRead, 0);
+        pollfd fds[2] = {{object->fd, POLLIN, 0}, {partner ? partner->fd : -1, POLLRDHUP, 0}};
+        if (::poll(fds, partner ? 2 : 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (partner && (fds[1].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)))
+            return endOfStream(handle);
+        if (fds[0].revents == 0)
+            continue;
+        const ssize_t n = ::recv(object->fd, buffer, toRead, MSG_DONTWAIT);
         if (n > 0) {
             *bytesRead = static_cast<std::uint32_t>(n);
             return true;
         }
-        if (n < 0 && errno == EINTR)
+        if (n == 0)
+            return endOfStream(handle);
+        if (errno == EINTR || errno == EAGAIN)
             continue;
-        if (n == 0) {
-            lastError = lookup(handle) ? ERROR_BROKEN_PIPE : ERROR_OPERATION_ABORTED;
-            return false;
-        }
         return fail(errno);
     }
 }
@@ -355,6 +300,21 @@ bool writeFile(Handle handle, const void *buffer, std::uint32_t toWrite, std::ui
     return true;
 }
 
+bool peekNamedPipe(Handle handle, std::uint32_t *totalBytesAvailable)
+{
+    *totalBytesAvailable = 0;
+    auto object = lookup(handle);
+    if (!object || object->fd < 0)
+        return fail(EBADF);
+    int available = 0;
+    if (::ioctl(object->fd, FIONREAD, &available) != 0)
+        return fail(errno);
+    if (available == 0 && hasHungUp(object->fd))
+        return endOfStream(handle);
+    *totalBytesAvailable = static_cast<std::uint32_t>(available);
+    return true;
+}
+
 bool cancelIoEx(Handle handle)
 {
     auto &r = registry();
@@ -366,13 +326,7 @@ bool cancelIoEx(Handle handle)
     object.cancelled = true;
     if (object.fd >= 0)
         ::shutdown(object.fd, SHUT_RDWR);
-    // A host still waiting for its client is woken by a connection of our own; the accept
-    // loop sees the cancel and drops it.
-    if (object.fd < 0 && object.listener) {
-        int wake = connectTo(object.listener->path);
-        if (wake >= 0)
-            ::close(wake);
-    }
+    object.wake();  // a host still waiting for its client
     return true;
 }
 
@@ -390,36 +344,20 @@ bool disconnectNamedPipe(Handle handle)
 
 bool closeHandle(Handle handle)
 {
-    std::shared_ptr<PipeObject> object;
-    {
-        auto &r = registry();
-        std::lock_guard lock(r.mutex);
-        auto it = r.objects.find(handle);
-        if (it == r.objects.end())
-            return fail(EBADF);
-        object = std::move(it->second);
-        r.objects.erase(it);
-        object->cancelled = true;
-        if (object->fd >= 0)
-            ::shutdown(object->fd, SHUT_RDWR);
-    }
-    return true; // the descriptor closes when the last worker lets go of it
-}
-
-std::uint32_t getLastError()
-{
-    return lastError;
-}
-
-void releaseNamedPipe(const std::string &pipeName)
-{
     auto &r = registry();
     std::lock_guard lock(r.mutex);
-    auto it = r.listeners.find(socketPath(pipeName));
-    if (it == r.listeners.end())
-        return;
-    it->second->retire();
-    r.listeners.erase(it);
+    auto it = r.objects.find(handle);
+    if (it == r.objects.end())
+        return fail(EBADF);
+    auto object = std::move(it->second);
+    r.objects.erase(it);
+    object->cancelled = true;
+    if (object->fd >= 0)
+        ::shutdown(object->fd, SHUT_RDWR);
+    object->wake();
+    return true;  // the descriptor closes when the last worker lets go of it
 }
 
-} // namespace pipe_platform
+std::uint32_t getLastError() { return lastError; }
+
+}  // namespace pipe_platform

@@ -1,10 +1,12 @@
 #include "quelvane_runtime/pipe_worker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_worker_pacer.h"
 #include "quelvane_runtime/utf16_codec.h"
 
 using namespace std::chrono_literals;
@@ -13,6 +15,31 @@ namespace pp = pipe_platform;
 namespace {
 
 using Inbox = WorkerInbox<WorkerMessage>;
+
+// A read takes whatever has arrived, up to this much.
+constexpr std::uint32_t kReadBytes = 1u << 20;
+// Text merged into one chunk while paced; past it the worker stops reading and lets the
+// pipe hold the rest, so that a fast writer cannot grow the worker's memory without end.
+constexpr std::size_t kMaxMergedText = 8u << 20;
+// Bytes of queued lines gathered into one write.
+constexpr std::size_t kMaxBatchedWrite = 1u << 20;
+
+PipeOpened openFor(const WorkerArgs &args)
+{
+    PipeOpened opened;
+    opened.handle = args.create ? pp::createNamedPipe(args.pipeName, args.link) : pp::createFile(args.pipeName);
+    if (opened.handle == pp::INVALID_HANDLE_VALUE) {
+        opened.errorNumber = pp::getLastError();
+        opened.peerUid = args.create ? std::nullopt : pp::getLastPeerUid();
+        std::string details = ", lastError = " + std::to_string(opened.errorNumber);
+        if (opened.peerUid)
+            details += ", peer uid = " + std::to_string(*opened.peerUid);
+        logger().error(std::string(args.create ? "Failed to create pipe instance, result = "
+                                               : "Failed to CreateFile, result = ") +
+                       std::to_string(opened.handle) + details);
+    }
+    return opened;
+}
 
 // Steps shared by both workers: wait for "args", open or create the pipe, report
 // "started", wait for the peer, report "ready". Returns the handle, or -1 when the worker
@@ -27,20 +54,18 @@ pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, const char *
     } while (first->event != "args");
     const auto args = std::get<WorkerArgs>(first->payload);
 
-    const pp::Handle handle = args.create ? pp::createNamedPipe(args.pipeName) : pp::createFile(args.pipeName);
-    if (handle == pp::INVALID_HANDLE_VALUE)
-        logger().error(std::string(args.create ? "Failed to create pipe instance, result = "
-                                               : "Failed to CreateFile, result = ") +
-                       std::to_string(handle));
+    const PipeOpened opened = openFor(args);
+    const pp::Handle handle = opened.handle;
     logger().debug(std::string(tag) + " = " + std::to_string(handle) + ", name = " + args.pipeName);
-    outbox({"started", std::int64_t{handle}});
+    outbox({"started", opened});
     if (handle == pp::INVALID_HANDLE_VALUE) {
         outbox({"error", {}});
         return -1;
     }
     if (args.create) {
         if (!pp::connectNamedPipe(handle)) {
-            logger().error(std::string(tag) + " Failed to ConnectNamedPipe, result = 0");
+            logger().error(std::string(tag) + " Failed to ConnectNamedPipe, result = 0, lastError = " +
+                           std::to_string(pp::getLastError()));
             outbox({"error", {}});
             return -1;
         }
@@ -57,18 +82,35 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
     if (handle < 0)
         return;
     utf16::StreamDecoder decoder;
-    std::uint8_t buffer[2048];
-    for (;;) {
+    std::vector<std::uint8_t> buffer(kReadBytes);
+    std::string text;  // decoded, not yet handed over
+    auto readSome = [&](std::uint32_t atMost) {
         std::uint32_t read = 0;
-        if (!pp::readFile(handle, buffer, 1024, &read)) {
+        if (!pp::readFile(handle, buffer.data(), atMost, &read))
+            return false;
+        decoder.decodeAppend(buffer.data(), read, text);
+        return true;
+    };
+    ReadPacer pacer;
+    for (;;) {
+        bool open = readSome(kReadBytes);
+        while (open && !pacer.mayPost(ReadPacer::Clock::now())) {
+            std::uint32_t available = 0;
+            if (text.size() < kMaxMergedText && pp::peekNamedPipe(handle, &available) && available > 0)
+                open = readSome(std::min(available, kReadBytes));
+            else
+                std::this_thread::sleep_for(std::min<ReadPacer::Clock::duration>(
+                    pacer.untilNextToken(ReadPacer::Clock::now()), 1ms));
+        }
+        if (!text.empty()) {
+            auto receipt = pacer.posted(ReadPacer::Clock::now());
+            outbox({"recv", std::exchange(text, {}), std::move(receipt)});
+        }
+        if (!open) {
             logger().error("pipeRX Read error, result = 0, lastError = " + std::to_string(pp::getLastError()));
             outbox({"stop", {}});
             return;
         }
-        std::string chunk = decoder.decode(buffer, read);
-        if (!chunk.empty())
-            outbox({"recv", std::move(chunk)});
-        std::this_thread::sleep_for(10ms);
     }
 }
 
@@ -77,16 +119,27 @@ void writeLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
     const pp::Handle handle = openPipe(*inbox, outbox, "pipeTX");
     if (handle < 0)
         return;
-    bool failed = false;
+    // Lines queued behind one another go out in one write: whole lines, in order, without
+    // a system call per line when the service floods the client with events.
+    std::vector<std::uint8_t> bytes;
     while (auto message = inbox->take()) {
-        if (message->event != "send" || failed)
+        if (message->event != "send")
             continue;
-        const auto bytes = utf16::encodeLE(message->text() + "\r\n");
+        bytes = utf16::encodeLineLE(message->text());
+        while (bytes.size() < kMaxBatchedWrite) {
+            auto next = inbox->tryTake();
+            if (!next)
+                break;
+            if (next->event != "send")
+                continue;
+            const auto more = utf16::encodeLineLE(next->text());
+            bytes.insert(bytes.end(), more.begin(), more.end());
+        }
         std::uint32_t written = 0;
         if (!pp::writeFile(handle, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written)) {
-            logger().error("pipeTX Failed to send data, result = 0");
+            logger().error("pipeTX Failed to send data, result = 0, lastError = " + std::to_string(pp::getLastError()));
             outbox({"stop", {}});
-            failed = true;  // lines still queued are dropped
+            return;  // lines still queued are dropped with the inbox
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "quelvane_runtime/rpc_desktop_windows.h"
 
+#include <atomic>
+
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
@@ -9,11 +11,26 @@ namespace pp = pipe_platform;
 
 namespace {
 
+std::atomic<std::size_t> maxLineLength{kMaxLineLength};
+
 void closePipe(std::int64_t handle)
 {
     pp::cancelIoEx(handle);
     pp::disconnectNamedPipe(handle);
     pp::closeHandle(handle);
+}
+
+RPCTransportConnectError connectErrorFor(const PipeOpened &failure)
+{
+    using Reason = RPCTransportConnectError::Reason;
+    switch (failure.errorNumber) {
+    case pp::ERROR_FILE_NOT_FOUND:
+        return RPCTransportConnectError(Reason::noService, failure.errorNumber);
+    case pp::ERROR_ACCESS_DENIED:
+        return RPCTransportConnectError(Reason::refusedPeer, failure.errorNumber, failure.peerUid);
+    default:
+        return RPCTransportConnectError(Reason::other, failure.errorNumber, failure.peerUid);
+    }
 }
 
 }  // namespace
@@ -23,6 +40,13 @@ std::shared_ptr<RPCTransport> getRPCTransportCurrentPlatform() { return RPCTrans
 std::shared_ptr<RPCTransportWindows> RPCTransportWindows::create(Role role, Poster poster)
 {
     return std::shared_ptr<RPCTransportWindows>(new RPCTransportWindows(role, std::move(poster)));
+}
+
+void RPCTransportWindows::overrideMaxLineLengthForTests(std::size_t length) { maxLineLength = length; }
+
+RPCTransportWindows::RPCTransportWindows(Role role, Poster poster)
+    : m_role(role), m_poster(std::move(poster)), m_splitter(maxLineLength)
+{
 }
 
 RPCTransportWindows::~RPCTransportWindows()
@@ -67,26 +91,26 @@ QCoro::Task<void> RPCTransportWindows::start()
     const bool create = m_role == Role::host;
     const auto tx = Config::txPipeName();
     const auto rx = Config::rxPipeName();
+    const std::uint64_t link = create ? pp::newLink() : 0;
     m_workers[read] = PipeWorker::spawnPipeThreadRead(outboxFor(read));
     m_workers[write] = PipeWorker::spawnPipeThreadWrite(outboxFor(write));
-    m_workers[read]->post({"args", WorkerArgs{create, create ? rx : tx}});
-    m_workers[write]->post({"args", WorkerArgs{create, create ? tx : rx}});
+    m_workers[read]->post({"args", WorkerArgs{create, create ? rx : tx, link}});
+    m_workers[write]->post({"args", WorkerArgs{create, create ? tx : rx, link}});
 
-    if (!co_await outcome)
-        throw RPCTransportConnectError();
+    co_await outcome;  // throws the connect error of a failed start
 }
 
 void RPCTransportWindows::onWorkerMessage(Side side, const WorkerMessage &message)
 {
     const auto &event = message.event;
     if (event == "started") {
-        m_started[side] = message.handle();
+        m_started[side] = std::get<PipeOpened>(message.payload);
         if (m_started[read] && m_started[write])
             onStarted();
     } else if (event == "error") {
         if (!m_stopRequested)
             notifyDisconnect();
-        if (m_started[side] && *m_started[side] >= 1)
+        if (m_started[side] && m_started[side]->handle >= 1)
             failOpening();  // the host's wait for its client failed
     } else if (event == "ready") {
         m_ready[side] = message.handle();
@@ -102,23 +126,32 @@ void RPCTransportWindows::onWorkerMessage(Side side, const WorkerMessage &messag
 void RPCTransportWindows::onStarted()
 {
     logger().debug("RPCTransportWindows: Started");
-    if (*m_started[read] < 1 || *m_started[write] < 1)
-        failOpening();
+    for (int side : {read, write}) {
+        if (m_started[side]->handle < 1) {
+            failOpening(std::make_exception_ptr(connectErrorFor(*m_started[side])));
+            return;
+        }
+    }
 }
 
-void RPCTransportWindows::failOpening()
+void RPCTransportWindows::failOpening(std::exception_ptr error)
 {
     if (m_ended)
         return;
     m_ended = true;
     stopWorkers();
     for (int side : {read, write}) {
-        if (m_started[side] && *m_started[side] >= 1)
-            closePipe(*m_started[side]);
+        if (m_started[side] && m_started[side]->handle >= 1)
+            closePipe(m_started[side]->handle);
     }
     m_handles.clear();
-    if (m_startOutcome && !m_startOutcome->isCompleted())
-        m_startOutcome->complete(false);
+    m_earlyChunks.clear();
+    if (m_startOutcome && !m_startOutcome->isCompleted()) {
+        if (!error)
+            error = std::make_exception_ptr(
+                RPCTransportConnectError(RPCTransportConnectError::Reason::other, pp::ERROR_OPERATION_ABORTED));
+        m_startOutcome->fail(error);
+    }
 }
 
 void RPCTransportWindows::onReady()
@@ -133,14 +166,29 @@ void RPCTransportWindows::onReady()
         return;
     }
     m_sendingWorker = m_workers[write].get();
+    if (m_readyCallback)
+        m_readyCallback();
     m_startOutcome->complete(true);
+    // What the peer wrote the moment the link came up is delivered now, in order, after
+    // everyone has learned that the link is up.
+    for (const auto &chunk : std::exchange(m_earlyChunks, {}))
+        onChunk(chunk);
 }
 
 void RPCTransportWindows::onChunk(const std::string &chunk)
 {
     if (m_ended)
         return;
-    for (auto &line : m_splitter.feed(chunk)) {
+    if (!m_sendingWorker) {
+        m_earlyChunks.push_back(chunk);
+        return;
+    }
+    const std::size_t droppedBefore = m_splitter.droppedLines();
+    const auto lines = m_splitter.feed(chunk);
+    if (m_splitter.droppedLines() != droppedBefore)
+        logger().warning("RPCTransportWindows: a line longer than " + std::to_string(maxLineLength) +
+                         " bytes was dropped");
+    for (const auto &line : lines) {
         if (m_receivers.empty()) {
             logger().error("RPCTransportWindows: onReceive is not yet called");
             continue;
@@ -208,8 +256,8 @@ QCoro::Task<void> RPCTransportWindows::stop()
     if (m_startOutcome && !m_startOutcome->isCompleted()) {
         // Still opening: wake a host blocked waiting for its client.
         for (int side : {read, write}) {
-            if (m_started[side] && *m_started[side] >= 1 && !m_ready[side])
-                pp::cancelIoEx(*m_started[side]);
+            if (m_started[side] && m_started[side]->handle >= 1 && !m_ready[side])
+                pp::cancelIoEx(m_started[side]->handle);
         }
     }
     co_return;

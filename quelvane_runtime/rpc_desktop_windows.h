@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,17 +29,24 @@ public:
     QCoro::Task<void> stop() override;
 
     bool isReady() const { return m_sendingWorker != nullptr; }
+    // Called the moment both pipes are connected, before any received line is handed to
+    // the receivers: a host marks itself linked here, so that its answer to a request that
+    // came with the link is not dropped.
+    void onReady(std::function<void()> callback) { m_readyCallback = std::move(callback); }
+
+    // Lets tests lower the line-length limit of transports created from now on.
+    static void overrideMaxLineLengthForTests(std::size_t maxLineLength);
 
 private:
     enum Side { read = 0, write = 1 };
 
-    RPCTransportWindows(Role role, Poster poster) : m_role(role), m_poster(std::move(poster)) {}
+    RPCTransportWindows(Role role, Poster poster);
     PipeWorker::Outbox outboxFor(Side side);
     void onWorkerMessage(Side side, const WorkerMessage &message);
     void onStarted();
     void onReady();
     void onChunk(const std::string &chunk);
-    void failOpening();
+    void failOpening(std::exception_ptr error = nullptr);
     void endLink();
     void cancelAllBlockingIo();
     void stopWorkers();
@@ -48,13 +56,15 @@ private:
     Poster m_poster;
     std::vector<std::function<void(const std::string &)>> m_receivers;
     std::function<void()> m_disconnectCallback;
+    std::function<void()> m_readyCallback;
     LineSplitter m_splitter;
+    std::vector<std::string> m_earlyChunks;  // received before both pipes were ready
     std::vector<std::int64_t> m_handles;  // read first, then write; empty until ready
     std::array<std::unique_ptr<PipeWorker>, 2> m_workers;
-    std::array<std::optional<std::int64_t>, 2> m_started;
+    std::array<std::optional<PipeOpened>, 2> m_started;
     std::array<std::optional<std::int64_t>, 2> m_ready;
     PipeWorker *m_sendingWorker = nullptr;
-    std::optional<Completer<bool>> m_startOutcome;
+    std::optional<Completer<bool>> m_startOutcome;  // false never: a failed start carries its error
     bool m_stopRequested = false;
     bool m_ended = false;
 };

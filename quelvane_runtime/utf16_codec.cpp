@@ -42,88 +42,128 @@ char32_t nextCodePoint(const std::string &s, std::size_t &i)
     return cp;
 }
 
-void pushUnit(std::uint16_t unit, std::vector<std::uint8_t> &out)
+std::uint8_t *putUnit(std::uint16_t unit, std::uint8_t *p)
 {
-    out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(unit >> 8));
+    p[0] = static_cast<std::uint8_t>(unit & 0xFF);
+    p[1] = static_cast<std::uint8_t>(unit >> 8);
+    return p + 2;
+}
+
+char *putUtf8(char32_t cp, char *p)
+{
+    if (cp < 0x80) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (cp >> 18));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return p;
 }
 
 }  // namespace
 
 void appendUtf8(char32_t cp, std::string &out)
 {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(putUtf8(cp, bytes) - bytes));
 }
 
 std::vector<std::uint8_t> encodeLE(const std::string &utf8)
 {
+    // Every UTF-8 sequence (or invalid byte) becomes at most two bytes per byte it takes;
+    // the room for a line's terminator saves encodeLineLE a copy.
     std::vector<std::uint8_t> out;
-    out.reserve(utf8.size() * 2);
+    out.reserve(utf8.size() * 2 + 4);
+    out.resize(utf8.size() * 2);
+    std::uint8_t *p = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {  // the common case, without the general decoding
+            p[0] = byte;
+            p[1] = 0;
+            p += 2;
+            ++i;
+            continue;
+        }
         char32_t cp = nextCodePoint(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            pushUnit(static_cast<std::uint16_t>(0xD800 + (cp >> 10)), out);
-            pushUnit(static_cast<std::uint16_t>(0xDC00 + (cp & 0x3FF)), out);
+            p = putUnit(static_cast<std::uint16_t>(0xD800 + (cp >> 10)), p);
+            p = putUnit(static_cast<std::uint16_t>(0xDC00 + (cp & 0x3FF)), p);
         } else {
-            pushUnit(static_cast<std::uint16_t>(cp), out);
+            p = putUnit(static_cast<std::uint16_t>(cp), p);
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
-void StreamDecoder::emitUnit(std::uint16_t unit, std::string &out)
+char *StreamDecoder::emitUnit(std::uint16_t unit, char *p)
 {
     if (m_highSurrogate != 0) {
         if (isLow(unit)) {
             char32_t cp = 0x10000 + ((char32_t(m_highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
             m_highSurrogate = 0;
-            appendUtf8(cp, out);
-            return;
+            return putUtf8(cp, p);
         }
         m_highSurrogate = 0;
-        appendUtf8(kReplacement, out);  // a high surrogate without its partner
+        p = putUtf8(kReplacement, p);  // a high surrogate without its partner
     }
     if (isHigh(unit)) {
         m_highSurrogate = unit;
-    } else if (isLow(unit)) {
-        appendUtf8(kReplacement, out);
-    } else {
-        appendUtf8(unit, out);
+        return p;
     }
+    return putUtf8(isLow(unit) ? kReplacement : unit, p);
 }
 
 std::string StreamDecoder::decode(const std::uint8_t *data, std::size_t size)
 {
     std::string out;
-    out.reserve(size);
+    decodeAppend(data, size, out);
+    return out;
+}
+
+void StreamDecoder::decodeAppend(const std::uint8_t *data, std::size_t size, std::string &out)
+{
+    // At most three UTF-8 bytes per code unit, with room for a unit carried over and the
+    // replacement of a lone surrogate.
+    const std::size_t start = out.size();
+    out.resize(start + (size / 2 + 2) * 3);
+    char *p = out.data() + start;
     std::size_t i = 0;
     if (m_hasByte && size > 0) {
-        emitUnit(static_cast<std::uint16_t>(m_byte | (data[0] << 8)), out);
+        p = emitUnit(static_cast<std::uint16_t>(m_byte | (data[0] << 8)), p);
         m_hasByte = false;
         i = 1;
     }
-    for (; i + 1 < size; i += 2)
-        emitUnit(static_cast<std::uint16_t>(data[i] | (data[i + 1] << 8)), out);
+    for (; i + 1 < size; i += 2) {
+        const auto unit = static_cast<std::uint16_t>(data[i] | (data[i + 1] << 8));
+        if (unit < 0x80 && m_highSurrogate == 0)
+            *p++ = static_cast<char>(unit);  // the common case
+        else
+            p = emitUnit(unit, p);
+    }
     if (i < size) {
         m_hasByte = true;
         m_byte = data[i];
     }
-    return out;
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+std::vector<std::uint8_t> encodeLineLE(const std::string &utf8)
+{
+    auto bytes = encodeLE(utf8);
+    bytes.insert(bytes.end(), {'\r', 0, '\n', 0});
+    return bytes;
 }
 
 }  // namespace utf16

@@ -9,6 +9,8 @@ namespace utf16 {
 
 // Encodes UTF-8 text as UTF-16LE bytes. Invalid UTF-8 sequences become U+FFFD.
 std::vector<std::uint8_t> encodeLE(const std::string &utf8);
+// The wire form of one line: the text and CR LF.
+std::vector<std::uint8_t> encodeLineLE(const std::string &utf8);
 
 // Decodes a byte stream that may be cut anywhere: a read ending inside a code unit or
 // between the two halves of a surrogate pair keeps the remainder for the next chunk.
@@ -17,10 +19,13 @@ public:
     // Decodes exactly `size` bytes (plus what was carried) and returns the UTF-8 text of
     // every complete character.
     std::string decode(const std::uint8_t *data, std::size_t size);
+    // The same, appended to `out`.
+    void decodeAppend(const std::uint8_t *data, std::size_t size, std::string &out);
     bool hasPending() const { return m_hasByte || m_highSurrogate != 0; }
 
 private:
-    void emitUnit(std::uint16_t unit, std::string &out);
+    // Writes the UTF-8 of whatever the unit completes; returns the end of what it wrote.
+    char *emitUnit(std::uint16_t unit, char *out);
 
     bool m_hasByte = false;
     std::uint8_t m_byte = 0;

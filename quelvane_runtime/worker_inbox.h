@@ -32,6 +32,17 @@ public:
         return message;
     }
 
+    // The next message if one is there, without waiting.
+    std::optional<T> tryTake()
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_queue.empty())
+            return std::nullopt;
+        T message = std::move(m_queue.front());
+        m_queue.pop_front();
+        return message;
+    }
+
     void close()
     {
         {

@@ -37,6 +37,12 @@ void PipeHost::host()
     auto transport = RPCTransportWindows::create(RPCTransportWindows::Role::host);
     m_transport = transport;
     std::weak_ptr<RPCTransportWindows> weak = transport;
+    // Linked from the moment both pipes are connected, before the first request is
+    // dispatched: its answer must not be taken for one sent between links.
+    transport->onReady([this, weak, alive = m_alive] {
+        if (*alive && weak.lock() == m_transport)
+            setLinked(true);
+    });
     transport->onReceive([this, alive = m_alive](const std::string &line) {
         if (*alive && m_lineHandler)
             m_lineHandler(line);
@@ -56,14 +62,10 @@ void PipeHost::host()
         } catch (...) {
             ok = false;
         }
-        if (!*alive || self->m_transport != t)
+        if (!*alive || self->m_transport != t || ok)
             co_return;
-        if (ok) {
-            self->setLinked(true);
-        } else {
-            self->m_transport.reset();
-            self->hostLater(kRetryHostingMs);
-        }
+        self->m_transport.reset();
+        self->hostLater(kRetryHostingMs);
     }(this, transport, m_alive);
 }
 

@@ -20,7 +20,7 @@ public:
     // False when the pipes cannot be created.
     bool start();
     bool isLinked() const { return m_linked; }
-    // Lines sent while no client is linked are dropped.
+    // Lines sent while no client is linked (events between two links) are dropped.
     void send(const std::string &line);
     // Ends the current link (the client sees it lost) and waits for the next client.
     void endLink();

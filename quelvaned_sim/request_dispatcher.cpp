@@ -1,5 +1,6 @@
 #include "quelvaned_sim/request_dispatcher.h"
 
+#include "quelvane_models/json_text.h"
 #include "quelvane_runtime/log_redaction.h"
 #include "quelvaned_sim/fault_injector.h"
 #include "quelvaned_sim/procedure_table.h"
@@ -8,13 +9,12 @@
 
 namespace {
 
-std::string answerLine(const std::string &reqId, const Json &data,
-                       const std::optional<RPCErrorClass> &errorClass)
+std::string answerLine(const std::string &reqId, Json data, const std::optional<RPCErrorClass> &errorClass)
 {
     RPCResponseWrapper envelope;
     envelope.reqId = reqId;
     envelope.type = RPCContentType::procedure;
-    envelope.data = data;
+    envelope.data = std::move(data);
     envelope.errorClass = errorClass;
     return envelope.toJson().dump();
 }
@@ -34,7 +34,15 @@ RequestDispatcher::RequestDispatcher(const ProcedureTable &table, FaultInjector 
 
 RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
 {
-    const Json request = Json::parse(line, nullptr, false);
+    // Checked on the text: a hostile nesting depth never reaches the recursive parts of the
+    // JSON library. Nothing of such a line can be read, its "reqId" included.
+    if (!jsonNestingWithin(line, kMaxJsonNesting)) {
+        m_log.warning("Unreadable request line dropped: nested deeper than " + std::to_string(kMaxJsonNesting));
+        return {errorLine("", SimError::generic("Malformed request: nested deeper than " +
+                                                    std::to_string(kMaxJsonNesting) + " levels",
+                                                "request envelope"))};
+    }
+    Json request = Json::parse(line, nullptr, false);
     if (request.is_discarded() || !request.is_object()) {
         m_log.warning("Unreadable request line dropped: not a JSON object");
         return {errorLine("", SimError::generic("Malformed request: not a JSON object", "request envelope"))};
@@ -60,7 +68,7 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
         return {errorLine(reqId, SimError::generic("Unknown procedure: " + procedure, "request envelope"))};
     ++m_handled[procedure];
     const auto dataIt = request.find("data");
-    const Json data = dataIt == request.end() || dataIt->is_null() ? Json::object() : *dataIt;
+    const Json data = dataIt == request.end() || dataIt->is_null() ? Json::object() : std::move(*dataIt);
     Outcome outcome;
     outcome.delay = m_faults.latencyFor(procedure);
     if (!data.is_object()) {
@@ -76,7 +84,7 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
     }
     try {
         Reply reply = (*handler)(data);
-        outcome.line = answerLine(reqId, reply.data, std::nullopt);
+        outcome.line = answerLine(reqId, std::move(reply.data), std::nullopt);
         outcome.afterSend = std::move(reply.afterSend);
     } catch (const SimError &e) {
         m_log.info(procedure + " refused: " + e.data().dump());

@@ -1,18 +1,31 @@
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <cstring>
+#include <thread>
+#include <unistd.h>
 
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/line_splitter.h"
 #include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_worker_pacer.h"
 #include "quelvane_runtime/rpc_desktop_windows.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
 #include "quelvane_runtime/utf16_codec.h"
 #include "tests/support/private_pipe_dir.h"
+#include "tests/support/raw_client_peer.h"
 #include "tests/support/raw_pipe_peer.h"
 #include "tests/support/sync_await.h"
 
 using Bytes = std::vector<std::uint8_t>;
+Q_DECLARE_METATYPE(RPCTransportConnectError::Reason)
 
 namespace {
 
@@ -32,14 +45,86 @@ struct Client {
         try {
             syncAwait(transport->start());
             return true;
-        } catch (const RPCTransportConnectError &) {
+        } catch (const RPCTransportConnectError &e) {
+            error = e;
             return false;
         }
     }
+    std::optional<RPCTransportConnectError> error;
     bool waitForLines(std::size_t n) { return QTest::qWaitFor([&] { return lines.size() >= n; }, 5000); }
 };
 
 Bytes slice(const Bytes &b, std::size_t from, std::size_t to) { return Bytes(b.begin() + from, b.begin() + to); }
+
+// A socket file bound and left behind, as by a host that died.
+void leaveStaleSocket(const std::string &path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ::close(fd);
+}
+
+// Both pipes hosted by a process that runs as another user (only root can make one).
+class ForeignHost {
+public:
+    static constexpr uid_t kUid = 65534;
+
+    ForeignHost()
+    {
+        // Its own pipe directory, where the other user may create its sockets.
+        QVERIFY(m_dir.isValid());
+        const QByteArray dir = m_dir.path().toLocal8Bit();
+        QVERIFY(::chown(dir.constData(), kUid, kUid) == 0);
+        qputenv("QUELVANE_PIPE_DIR", dir);
+        sockaddr_un addrs[2]{};
+        const std::string paths[2] = {pipe_platform::socketPath(Config::txPipeName()),
+                                      pipe_platform::socketPath(Config::rxPipeName())};
+        for (int i = 0; i < 2; ++i) {
+            addrs[i].sun_family = AF_UNIX;
+            std::strncpy(addrs[i].sun_path, paths[i].c_str(), sizeof addrs[i].sun_path - 1);
+        }
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        QVERIFY(::pipe(m_hold) == 0);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // A fork of a threaded process: plain system calls only.
+            ::dup2(ready[1], 3);
+            ::dup2(m_hold[0], 4);
+            ::close_range(5, ~0u, 0);
+            if (::setgid(kUid) != 0 || ::setuid(kUid) != 0)
+                ::_exit(1);
+            for (const auto &addr : addrs) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0)
+                    ::_exit(1);
+            }
+            [[maybe_unused]] auto w = ::write(3, "r", 1);
+            char c;
+            [[maybe_unused]] auto r = ::read(4, &c, 1);  // until the test is done
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(m_hold[0]);
+        char c = 0;
+        QVERIFY(::read(ready[0], &c, 1) == 1);
+        ::close(ready[0]);
+    }
+    ~ForeignHost()
+    {
+        ::close(m_hold[1]);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+
+private:
+    QTemporaryDir m_dir{QStringLiteral("/tmp/qvt-foreign-XXXXXX")};
+    pid_t m_pid = -1;
+    int m_hold[2] = {-1, -1};
+};
 
 }  // namespace
 
@@ -61,28 +146,50 @@ private slots:
     void peerDeathEndsLinkOnce();
     void stopEndsWithoutCallbackAndTwiceIsHarmless();
     void pipesAreOwnerOnly();
+
+    void connectFailuresSayWhy_data();
+    void connectFailuresSayWhy();
+    void hostingIsToldByALockNotByConnecting();
+    void clientDeliversWhatTheHostWritesAsTheLinkComesUp();
+    void hostDeliversWhatTheClientWritesAsTheLinkComesUp();
+    void hostEndsALinkWhoseOtherPipeHungUp();
+    void readPacerHoldsBackOnlyAThreadThatIsBehind();
 };
 
 void TransportTest::splitter_data()
 {
     QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<int>("limit");  // 0: the real limit
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("pending");
-    QTest::newRow("crlf") << QStringList{"a\r\nb\r\n"} << QStringList{"a", "b"} << "";
-    QTest::newRow("lf and lone cr") << QStringList{"a\nb\rc\r\n"} << QStringList{"a", "b", "c"} << "";
-    QTest::newRow("crlf split across chunks") << QStringList{"a\r", "\nb\r\n"} << QStringList{"a", "b"} << "";
-    QTest::newRow("cr at end then text") << QStringList{"a\r", "b\n"} << QStringList{"a", "b"} << "";
-    QTest::newRow("empty line kept") << QStringList{"a\r\n\r\nb\r\n"} << QStringList{"a", "", "b"} << "";
-    QTest::newRow("line across chunks") << QStringList{"{\"x\":", "1}\r", "\n"} << QStringList{"{\"x\":1}"} << "";
-    QTest::newRow("tail waits") << QStringList{"a\r\nbc"} << QStringList{"a"} << "bc";
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("crlf") << QStringList{"a\r\nb\r\n"} << 0 << QStringList{"a", "b"} << "" << 0;
+    QTest::newRow("lf and lone cr") << QStringList{"a\nb\rc\r\n"} << 0 << QStringList{"a", "b", "c"} << "" << 0;
+    QTest::newRow("crlf split across chunks") << QStringList{"a\r", "\nb\r\n"} << 0 << QStringList{"a", "b"} << ""
+                                              << 0;
+    QTest::newRow("cr at end then text") << QStringList{"a\r", "b\n"} << 0 << QStringList{"a", "b"} << "" << 0;
+    QTest::newRow("empty line kept") << QStringList{"a\r\n\r\nb\r\n"} << 0 << QStringList{"a", "", "b"} << "" << 0;
+    QTest::newRow("line across chunks") << QStringList{"{\"x\":", "1}\r", "\n"} << 0 << QStringList{"{\"x\":1}"}
+                                        << "" << 0;
+    QTest::newRow("tail waits") << QStringList{"a\r\nbc"} << 0 << QStringList{"a"} << "bc" << 0;
+    QTest::newRow("a line at the limit is kept") << QStringList{"12345678\r\n"} << 8 << QStringList{"12345678"}
+                                                 << "" << 0;
+    QTest::newRow("a line past the limit is dropped, the next kept")
+        << QStringList{"a\r\n123456789\r\nb\r\n"} << 8 << QStringList{"a", "b"} << "" << 1;
+    QTest::newRow("the rest of a long line is dropped across chunks")
+        << QStringList{"1234", "56789", "0123456789", "tail\r", "\nok\r\n"} << 8 << QStringList{"ok"} << "" << 1;
+    QTest::newRow("a long line without its end yet holds nothing")
+        << QStringList{"ok\r\n", "123456789012"} << 8 << QStringList{"ok"} << "" << 1;
 }
 
 void TransportTest::splitter()
 {
     QFETCH(QStringList, chunks);
+    QFETCH(int, limit);
     QFETCH(QStringList, lines);
     QFETCH(QString, pending);
-    LineSplitter splitter;
+    QFETCH(int, dropped);
+    LineSplitter splitter(limit > 0 ? std::size_t(limit) : kMaxLineLength);
     QStringList got;
     for (const auto &chunk : chunks) {
         for (const auto &line : splitter.feed(chunk.toStdString()))
@@ -90,6 +197,7 @@ void TransportTest::splitter()
     }
     QCOMPARE(got, lines);
     QCOMPARE(QString::fromStdString(splitter.pending()), pending);
+    QCOMPARE(splitter.droppedLines(), std::size_t(dropped));
 }
 
 void TransportTest::decoder_data()
@@ -247,6 +355,187 @@ void TransportTest::pipesAreOwnerOnly()
     QCOMPARE(int(st.st_mode & 0777), 0600);
     QCOMPARE(::stat(pipe_platform::pipeDirectory().c_str(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0700);
+}
+
+void TransportTest::connectFailuresSayWhy_data()
+{
+    using Reason = RPCTransportConnectError::Reason;
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<quint32>("errorNumber");
+    QTest::addColumn<qint64>("peerUid");  // -1: none
+    QTest::newRow("nobody hosts the pipes") << "none" << Reason::noService << quint32(pipe_platform::ERROR_FILE_NOT_FOUND)
+                                            << qint64(-1);
+    QTest::newRow("the socket files of a dead host")
+        << "stale" << Reason::noService << quint32(pipe_platform::ERROR_FILE_NOT_FOUND) << qint64(-1);
+    QTest::newRow("a pipe directory too long for a socket")
+        << "long" << Reason::other << quint32(pipe_platform::SYSTEM_ERROR_BIT | ENAMETOOLONG) << qint64(-1);
+    QTest::newRow("a host of another user") << "foreign" << Reason::refusedPeer
+                                            << quint32(pipe_platform::ERROR_ACCESS_DENIED) << qint64(ForeignHost::kUid);
+}
+
+void TransportTest::connectFailuresSayWhy()
+{
+    QFETCH(QString, situation);
+    QFETCH(RPCTransportConnectError::Reason, reason);
+    QFETCH(quint32, errorNumber);
+    QFETCH(qint64, peerUid);
+    PrivatePipeDir dir;
+    std::unique_ptr<ForeignHost> foreign;
+    if (situation == "stale") {
+        leaveStaleSocket(pipe_platform::socketPath(Config::txPipeName()));
+        leaveStaleSocket(pipe_platform::socketPath(Config::rxPipeName()));
+    } else if (situation == "long") {
+        qputenv("QUELVANE_PIPE_DIR", (dir.path() + "/" + QString(120, 'd')).toLocal8Bit());
+    } else if (situation == "foreign") {
+        if (::geteuid() != 0)
+            QSKIP("only root can run a host as another user");
+        foreign = std::make_unique<ForeignHost>();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    Client client;
+    QVERIFY(!client.start());
+    QVERIFY(client.error);
+    QCOMPARE(client.error->reason, reason);
+    QCOMPARE(client.error->errorNumber, errorNumber);
+    QCOMPARE(client.error->peerUid ? qint64(*client.error->peerUid) : qint64(-1), peerUid);
+}
+
+void TransportTest::hostingIsToldByALockNotByConnecting()
+{
+    namespace pp = pipe_platform;
+    PrivatePipeDir dir;
+    const auto name = Config::txPipeName();
+    const auto path = pp::socketPath(name);
+    QVERIFY(!pp::isPipeHosted(name));
+    leaveStaleSocket(path);
+    QVERIFY(!pp::isPipeHosted(name));  // a socket file alone is no host
+
+    // Another process hosting holds the lock: nobody else may host the pipe.
+    const int lock = ::open(pp::hostingLockPath(name).c_str(), O_RDWR | O_CREAT, 0600);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX), 0);
+    QVERIFY(pp::isPipeHosted(name));
+    QVERIFY(!pp::prepareNamedPipe(name));
+    ::close(lock);
+
+    // Once the lock is ours, the dead host's socket file gives way to ours.
+    QVERIFY(pp::prepareNamedPipe(name));
+    QVERIFY(pp::isPipeHosted(name));
+    const auto instance = pp::createNamedPipe(name);
+    std::atomic<bool> connected = false;
+    std::thread waiter([&] { connected = pp::connectNamedPipe(instance); });
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(pp::isPipeHosted(name));
+    QTest::qWait(100);
+    QVERIFY2(!connected, "asking whether the pipe is hosted opened it");
+    const auto client = pp::createFile(name);
+    QVERIFY(client >= 1);
+    QVERIFY(QTest::qWaitFor([&] { return connected.load(); }, 5000));
+    waiter.join();
+    for (auto handle : {client, instance})
+        pp::closeHandle(handle);
+
+    pp::releaseNamedPipe(name);
+    QVERIFY(!pp::isPipeHosted(name));
+    QVERIFY(!QFile::exists(QString::fromStdString(path)));
+}
+
+void TransportTest::clientDeliversWhatTheHostWritesAsTheLinkComesUp()
+{
+    PrivatePipeDir dir;
+    RawPipePeer peer("hello\r\n");
+    Client client;
+    QVERIFY(client.start());
+    QVERIFY(client.waitForLines(1));
+    QCOMPARE(client.lines, std::vector<std::string>{"hello"});
+}
+
+void TransportTest::hostDeliversWhatTheClientWritesAsTheLinkComesUp()
+{
+    PrivatePipeDir dir;
+    QVERIFY(pipe_platform::prepareNamedPipe(Config::txPipeName()));
+    QVERIFY(pipe_platform::prepareNamedPipe(Config::rxPipeName()));
+    auto host = RPCTransportWindows::create(RPCTransportWindows::Role::host);
+    bool ready = false;
+    std::vector<std::string> seen;
+    host->onReady([&] { ready = true; });
+    host->onReceive([&](const std::string &line) {
+        seen.push_back(ready ? line : "before ready: " + line);
+        host->send("answer to " + line);
+    });
+    host->onDisconnectFromServer([] {});
+    [](std::shared_ptr<RPCTransportWindows> t) -> QCoro::Task<void> { co_await t->start(); }(host);
+
+    RawClientPeer client;
+    QVERIFY(client.open(RawClientPeer::Pipe::tx));
+    QVERIFY(client.open(RawClientPeer::Pipe::rx));
+    client.writeLine("first");
+    client.writeLine("second");
+    QVERIFY(client.waitForLines(2));
+    QCOMPARE(seen, (std::vector<std::string>{"first", "second"}));
+    QCOMPARE(client.lines(), (std::vector<std::string>{"answer to first", "answer to second"}));
+    syncAwait(host->stop());
+    pipe_platform::releaseNamedPipe(Config::txPipeName());
+    pipe_platform::releaseNamedPipe(Config::rxPipeName());
+}
+
+void TransportTest::hostEndsALinkWhoseOtherPipeHungUp()
+{
+    PrivatePipeDir dir;
+    QVERIFY(pipe_platform::prepareNamedPipe(Config::txPipeName()));
+    QVERIFY(pipe_platform::prepareNamedPipe(Config::rxPipeName()));
+    auto host = RPCTransportWindows::create(RPCTransportWindows::Role::host);
+    int disconnects = 0;
+    host->onReceive([](const std::string &) {});
+    host->onDisconnectFromServer([&] { ++disconnects; });
+    [](std::shared_ptr<RPCTransportWindows> t) -> QCoro::Task<void> { co_await t->start(); }(host);
+
+    RawClientPeer client;
+    QVERIFY(client.open(RawClientPeer::Pipe::tx));
+    QVERIFY(client.open(RawClientPeer::Pipe::rx));
+    QVERIFY(QTest::qWaitFor([&] { return host->isReady(); }, 5000));
+    // The client stops listening but keeps its writing pipe open: no answer could reach it.
+    client.close(RawClientPeer::Pipe::tx);
+    QVERIFY(QTest::qWaitFor([&] { return disconnects > 0; }, 5000));
+    QTest::qWait(20);
+    QCOMPARE(disconnects, 1);
+    pipe_platform::releaseNamedPipe(Config::txPipeName());
+    pipe_platform::releaseNamedPipe(Config::rxPipeName());
+}
+
+void TransportTest::readPacerHoldsBackOnlyAThreadThatIsBehind()
+{
+    using namespace std::chrono_literals;
+    const auto t0 = ReadPacer::Clock::now();
+    {
+        // A thread that keeps up (one chunk on its way at most) is never held back.
+        ReadPacer pacer(t0);
+        auto onItsWay = pacer.posted(t0);
+        for (int i = 0; i < 1000; ++i) {
+            QVERIFY(pacer.mayPost(t0));
+            onItsWay = pacer.posted(t0);  // the earlier one is handled as this one goes
+        }
+    }
+    {
+        // Behind: a burst goes at once, then one chunk per interval.
+        ReadPacer pacer(t0);
+        std::vector<std::shared_ptr<void>> unhandled;
+        for (int i = 0; i < ReadPacer::kFreeOnTheirWay + ReadPacer::kBurst; ++i) {
+            QVERIFY(pacer.mayPost(t0));
+            unhandled.push_back(pacer.posted(t0));
+        }
+        QVERIFY(!pacer.mayPost(t0));
+        QVERIFY(pacer.untilNextToken(t0) > 0ms);
+        QVERIFY(!pacer.mayPost(t0 + ReadPacer::kInterval / 2));
+        QVERIFY(pacer.mayPost(t0 + ReadPacer::kInterval));
+        unhandled.push_back(pacer.posted(t0 + ReadPacer::kInterval));
+        QVERIFY(!pacer.mayPost(t0 + ReadPacer::kInterval));
+        // Once the thread has caught up, the next chunk goes at once again.
+        unhandled.clear();
+        QVERIFY(pacer.mayPost(t0 + ReadPacer::kInterval));
+    }
 }
 
 QTEST_GUILESS_MAIN(TransportTest)

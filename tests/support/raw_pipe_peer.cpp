@@ -8,13 +8,18 @@
 
 namespace pp = pipe_platform;
 
-RawPipePeer::RawPipePeer()
+RawPipePeer::RawPipePeer(std::string greeting) : m_greeting(std::move(greeting))
 {
-    m_tx = pp::createNamedPipe(Config::txPipeName());
-    m_rx = pp::createNamedPipe(Config::rxPipeName());
+    const auto link = pp::newLink();
+    m_tx = pp::createNamedPipe(Config::txPipeName(), link);
+    m_rx = pp::createNamedPipe(Config::rxPipeName(), link);
     m_acceptTx = std::thread([this] {
-        if (pp::connectNamedPipe(m_tx))
-            ++m_connected;
+        if (!pp::connectNamedPipe(m_tx))
+            return;
+        ++m_connected;
+        // Both pipes of the link are connected together: the client is there.
+        if (!m_greeting.empty())
+            writeText(m_greeting);
     });
     m_acceptRx = std::thread([this] {
         if (!pp::connectNamedPipe(m_rx))

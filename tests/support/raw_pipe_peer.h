@@ -11,7 +11,9 @@
 // bytes are cut into reads.
 class RawPipePeer {
 public:
-    RawPipePeer();
+    // `greeting` (UTF-8 text) is written on the service transmit pipe the instant the
+    // client has opened both pipes, before the client can have said anything.
+    explicit RawPipePeer(std::string greeting = {});
     ~RawPipePeer();
 
     bool waitForClient(int timeoutMs = 5000);
@@ -24,6 +26,7 @@ public:
     void close();
 
 private:
+    std::string m_greeting;
     std::int64_t m_tx = -1;
     std::int64_t m_rx = -1;
     std::atomic<int> m_connected{0};
