@@ -327,19 +327,31 @@ private slots:
             type(input, QStringLiteral("wrong"));
         }
         QTRY_COMPARE(card->errorText()->text(), QString());
-        QCoreApplication::processEvents();
-        const int cardHeight = card->height();
+        // A form swap lays the card out over several turns of the event loop: measure once
+        // its height has held still for one poll.
+        const auto settledHeight = [card] {
+            int height = -1;
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    QCoreApplication::processEvents();
+                    const bool still = card->height() == height;
+                    height = card->height();
+                    return still;
+                },
+                5000);
+            return settled ? height : -1;
+        };
+        const int cardHeight = settledHeight();
         const QPoint inputAt = input->mapTo(card, QPoint());
         QTest::keyClick(input->lineEdit(), Qt::Key_Return);
         QTRY_VERIFY(!card->errorText()->text().isEmpty());
         QVERIFY(card->errorText()->isVisible());
-        QCoreApplication::processEvents();
-        QCOMPARE(card->height(), cardHeight);
+        QCOMPARE(settledHeight(), cardHeight);
         QCOMPARE(input->mapTo(card, QPoint()), inputAt);
         type(input, QStringLiteral("1"));
         QCOMPARE(card->errorText()->text(), QString());
-        QCoreApplication::processEvents();
-        QCOMPARE(card->height(), cardHeight);
+        QCOMPARE(settledHeight(), cardHeight);
         QCOMPARE(input->mapTo(card, QPoint()), inputAt);
     }
 
