@@ -1,6 +1,7 @@
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/termination_signals.h"
+#include "quelvane_app/main_app/window_placement.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     createStateHolders();
     // The window ends its own life when its close sequence is over, so it lives on the heap.
     QPointer<MainAppOnDesktop> window = new MainAppOnDesktop;
+    WindowPlacement::restore(window);
     closeOnTerminationSignals(window);
     showAndFocus(window);
     const int code = app.exec();

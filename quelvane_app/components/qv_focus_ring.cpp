@@ -46,7 +46,7 @@ protected:
     }
 };
 
-bool focusFromKeyboard(Qt::FocusReason reason, bool before)
+bool focusFromKeyboard(Qt::FocusReason reason, const QVariant &before)
 {
     switch (reason) {
     case Qt::TabFocusReason:
@@ -56,8 +56,9 @@ bool focusFromKeyboard(Qt::FocusReason reason, bool before)
     case Qt::MouseFocusReason:
         return false;
     case Qt::ActiveWindowFocusReason:
-        // The focus comes back where it was when the window was left.
-        return before;
+        // The focus comes back where it was when the window was left; a window that opens
+        // (a dialog opened with Enter, say) marks its first control as the key did.
+        return before.isValid() ? before.toBool() : isKeyboardNavigating();
     default:
         return isKeyboardNavigating();
     }
@@ -73,7 +74,7 @@ protected:
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             watched->setProperty(kKeyboardFocus,
-                                 focusFromKeyboard(reason, watched->property(kKeyboardFocus).toBool()));
+                                 focusFromKeyboard(reason, watched->property(kKeyboardFocus)));
         }
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             static_cast<QWidget *>(watched)->update();

@@ -182,4 +182,10 @@ void QVModal::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QVPalette::white);
     painter.drawRoundedRect(box, kRadius, kRadius);
+    if (!mask().isEmpty()) {
+        // Cut to its box the dialog casts no shadow; a thin edge keeps it apart from a white page.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.25), 1.0));
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    }
 }

@@ -7,6 +7,7 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_focus_ring.h"
+#include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/main_app/main_app.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -204,6 +205,50 @@ private slots:
         QCOMPARE(focused(), connect);
         press(Qt::Key_Tab);
         QCOMPARE(focused(), autoRetry);
+    }
+
+    void aDialogOpenedFromTheKeyboardMarksItsFirstEntry()
+    {
+        signInWithPlan(QuelvanePlanType::Duskel);
+        Client c;
+        c.link.fetch();
+        AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess, true);
+        auto *panel = c.window.findChild<InvAccessLeft *>();
+        QVERIFY(panel);
+        QVButton *selectCountry = panel->selectTargetCountryButton();
+        while (focused() != selectCountry) {
+            press(Qt::Key_Tab);
+            QVERIFY2(focused() != &c.window, "the target country link is not in the Tab chain");
+        }
+        press(Qt::Key_Return);
+        QVModal *dialog = nullptr;
+        QTRY_VERIFY((dialog = openSelectDialog(&c.window)));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_VERIFY(dialog->isAncestorOf(focused()));
+        QVERIFY2(showsFocusRing(focused()), qPrintable(describe(focused())));
+
+        // Only the entries take the focus, each with its ring.
+        QWidget *first = focused();
+        for (int i = 0; i < 100; ++i) {
+            press(Qt::Key_Tab);
+            QWidget *stop = focused();
+            QVERIFY(dialog->isAncestorOf(stop));
+            if (stop == first) {
+                break;
+            }
+            QVERIFY2(isInteractive(stop), qPrintable(describe(stop) + QStringLiteral(" does nothing")));
+            QVERIFY2(showsFocusRing(stop), qPrintable(describe(stop) + QStringLiteral(" shows no ring")));
+        }
+        QCOMPARE(focused(), first);
+
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        // The window manager hands the activation back to the window (the offscreen platform
+        // needs telling), and with it the focus to where it was, ring and all.
+        c.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c.window));
+        QTRY_COMPARE(focused(), selectCountry);
+        QVERIFY(showsFocusRing(selectCountry));
     }
 
     void theUserMenuAnswersTheArrowKeys()

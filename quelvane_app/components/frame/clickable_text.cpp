@@ -13,6 +13,8 @@ ClickableText::ClickableText(const QString &text, QWidget *parent) : QLabel(text
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     trackKeyboardFocus(this);
+    // Room for the focus ring around the text.
+    setContentsMargins(3, 1, 3, 1);
 }
 
 void ClickableText::setTextColor(const QColor &color)
