@@ -1,14 +1,23 @@
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/main_app/termination_signals.h"
+#include "quelvane_app/main_app/window_placement.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareClient();
     createStateHolders();
-    MainAppOnDesktop window;
-    showAndFocus(&window);
-    return app.exec();
+    // The window ends its own life when its close sequence is over, so it lives on the heap.
+    QPointer<MainAppOnDesktop> window = new MainAppOnDesktop;
+    WindowPlacement::restore(window);
+    closeOnTerminationSignals(window);
+    showAndFocus(window);
+    const int code = app.exec();
+    // Still here when the loop ended some other way than through the close sequence.
+    delete window.data();
+    return code;
 }

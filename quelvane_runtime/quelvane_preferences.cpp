@@ -13,11 +13,17 @@ std::unique_ptr<QSettings> &settings()
     return s;
 }
 
-QString key(const char *name) { return QString::fromLatin1(QuelvanePreferences::prefix) + QLatin1String(name); }
+QString key(const char *name)
+{
+    return QString::fromLatin1(QuelvanePreferences::prefix) + QLatin1String(name);
+}
 
-}  // namespace
+} // namespace
 
-void QuelvanePreferences::init() { settings() = std::make_unique<QSettings>(); }
+void QuelvanePreferences::init()
+{
+    settings() = std::make_unique<QSettings>();
+}
 
 void QuelvanePreferences::initAt(const QString &iniFile)
 {
@@ -39,11 +45,50 @@ QString QuelvanePreferences::getLanguage()
     return QLocale::system().name().section(QLatin1Char('_'), 0, 0);
 }
 
-void QuelvanePreferences::setLanguage(const QString &code) { store().setValue(key(languageKey), code); }
-bool QuelvanePreferences::getKillSwitch() { return store().value(key(killSwitchKey), false).toBool(); }
-void QuelvanePreferences::setKillSwitch(bool value) { store().setValue(key(killSwitchKey), value); }
-bool QuelvanePreferences::getAutoReconnect() { return store().value(key(autoReconnectKey), false).toBool(); }
-void QuelvanePreferences::setAutoReconnect(bool value) { store().setValue(key(autoReconnectKey), value); }
-bool QuelvanePreferences::getIpv6ManualMode() { return store().value(key(ipv6ManualModeKey), true).toBool(); }
-void QuelvanePreferences::setIpv6ManualMode(bool value) { store().setValue(key(ipv6ManualModeKey), value); }
-bool QuelvanePreferences::hasIpv6ManualMode() { return store().contains(key(ipv6ManualModeKey)); }
+void QuelvanePreferences::setLanguage(const QString &code)
+{
+    store().setValue(key(languageKey), code);
+}
+bool QuelvanePreferences::getKillSwitch()
+{
+    return store().value(key(killSwitchKey), false).toBool();
+}
+void QuelvanePreferences::setKillSwitch(bool value)
+{
+    store().setValue(key(killSwitchKey), value);
+}
+bool QuelvanePreferences::getAutoReconnect()
+{
+    return store().value(key(autoReconnectKey), false).toBool();
+}
+void QuelvanePreferences::setAutoReconnect(bool value)
+{
+    store().setValue(key(autoReconnectKey), value);
+}
+bool QuelvanePreferences::getIpv6ManualMode()
+{
+    return store().value(key(ipv6ManualModeKey), true).toBool();
+}
+void QuelvanePreferences::setIpv6ManualMode(bool value)
+{
+    store().setValue(key(ipv6ManualModeKey), value);
+}
+bool QuelvanePreferences::hasIpv6ManualMode()
+{
+    return store().contains(key(ipv6ManualModeKey));
+}
+
+std::optional<QuelvanePreferences::StoredWindow> QuelvanePreferences::getWindow()
+{
+    const QRect geometry = store().value(key(windowGeometryKey)).toRect();
+    if (!geometry.isValid())
+        return std::nullopt;
+    return StoredWindow{geometry, store().value(key(windowMaximizedKey), false).toBool()};
+}
+
+void QuelvanePreferences::setWindow(const StoredWindow &window)
+{
+    store().setValue(key(windowGeometryKey), window.geometry);
+    store().setValue(key(windowMaximizedKey), window.maximized);
+    store().sync();
+}

@@ -3,7 +3,6 @@
 #include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_palette.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +23,7 @@ HoverContainer::HoverContainer(QWidget *content, QWidget *parent)
     m_fade->setEndValue(0);
     connect(m_fade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    trackKeyboardFocus(this);
     setContent(content);
 }
 
@@ -91,19 +91,6 @@ void HoverContainer::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void HoverContainer::focusInEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void HoverContainer::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusOutEvent(event);
-}
-
 void HoverContainer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -111,7 +98,7 @@ void HoverContainer::paintEvent(QPaintEvent *)
     if (alpha > 0) {
         painter.fillRect(rect(), QColor(0, 0, 0, alpha));
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing(this)) {
         paintFocusRing(painter, QRectF(rect()), 4.0, QVPalette::accent);
     }
 }

@@ -32,8 +32,6 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void fadeTo(int alpha);
@@ -43,5 +41,4 @@ private:
     QVariantAnimation *m_fade;
     bool m_clickable = false;
     bool m_hovered = false;
-    bool m_keyboardFocus = false;
 };

@@ -8,7 +8,6 @@
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/components/spin_animation.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -43,6 +42,7 @@ QVButton::QVButton(const QString &label, QVButtonType type, QWidget *parent)
     setText(label);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
+    trackKeyboardFocus(this);
     applyGeometry();
     refreshLook();
 }
@@ -287,10 +287,16 @@ void QVButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void QVButton::focusInEvent(QFocusEvent *event)
+bool QVButton::focusNextPrevChild(bool next)
 {
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
+    // Qt moves the focus of a widget being disabled to the next control, as Tab would. A button
+    // that is disabled only while it waits (Connect during "Waiting...") keeps it instead: the
+    // next Space would otherwise tick whatever control follows. Tab still moves on, through
+    // the parent, since a disabled widget passes its keys up.
+    if (!isEnabled() && isVisible() && window()->focusWidget() == this) {
+        return true;
+    }
+    return QAbstractButton::focusNextPrevChild(next);
 }
 
 void QVButton::changeEvent(QEvent *event)
@@ -321,7 +327,7 @@ void QVButton::paintEvent(QPaintEvent *)
     if (!m_iconComponent) {
         paintContent(painter, area.marginsRemoved(padding()));
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing(this)) {
         const qreal radius = m_type == QVButtonType::select ? kSelectRadius
                              : m_type == QVButtonType::link ? 4.0
                                                             : area.height() / 2.0;

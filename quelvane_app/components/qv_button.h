@@ -12,7 +12,8 @@
 class SpinAnimation;
 
 // The kit's button. A disabled (setEnabled(false)) or loading button is drawn grey and never
-// emits clicked(); a loading one also shows a turning icon before its label.
+// emits clicked(); a loading one also shows a turning icon before its label. A button that is
+// disabled while it has the focus keeps it, so that keys pressed meanwhile reach nothing else.
 class QVButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -68,7 +69,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -82,7 +83,8 @@ private:
     qreal contentWidth() const;
     void paintBackground(QPainter &painter, const QRectF &area) const;
     void paintContent(QPainter &painter, const QRectF &area) const;
-    void paintWrappedText(QPainter &painter, const QRectF &area, const QFont &font, const QColor &color) const;
+    void paintWrappedText(QPainter &painter, const QRectF &area, const QFont &font,
+                          const QColor &color) const;
     void applyGeometry();
     void refreshLook();
 
@@ -97,7 +99,6 @@ private:
     QVTextStyle m_textStyle;
     std::optional<int> m_height;
     std::optional<int> m_width;
-    bool m_keyboardFocus = false;
     bool m_wrapsText = false;
     SpinAnimation *m_spin;
 };

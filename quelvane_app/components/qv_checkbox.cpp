@@ -4,7 +4,6 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_palette.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,6 +27,7 @@ QVCheckbox::QVCheckbox(bool initialValue, const QString &text, QWidget *parent)
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    trackKeyboardFocus(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &QVCheckbox::changed);
 }
@@ -64,12 +64,6 @@ QRectF QVCheckbox::boxRect() const
 bool QVCheckbox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
-}
-
-void QVCheckbox::focusInEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
 }
 
 void QVCheckbox::paintEvent(QPaintEvent *)
@@ -118,7 +112,7 @@ void QVCheckbox::paintEvent(QPaintEvent *)
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(text(), Qt::ElideRight, textRect.width()));
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing(this)) {
         paintFocusRing(painter, box.adjusted(-3, -3, 3, 3), kRadius + 3, QVPalette::accent);
     }
 }

@@ -25,12 +25,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
     QRectF boxRect() const;
 
     bool m_initialValue;
-    bool m_keyboardFocus = false;
 };

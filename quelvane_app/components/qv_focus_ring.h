@@ -4,14 +4,17 @@
 #include <QRectF>
 
 class QPainter;
+class QWidget;
 
 // Keyboard focus is shown by the same ring on every kit control.
 void paintFocusRing(QPainter &painter, const QRectF &rect, qreal radius, const QColor &color);
 
-class QWidget;
-
-// The ring shows only for focus that came from the keyboard (Tab, Backtab): a window that
-// opens with focus on its first control, or a click, shows none. Call once per widget.
+// The ring shows for focus that came from the keyboard: by Tab or Backtab, or moved by the
+// client in answer to a key (Escape handing the focus back to the button that opened a menu).
+// A window that opens with focus on its first control, or a click, shows none. Call once per
+// widget; the widget repaints when its focus comes and goes.
 void trackKeyboardFocus(QWidget *widget);
 // True while `widget` has focus it got from the keyboard (see trackKeyboardFocus).
 bool showsFocusRing(const QWidget *widget);
+// True from a key press until the next click or touch anywhere in the client.
+bool isKeyboardNavigating();

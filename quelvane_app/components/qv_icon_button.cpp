@@ -1,9 +1,9 @@
 #include "quelvane_app/components/qv_icon_button.h"
 
+#include "quelvane_app/components/keyboard_activation.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_focus_ring.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 
 namespace {
@@ -17,6 +17,8 @@ QVIconButton::QVIconButton(const QString &iconName, const QString &accessibleTex
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    trackKeyboardFocus(this);
+    pressOnEnter(this);
     setFixedSize(sizeHint());
     setAccessibleText(accessibleText);
 }
@@ -44,12 +46,6 @@ QSize QVIconButton::sizeHint() const
     return QSize(m_iconSize + 2 * kPadding, m_iconSize + 2 * kPadding);
 }
 
-void QVIconButton::focusInEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
 void QVIconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -63,7 +59,7 @@ void QVIconButton::paintEvent(QPaintEvent *)
     const QColor color = isEnabled() ? m_color : QVPalette::disabledGrey;
     const QRectF iconRect = area.adjusted(kPadding, kPadding, -kPadding, -kPadding);
     QVAssets::paintIcon(painter, iconRect, m_iconName, color);
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing(this)) {
         paintFocusRing(painter, area, area.height() / 2.0, QVPalette::accent);
     }
 }

@@ -23,11 +23,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QString m_iconName;
     int m_iconSize;
     QColor m_color;
-    bool m_keyboardFocus = false;
 };

@@ -1,6 +1,7 @@
 #include "quelvane_app/components/qv_input.h"
 
 #include "quelvane_app/components/kit_texts.h"
+#include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_icon_button.h"
 #include "quelvane_app/components/qv_icons.h"
@@ -66,6 +67,7 @@ QVInput::QVInput(QVInputType type, const QString &label, QWidget *parent)
     edit->setStyleSheet(QString::fromLatin1(kBareEditorStyle));
     edit->setFont(qvFont(kTextSize));
     edit->installEventFilter(this);
+    trackKeyboardFocus(edit);
     setFocusProxy(edit);
     setAccessibleName(label);
     edit->setAccessibleName(label);
@@ -317,6 +319,10 @@ void QVInput::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(isEnabled() ? QVPalette::darkBlue : QVPalette::disabledGrey, 1.0));
     painter.drawRoundedRect(box, kRadius, kRadius);
+    if (showsFocusRing(editor())) {
+        // Inside the outline, which keeps its colour whatever the focus.
+        paintFocusRing(painter, box.adjusted(1.5, 1.5, -1.5, -1.5), kRadius - 1.0, QVPalette::accent);
+    }
     painter.restore();
 
     paintLabel(painter, box);
@@ -372,8 +378,10 @@ bool QVInput::eventFilter(QObject *watched, QEvent *event)
     if (watched == editor()) {
         if (event->type() == QEvent::FocusIn) {
             updateFloat(true);
+            update();
         } else if (event->type() == QEvent::FocusOut) {
             updateFloat(true);
+            update();
             emit focusLost();
         }
     }

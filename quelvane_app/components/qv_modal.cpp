@@ -2,6 +2,7 @@
 
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/components/window_translucency.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,6 +35,8 @@ QVModal::QVModal(const QString &title, QWidget *parent)
     outer->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
     outer->addWidget(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The box scrolls to the control that takes the focus; the box itself is no Tab stop.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
@@ -131,7 +134,22 @@ void QVModal::fitToWindow()
 void QVModal::showEvent(QShowEvent *event)
 {
     fitToWindow();
+    // A compositor may have come or gone since the last time.
+    clipToBox();
     QDialog::showEvent(event);
+}
+
+void QVModal::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    clipToBox();
+}
+
+void QVModal::clipToBox()
+{
+    QPainterPath box;
+    box.addRoundedRect(QRectF(boxRect()), kRadius, kRadius);
+    clipToShapeWithoutCompositing(this, box);
 }
 
 void QVModal::keyPressEvent(QKeyEvent *event)
@@ -164,4 +182,10 @@ void QVModal::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QVPalette::white);
     painter.drawRoundedRect(box, kRadius, kRadius);
+    if (!mask().isEmpty()) {
+        // Cut to its box the dialog casts no shadow; a thin edge keeps it apart from a white page.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.25), 1.0));
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    }
 }

@@ -10,6 +10,7 @@ class QVBoxLayout;
 // The kit's dialog: a white rounded box with a bold title above its content, at least 316 wide
 // and at most 80 % of the window's height; the whole box scrolls when its content is taller.
 // Open it with open() (window-modal) or exec(); it is centred over the window that owns it.
+// Without a compositing window manager it is cut to its rounded box and casts no shadow.
 class QVModal : public QDialog {
     Q_OBJECT
 public:
@@ -33,10 +34,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QRect boxRect() const;
+    void clipToBox();
     QWidget *ownerWindow() const;
 
     QScrollArea *m_scroll;

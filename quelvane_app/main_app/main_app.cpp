@@ -37,6 +37,11 @@ MainApp::MainApp(bool bootOnCreate, QWidget *parent) : QWidget(parent), m_stack(
     }
 }
 
+QSize MainApp::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(minimumWidth, minimumHeight));
+}
+
 QList<NavItem> MainApp::navItems()
 {
     const auto &global = GlobalProvider::instance();
@@ -112,6 +117,7 @@ void MainApp::rebuild(AppRoute route)
     m_stack->addWidget(page);
     m_stack->setCurrentWidget(page);
     m_shown = route;
+    logger().info(std::string("Showing the screen ") + toString(route));
 }
 
 QVTopbar *MainApp::makeTopbar()

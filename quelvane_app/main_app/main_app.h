@@ -18,7 +18,15 @@ class QVTopbar;
 class MainApp : public QWidget {
     Q_OBJECT
 public:
+    // Below this the sign-in card (445 by 653 with its logo and footer) and the Invisible
+    // Access panel (77 + 380 wide, 563 high) no longer fit; a screen that needs more (a longer
+    // translation, an error line) raises the minimum while it shows.
+    static constexpr int minimumWidth = 480;
+    static constexpr int minimumHeight = 660;
+
     explicit MainApp(bool bootOnCreate = true, QWidget *parent = nullptr);
+
+    QSize minimumSizeHint() const override;
 
     // Shows what the holders say now; builds a new page only when the screen changed.
     void render();

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/main_app/close_sequence.h"
 #include "quelvane_app/main_app/main_app.h"
+#include "quelvane_app/main_app/window_placement.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_runtime/log_desktop.h"
 
@@ -38,19 +39,21 @@ void MainAppOnDesktop::startClosing()
         return;
     }
     m_closing = true;
+    WindowPlacement::save(this);
     hide();
-    runCloseSequence().then(
-        [this] {
-            emit closeSequenceFinished();
-            deleteLater();
-            m_exit(0);
-        },
-        [this](const std::exception &e) {
-            logger().error(std::string("Close sequence failed: ") + e.what());
-            emit closeSequenceFinished();
-            deleteLater();
-            m_exit(0);
-        });
+    runCloseSequence().then([this] { finishClosing(); },
+                            [this](const std::exception &e) {
+                                logger().error(std::string("Close sequence failed: ") + e.what());
+                                finishClosing();
+                            });
+}
+
+void MainAppOnDesktop::finishClosing()
+{
+    emit closeSequenceFinished();
+    // The window owns itself from here on: whoever created it must not delete it as well.
+    deleteLater();
+    m_exit(0);
 }
 
 void MainAppOnDesktop::changeEvent(QEvent *event)

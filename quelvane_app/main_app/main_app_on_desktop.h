@@ -1,18 +1,22 @@
 #pragma once
 
+#include "quelvane_app/main_app/main_app.h"
+
 #include <QWidget>
 #include <functional>
 
-class MainApp;
-
 // The client's window around the main view. It holds back the close button to shut the client
 // down in order, re-renders when it gets the focus back, and tells the Invisible Access screen
-// whether its map may be folded away (not while the window is maximised).
+// whether its map may be folded away (not while the window is maximised). Closing it ends its
+// life: create it with new and leave its deletion to the close sequence.
 class MainAppOnDesktop : public QWidget {
     Q_OBJECT
 public:
     static constexpr int defaultWidth = 600;
     static constexpr int defaultHeight = 720;
+    // The smallest window in which every screen still lays out whole (see MainApp).
+    static constexpr int minimumWidth = MainApp::minimumWidth;
+    static constexpr int minimumHeight = MainApp::minimumHeight;
 
     // `bootOnCreate` is for tests that drive the holders themselves.
     explicit MainAppOnDesktop(bool bootOnCreate = true, QWidget *parent = nullptr);
@@ -31,6 +35,7 @@ protected:
 
 private:
     void startClosing();
+    void finishClosing();
 
     MainApp *m_mainApp;
     std::function<void(int)> m_exit;

@@ -74,6 +74,8 @@ QVModal *showSelectDialogGeneric(QWidget *screen, std::function<void(int)> onSel
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("selectDialog.scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // The list scrolls to the entry that takes the focus; the frame itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);

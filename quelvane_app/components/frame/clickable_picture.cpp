@@ -1,5 +1,6 @@
 #include "quelvane_app/components/frame/clickable_picture.h"
 
+#include "quelvane_app/components/keyboard_activation.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_palette.h"
@@ -17,6 +18,7 @@ ClickablePicture::ClickablePicture(const QString &picturePath, int width, QWidge
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     trackKeyboardFocus(this);
+    pressOnEnter(this);
 }
 
 QSize ClickablePicture::sizeHint() const

@@ -1,13 +1,20 @@
 #include "quelvane_app/components/frame/clickable_text.h"
 
+#include "quelvane_app/components/qv_focus_ring.h"
+#include "quelvane_app/components/qv_palette.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickableText::ClickableText(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    trackKeyboardFocus(this);
+    // Room for the focus ring around the text.
+    setContentsMargins(3, 1, 3, 1);
 }
 
 void ClickableText::setTextColor(const QColor &color)
@@ -36,5 +43,14 @@ void ClickableText::keyPressEvent(QKeyEvent *event)
         return;
     default:
         QLabel::keyPressEvent(event);
+    }
+}
+
+void ClickableText::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (showsFocusRing(this)) {
+        QPainter painter(this);
+        paintFocusRing(painter, QRectF(rect()), 4.0, QVPalette::accent);
     }
 }

@@ -13,6 +13,19 @@ constexpr int kTopGap = 20;
 constexpr int kBottomGap = 20;
 constexpr int kShadowWidth = 6;
 
+// The last Tab stop before `widget` in its window's focus chain, outside it; none when only
+// the window itself comes before.
+QWidget *tabStopBefore(QWidget *widget)
+{
+    for (QWidget *w = widget->previousInFocusChain(); w && w != widget && w != widget->window();
+         w = w->previousInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !widget->isAncestorOf(w)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 void clear(QVBoxLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -67,8 +80,15 @@ void QVSidebar::setEntries(const QList<NavItem> &top, const QList<NavItem> &bott
 
 void QVSidebar::fill(QVBoxLayout *layout, const QList<NavItem> &items)
 {
+    // A widget made after the page around it would come last in the Tab order; the tiles come
+    // where the side bar stands, between the top bar and the content.
+    QWidget *previous = m_tiles.isEmpty() ? tabStopBefore(this) : m_tiles.last();
     for (const NavItem &item : items) {
         auto *tile = new QVSidebarTile(item.icon, item.label, this);
+        if (previous) {
+            QWidget::setTabOrder(previous, tile);
+        }
+        previous = tile;
         tile->setObjectName(QStringLiteral("sidebar.") + QString::fromLatin1(toString(item.route)));
         tile->setActive(item.active);
         connect(tile, &QVSidebarTile::clicked, this, [this, item] { emit tapped(item); });

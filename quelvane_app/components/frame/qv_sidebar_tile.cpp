@@ -1,5 +1,6 @@
 #include "quelvane_app/components/frame/qv_sidebar_tile.h"
 
+#include "quelvane_app/components/keyboard_activation.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_fonts.h"
@@ -26,6 +27,7 @@ QVSidebarTile::QVSidebarTile(const QString &iconName, const QString &label, QWid
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     trackKeyboardFocus(this);
+    pressOnEnter(this);
 }
 
 void QVSidebarTile::setSelected(bool selected)

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/components/frame/plan_avatar.h"
 #include "quelvane_app/components/frame/user_menu_entry.h"
+#include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
@@ -95,6 +96,7 @@ void QVUserMenu::addEntry(QVBoxLayout *layout, QVTopbarItem item, const char *ic
     entry->setObjectName(QStringLiteral("userMenu.") + QString::fromLatin1(toString(item)));
     connect(entry, &UserMenuEntry::clicked, this, [this, item] { choose(item); });
     m_entries.insert(item, entry);
+    m_order.append(entry);
     layout->addWidget(entry);
 }
 
@@ -136,7 +138,41 @@ void QVUserMenu::popupBelow(QWidget *anchor)
     placePanel();
     show();
     raise();
-    setFocus(Qt::PopupFocusReason);
+    // Opened from the keyboard, the first entry takes the focus at once, as in any menu; opened
+    // with the mouse, the menu holds it until an arrow key is pressed.
+    if (isKeyboardNavigating()) {
+        focusEntry(0, Qt::TabFocusReason);
+    } else {
+        setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void QVUserMenu::focusEntry(int index, Qt::FocusReason reason)
+{
+    if (index >= 0 && index < m_order.size()) {
+        m_order.at(index)->setFocus(reason);
+    }
+}
+
+void QVUserMenu::moveFocus(int steps)
+{
+    const int count = static_cast<int>(m_order.size());
+    const int current =
+        static_cast<int>(m_order.indexOf(qobject_cast<UserMenuEntry *>(QApplication::focusWidget())));
+    int next = 0;
+    if (current < 0) {
+        next = steps > 0 ? 0 : count - 1;
+    } else {
+        next = ((current + steps) % count + count) % count;
+    }
+    focusEntry(next, steps > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool QVUserMenu::focusNextPrevChild(bool next)
+{
+    // Tab never leaves the open menu for the controls hidden under it.
+    moveFocus(next ? 1 : -1);
+    return true;
 }
 
 void QVUserMenu::placePanel()
@@ -200,11 +236,27 @@ void QVUserMenu::mousePressEvent(QMouseEvent *event)
 
 void QVUserMenu::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         close();
         return;
+    case Qt::Key_Down:
+        moveFocus(1);
+        return;
+    case Qt::Key_Up:
+        moveFocus(-1);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+        focusEntry(0, Qt::BacktabFocusReason);
+        return;
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+        focusEntry(static_cast<int>(m_order.size()) - 1, Qt::TabFocusReason);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 bool QVUserMenu::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,8 @@ class UserMenuEntry;
 // The user menu: a rounded panel over the window, headed by the user's avatar, name and plan,
 // with one entry per command. It lives inside the window (not as a separate popup window) so
 // that it is part of the window's picture; a click outside the panel or Escape closes it.
+// While it is open the keyboard stays in it: Up, Down, Home, End, Tab and Backtab move between
+// the entries, Enter or Space chooses one, and closing gives the focus back to its button.
 class QVUserMenu : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
 
     QWidget *panel() const { return m_panel; }
     UserMenuEntry *entry(QVTopbarItem item) const { return m_entries.value(item); }
+    // The entries from top to bottom.
+    const QList<UserMenuEntry *> &entriesInOrder() const { return m_order; }
     PlanAvatar *avatar() const { return m_avatar; }
 
 signals:
@@ -38,6 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -46,11 +51,15 @@ private:
     void addDivider(QVBoxLayout *layout);
     void placePanel();
     void choose(QVTopbarItem item);
+    // Moves the focus `steps` entries down (up when negative), round the ends.
+    void moveFocus(int steps);
+    void focusEntry(int index, Qt::FocusReason reason);
 
     QWidget *m_panel;
     PlanAvatar *m_avatar;
     QLabel *m_name;
     QLabel *m_plan;
     QMap<QVTopbarItem, UserMenuEntry *> m_entries;
+    QList<UserMenuEntry *> m_order;
     QPointer<QWidget> m_anchor;
 };

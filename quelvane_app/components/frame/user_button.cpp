@@ -1,5 +1,6 @@
 #include "quelvane_app/components/frame/user_button.h"
 
+#include "quelvane_app/components/keyboard_activation.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_fonts.h"
@@ -29,6 +30,7 @@ UserButton::UserButton(QWidget *parent) : QAbstractButton(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     trackKeyboardFocus(this);
+    pressOnEnter(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -14,8 +14,8 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 #include "quelvane_app/screens/main_page/plan_groups.h"
-#include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/render_error_message.h"
+#include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -119,6 +119,8 @@ InvAccessLeft::InvAccessLeft(QWidget *parent) : QWidget(parent)
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("invisibleAccess.scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The column scrolls to the control that takes the focus; the frame itself is no Tab stop.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
