@@ -1,6 +1,7 @@
 // A service that floods the link with 10,000 route-status events (of one running route):
 // how many requests the client sends in answer, how long it takes to drain, and whether its
 // memory comes back afterwards.
+#include "bench/end_to_end/resident_memory.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
@@ -18,16 +19,11 @@
 
 namespace {
 
-double residentMiB()
+// What stays resident once freed memory has gone back to the system.
+double heldMiB()
 {
-    ::malloc_trim(0); // freed memory goes back to the system, so that what stays is what is held
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const auto fields = statm.readAll().split(' ');
-    return fields.size() > 1
-               ? fields[1].toDouble() * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-               : 0;
+    ::malloc_trim(0);
+    return residentMiB();
 }
 
 void BM_RouteEventFlood(benchmark::State &state)
@@ -52,7 +48,7 @@ void BM_RouteEventFlood(benchmark::State &state)
         int delivered = 0;
         RPCClient::instance().routeStatusEvent.subscribe([&](const UserRouteEventArgs *) { ++delivered; });
         const std::size_t asked = link.service.requests().size();
-        before = residentMiB();
+        before = heldMiB();
         state.ResumeTiming();
 
         for (int i = 0; i < events; ++i)
@@ -70,7 +66,7 @@ void BM_RouteEventFlood(benchmark::State &state)
 
         state.PauseTiming();
         requests = static_cast<double>(link.service.requests().size() - asked);
-        after = residentMiB();
+        after = heldMiB();
         state.ResumeTiming();
     }
     state.counters["requests"] = requests;

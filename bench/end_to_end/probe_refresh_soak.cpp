@@ -5,6 +5,7 @@
 //
 //   probe_refresh_soak [--nodes 5000] [--minutes 5] [--period Auto]
 #include "bench/end_to_end/event_loop_stall_monitor.h"
+#include "bench/end_to_end/resident_memory.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -19,20 +20,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
-
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const auto fields = statm.readAll().split(' ');
-    return fields.size() > 1
-               ? fields[1].toDouble() * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-               : 0;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
