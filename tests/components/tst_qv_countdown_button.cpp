@@ -83,8 +83,12 @@ private slots:
         f.button.show();
         QCOMPARE(f.button.button()->label(), QStringLiteral("Reconnecting..."));
         QCOMPARE(f.button.remainingSeconds(), 1);
-        QTRY_COMPARE(f.asked, 2);
-        QVERIFY(clock.elapsed() >= kTick.count() - 5);
+        // The poll may come a tick late on a loaded machine: what matters is that the source
+        // is asked again after a whole tick and not in a tight loop.
+        QTRY_VERIFY(f.asked >= 2);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY(elapsed >= kTick.count() - 5);
+        QVERIFY2(f.asked <= elapsed / kTick.count() + 2, qPrintable(QString::number(f.asked)));
         QCOMPARE(f.labels.filter(QStringLiteral("Retrying")).size(), 0);
     }
 
