@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <sys/types.h>
+#include <sys/un.h>
 
 namespace pipe_platform::linux_detail {
 
@@ -73,7 +74,7 @@ std::shared_ptr<PipeObject> lookup(Handle handle);
 Handle add(std::shared_ptr<PipeObject> object);
 
 int connectTo(const std::string &path);
-bool fillAddress(const std::string &path, struct sockaddr_un &addr);
+bool fillAddress(const std::string &path, sockaddr_un &addr);
 // The peer's user and process, from the socket's credentials.
 bool peerCredentials(int fd, uid_t &uid, pid_t &pid);
 // Only a peer running as this user (or the system's own service account) may sit on the
