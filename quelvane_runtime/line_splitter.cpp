@@ -7,7 +7,7 @@ void LineSplitter::append(const std::string &chunk, std::size_t from, std::size_
     if (m_partial.size() + count > m_maxLineLength) {
         m_dropping = true;
         ++m_dropped;
-        std::string().swap(m_partial);  // give the memory back, not just the length
+        std::string().swap(m_partial); // give the memory back, not just the length
         return;
     }
     m_partial.append(chunk, from, count);

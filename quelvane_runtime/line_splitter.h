@@ -28,7 +28,7 @@ private:
 
     std::size_t m_maxLineLength;
     std::string m_partial;
-    bool m_skipLeadingLf = false;  // the previous chunk ended on CR
-    bool m_dropping = false;       // inside a line that is too long
+    bool m_skipLeadingLf = false; // the previous chunk ended on CR
+    bool m_dropping = false;      // inside a line that is too long
     std::size_t m_dropped = 0;
 };

@@ -73,4 +73,4 @@ bool isPipeHosted(const std::string &pipeName);
 // clients still waiting to be served are refused, and the hosting lock is let go.
 void releaseNamedPipe(const std::string &pipeName);
 
-}  // namespace pipe_platform
+} // namespace pipe_platform

@@ -1,5 +1,8 @@
 // The Linux pipe layer, client role and blocking I/O. The host role (listeners, the hosting
 // lock and the pairing of a client's two connections) is in pipe_platform_linux_host.cpp.
+#include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_platform_linux_registry.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,9 +14,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include "quelvane_runtime/pipe_platform.h"
-#include "quelvane_runtime/pipe_platform_linux_registry.h"
 
 namespace pipe_platform {
 namespace linux_detail {
@@ -63,7 +63,7 @@ bool endOfStream(Handle handle)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool fail(int err)
 {
@@ -71,7 +71,10 @@ bool fail(int err)
     return false;
 }
 
-void setLastError(std::uint32_t error) { lastError = error; }
+void setLastError(std::uint32_t error)
+{
+    lastError = error;
+}
 
 Listener::~Listener()
 {
@@ -90,7 +93,7 @@ void Listener::retire()
     ::shutdown(fd, SHUT_RDWR);
     unlinkIfOurs();
     for (const auto &connection : pending)
-        ::close(connection.fd);  // refused: the client sees its pipe end
+        ::close(connection.fd); // refused: the client sees its pipe end
     pending.clear();
     ::close(lockFd);
     lockFd = -1;
@@ -121,7 +124,7 @@ void PipeObject::wake() const
 
 Registry &registry()
 {
-    static auto *r = new Registry;  // never destroyed: workers may outlive static destruction
+    static auto *r = new Registry; // never destroyed: workers may outlive static destruction
     return *r;
 }
 
@@ -184,7 +187,10 @@ bool peerCredentials(int fd, uid_t &uid, pid_t &pid)
     return true;
 }
 
-bool isTrustedUid(uid_t uid) { return uid == ::getuid() || uid == 0; }
+bool isTrustedUid(uid_t uid)
+{
+    return uid == ::getuid() || uid == 0;
+}
 
 bool hasHungUp(int fd)
 {
@@ -192,7 +198,7 @@ bool hasHungUp(int fd)
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-}  // namespace linux_detail
+} // namespace linux_detail
 
 using namespace linux_detail;
 
@@ -236,7 +242,10 @@ Handle createFile(const std::string &pipeName)
     return add(std::move(object));
 }
 
-std::optional<std::uint32_t> getLastPeerUid() { return lastPeerUid; }
+std::optional<std::uint32_t> getLastPeerUid()
+{
+    return lastPeerUid;
+}
 
 bool readFile(Handle handle, void *buffer, std::uint32_t toRead, std::uint32_t *bytesRead)
 {
@@ -326,7 +335,7 @@ bool cancelIoEx(Handle handle)
     object.cancelled = true;
     if (object.fd >= 0)
         ::shutdown(object.fd, SHUT_RDWR);
-    object.wake();  // a host still waiting for its client
+    object.wake(); // a host still waiting for its client
     return true;
 }
 
@@ -355,9 +364,12 @@ bool closeHandle(Handle handle)
     if (object->fd >= 0)
         ::shutdown(object->fd, SHUT_RDWR);
     object->wake();
-    return true;  // the descriptor closes when the last worker lets go of it
+    return true; // the descriptor closes when the last worker lets go of it
 }
 
-std::uint32_t getLastError() { return lastError; }
+std::uint32_t getLastError()
+{
+    return lastError;
+}
 
-}  // namespace pipe_platform
+} // namespace pipe_platform

@@ -5,6 +5,9 @@
 // the two connections of one client process (the earliest of each within one process).
 // Whether a pipe is hosted is told by a lock file that the host holds (flock), so that
 // nobody ever has to connect to a data socket to find out.
+#include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_platform_linux_registry.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -18,9 +21,6 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-#include "quelvane_runtime/pipe_platform.h"
-#include "quelvane_runtime/pipe_platform_linux_registry.h"
 
 namespace pipe_platform {
 using namespace linux_detail;
@@ -41,7 +41,10 @@ bool ensurePrivateDirectory(const std::string &dir)
     return true;
 }
 
-std::string lockPathOf(const std::string &socketFile) { return socketFile + ".lock"; }
+std::string lockPathOf(const std::string &socketFile)
+{
+    return socketFile + ".lock";
+}
 
 // Takes the hosting lock of a socket path; -1 with errno EADDRINUSE when another process
 // holds it. A moment's retry lets a concurrent isPipeHosted (which holds the lock for a few
@@ -129,7 +132,7 @@ void acceptArrived(Registry &r, Listener &listener)
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return;  // EAGAIN: nothing more has arrived
+            return; // EAGAIN: nothing more has arrived
         }
         uid_t uid = 0;
         pid_t pid = 0;
@@ -165,7 +168,8 @@ std::shared_ptr<PipeObject> partnerOf(Registry &r, const PipeObject &object)
         return nullptr;
     for (const auto &[handle, other] : r.objects) {
         if (other.get() != &object && other->link == object.link && other->listener &&
-            other->listener != object.listener && !other->listener->retired && other->fd < 0 && !other->cancelled)
+            other->listener != object.listener && !other->listener->retired && other->fd < 0 &&
+            !other->cancelled)
             return other;
     }
     return nullptr;
@@ -173,7 +177,8 @@ std::shared_ptr<PipeObject> partnerOf(Registry &r, const PipeObject &object)
 
 std::deque<PendingConnection>::iterator firstOf(std::deque<PendingConnection> &queue, pid_t pid)
 {
-    return std::find_if(queue.begin(), queue.end(), [pid](const PendingConnection &c) { return c.pid == pid; });
+    return std::find_if(queue.begin(), queue.end(),
+                        [pid](const PendingConnection &c) { return c.pid == pid; });
 }
 
 // Hands the instance (and its partner) a client, if one is complete. Of the clients that
@@ -184,7 +189,7 @@ bool claimClient(Registry &r, const std::shared_ptr<PipeObject> &object)
     const auto partner = partnerOf(r, *object);
     if (object->link == 0 || !partner) {
         if (object->link != 0 || own.empty())
-            return false;  // a link's instance waits for its partner
+            return false; // a link's instance waits for its partner
         object->fd = own.front().fd;
         own.pop_front();
         return true;
@@ -219,17 +224,20 @@ bool claimClient(Registry &r, const std::shared_ptr<PipeObject> &object)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::string hostingLockPath(const std::string &pipeName) { return lockPathOf(socketPath(pipeName)); }
+std::string hostingLockPath(const std::string &pipeName)
+{
+    return lockPathOf(socketPath(pipeName));
+}
 
 bool isPipeHosted(const std::string &pipeName)
 {
     const int fd = ::open(hostingLockPath(pipeName).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return false;  // never hosted here
+        return false; // never hosted here
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);  // lets go of the probe's own shared lock, if it got one
+    ::close(fd); // lets go of the probe's own shared lock, if it got one
     return held;
 }
 
@@ -279,7 +287,7 @@ bool connectNamedPipe(Handle handle)
     if (!object || !object->listener)
         return fail(EBADF);
     auto &r = registry();
-    std::vector<std::shared_ptr<Listener>> listeners;  // kept alive while their sockets are watched
+    std::vector<std::shared_ptr<Listener>> listeners; // kept alive while their sockets are watched
     for (;;) {
         std::vector<pollfd> watched{{object->wakeFd, POLLIN, 0}};
         {
@@ -287,7 +295,7 @@ bool connectNamedPipe(Handle handle)
             if (object->cancelled)
                 return fail(ECANCELED);
             if (object->fd >= 0)
-                return true;  // the partner's wait found our client
+                return true; // the partner's wait found our client
             if (object->listener->retired)
                 return fail(ECANCELED);
             refresh(r, *object->listener);
@@ -328,4 +336,4 @@ void releaseNamedPipe(const std::string &pipeName)
     r.listeners.erase(it);
 }
 
-}  // namespace pipe_platform
+} // namespace pipe_platform

@@ -3,6 +3,8 @@
 // Shared internals of the Linux pipe layer: the table of open handles and the listeners
 // of the pipes this process hosts. Not for use outside pipe_platform_linux*.cpp.
 
+#include "quelvane_runtime/pipe_platform.h"
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,8 +12,7 @@
 #include <mutex>
 #include <string>
 #include <sys/types.h>
-
-#include "quelvane_runtime/pipe_platform.h"
+#include <sys/un.h>
 
 namespace pipe_platform::linux_detail {
 
@@ -29,12 +30,12 @@ struct PendingConnection {
 // One listening socket per hosted pipe path, shared by every instance of that pipe in this
 // process; it lives until releaseNamedPipe or process exit.
 struct Listener {
-    int fd = -1;      // non-blocking: every waiting instance accepts what has arrived
-    int lockFd = -1;  // the hosting lock, held until retired
+    int fd = -1;     // non-blocking: every waiting instance accepts what has arrived
+    int lockFd = -1; // the hosting lock, held until retired
     std::string path;
     ino_t inode = 0;
-    bool retired = false;                   // guarded by the registry mutex
-    std::deque<PendingConnection> pending;  // guarded by the registry mutex
+    bool retired = false;                  // guarded by the registry mutex
+    std::deque<PendingConnection> pending; // guarded by the registry mutex
 
     ~Listener();
     // Ends hosting at once: the socket file goes, waiting clients are refused, the lock is
@@ -48,11 +49,11 @@ struct Listener {
 // still inside read() never sees its descriptor number reused by another socket.
 struct PipeObject {
     int fd = -1;
-    std::shared_ptr<Listener> listener;  // host role only
-    std::uint64_t link = 0;              // host role: the link this instance serves
-    std::weak_ptr<PipeObject> partner;   // host role: the link's other instance, once connected
-    int wakeFd = -1;                     // host role: interrupts a wait for a client
-    bool cancelled = false;              // guarded by the registry mutex
+    std::shared_ptr<Listener> listener; // host role only
+    std::uint64_t link = 0;             // host role: the link this instance serves
+    std::weak_ptr<PipeObject> partner;  // host role: the link's other instance, once connected
+    int wakeFd = -1;                    // host role: interrupts a wait for a client
+    bool cancelled = false;             // guarded by the registry mutex
 
     ~PipeObject();
     void wake() const;
@@ -73,7 +74,7 @@ std::shared_ptr<PipeObject> lookup(Handle handle);
 Handle add(std::shared_ptr<PipeObject> object);
 
 int connectTo(const std::string &path);
-bool fillAddress(const std::string &path, struct sockaddr_un &addr);
+bool fillAddress(const std::string &path, sockaddr_un &addr);
 // The peer's user and process, from the socket's credentials.
 bool peerCredentials(int fd, uid_t &uid, pid_t &pid);
 // Only a peer running as this user (or the system's own service account) may sit on the
@@ -82,4 +83,4 @@ bool isTrustedUid(uid_t uid);
 // Whether the peer of a connected socket has hung up (or the socket was shut down here).
 bool hasHungUp(int fd);
 
-}  // namespace pipe_platform::linux_detail
+} // namespace pipe_platform::linux_detail

@@ -1,13 +1,13 @@
 #include "quelvane_runtime/pipe_worker.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/pipe_worker_pacer.h"
 #include "quelvane_runtime/utf16_codec.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace std::chrono_literals;
 namespace pp = pipe_platform;
@@ -27,7 +27,8 @@ constexpr std::size_t kMaxBatchedWrite = 1u << 20;
 PipeOpened openFor(const WorkerArgs &args)
 {
     PipeOpened opened;
-    opened.handle = args.create ? pp::createNamedPipe(args.pipeName, args.link) : pp::createFile(args.pipeName);
+    opened.handle =
+        args.create ? pp::createNamedPipe(args.pipeName, args.link) : pp::createFile(args.pipeName);
     if (opened.handle == pp::INVALID_HANDLE_VALUE) {
         opened.errorNumber = pp::getLastError();
         opened.peerUid = args.create ? std::nullopt : pp::getLastPeerUid();
@@ -83,7 +84,7 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
         return;
     utf16::StreamDecoder decoder;
     std::vector<std::uint8_t> buffer(kReadBytes);
-    std::string text;  // decoded, not yet handed over
+    std::string text; // decoded, not yet handed over
     auto readSome = [&](std::uint32_t atMost) {
         std::uint32_t read = 0;
         if (!pp::readFile(handle, buffer.data(), atMost, &read))
@@ -99,15 +100,16 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
             if (text.size() < kMaxMergedText && pp::peekNamedPipe(handle, &available) && available > 0)
                 open = readSome(std::min(available, kReadBytes));
             else
-                std::this_thread::sleep_for(std::min<ReadPacer::Clock::duration>(
-                    pacer.untilNextToken(ReadPacer::Clock::now()), 1ms));
+                std::this_thread::sleep_for(
+                    std::min<ReadPacer::Clock::duration>(pacer.untilNextToken(ReadPacer::Clock::now()), 1ms));
         }
         if (!text.empty()) {
             auto receipt = pacer.posted(ReadPacer::Clock::now());
             outbox({"recv", std::exchange(text, {}), std::move(receipt)});
         }
         if (!open) {
-            logger().error("pipeRX Read error, result = 0, lastError = " + std::to_string(pp::getLastError()));
+            logger().error("pipeRX Read error, result = 0, lastError = " +
+                           std::to_string(pp::getLastError()));
             outbox({"stop", {}});
             return;
         }
@@ -137,14 +139,15 @@ void writeLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
         }
         std::uint32_t written = 0;
         if (!pp::writeFile(handle, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written)) {
-            logger().error("pipeTX Failed to send data, result = 0, lastError = " + std::to_string(pp::getLastError()));
+            logger().error("pipeTX Failed to send data, result = 0, lastError = " +
+                           std::to_string(pp::getLastError()));
             outbox({"stop", {}});
-            return;  // lines still queued are dropped with the inbox
+            return; // lines still queued are dropped with the inbox
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<PipeWorker> PipeWorker::spawnPipeThreadRead(Outbox outbox)
 {
@@ -160,8 +163,17 @@ std::unique_ptr<PipeWorker> PipeWorker::spawnPipeThreadWrite(Outbox outbox)
     return std::unique_ptr<PipeWorker>(new PipeWorker(inbox));
 }
 
-PipeWorker::~PipeWorker() { stop(); }
+PipeWorker::~PipeWorker()
+{
+    stop();
+}
 
-void PipeWorker::post(WorkerMessage message) { m_inbox->post(std::move(message)); }
+void PipeWorker::post(WorkerMessage message)
+{
+    m_inbox->post(std::move(message));
+}
 
-void PipeWorker::stop() { m_inbox->close(); }
+void PipeWorker::stop()
+{
+    m_inbox->close();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quelvane_runtime/worker_inbox.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,22 +9,20 @@
 #include <string>
 #include <variant>
 
-#include "quelvane_runtime/worker_inbox.h"
-
 // Messages between the user-interface thread and a pipe worker, each an event name with
 // one payload: "args" (create flag, pipe name), "started" (the outcome of the open),
 // "ready" (handle), "recv" (text chunk), "send" (one line), "error" and "stop" (none).
 struct WorkerArgs {
     bool create = false;
     std::string pipeName;
-    std::uint64_t link = 0;  // host role: both pipes of one link are opened by one client
+    std::uint64_t link = 0; // host role: both pipes of one link are opened by one client
 };
 
 // What opening the pipe gave: the handle, or -1 with the reason.
 struct PipeOpened {
     std::int64_t handle = -1;
-    std::uint32_t errorNumber = 0;          // the pipe layer's error when the open failed
-    std::optional<std::uint32_t> peerUid;  // the user of a host that was refused, when known
+    std::uint32_t errorNumber = 0;        // the pipe layer's error when the open failed
+    std::optional<std::uint32_t> peerUid; // the user of a host that was refused, when known
 };
 
 struct WorkerMessage {

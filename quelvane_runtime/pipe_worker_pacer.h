@@ -13,9 +13,9 @@
 class ReadPacer {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr int kFreeOnTheirWay = 2;  // chunks on their way that do not count as behind
+    static constexpr int kFreeOnTheirWay = 2; // chunks on their way that do not count as behind
     static constexpr int kBurst = 16;
-    static constexpr std::chrono::milliseconds kInterval{10};  // at most 100 chunks a second
+    static constexpr std::chrono::milliseconds kInterval{10}; // at most 100 chunks a second
 
     explicit ReadPacer(Clock::time_point now = Clock::now());
 

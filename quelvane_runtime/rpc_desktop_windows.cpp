@@ -1,11 +1,11 @@
 #include "quelvane_runtime/rpc_desktop_windows.h"
 
-#include <atomic>
-
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
+
+#include <atomic>
 
 namespace pp = pipe_platform;
 
@@ -33,16 +33,22 @@ RPCTransportConnectError connectErrorFor(const PipeOpened &failure)
     }
 }
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<RPCTransport> getRPCTransportCurrentPlatform() { return RPCTransportWindows::create(); }
+std::shared_ptr<RPCTransport> getRPCTransportCurrentPlatform()
+{
+    return RPCTransportWindows::create();
+}
 
 std::shared_ptr<RPCTransportWindows> RPCTransportWindows::create(Role role, Poster poster)
 {
     return std::shared_ptr<RPCTransportWindows>(new RPCTransportWindows(role, std::move(poster)));
 }
 
-void RPCTransportWindows::overrideMaxLineLengthForTests(std::size_t length) { maxLineLength = length; }
+void RPCTransportWindows::overrideMaxLineLengthForTests(std::size_t length)
+{
+    maxLineLength = length;
+}
 
 RPCTransportWindows::RPCTransportWindows(Role role, Poster poster)
     : m_role(role), m_poster(std::move(poster)), m_splitter(maxLineLength)
@@ -74,7 +80,7 @@ PipeWorker::Outbox RPCTransportWindows::outboxFor(Side side)
             if (auto self = weak.lock()) {
                 self->onWorkerMessage(side, message);
             } else if (message.event == "started" && message.handle() >= 1) {
-                closePipe(message.handle());  // the transport is gone: nobody else will close it
+                closePipe(message.handle()); // the transport is gone: nobody else will close it
             }
         });
     };
@@ -97,7 +103,7 @@ QCoro::Task<void> RPCTransportWindows::start()
     m_workers[read]->post({"args", WorkerArgs{create, create ? rx : tx, link}});
     m_workers[write]->post({"args", WorkerArgs{create, create ? tx : rx, link}});
 
-    co_await outcome;  // throws the connect error of a failed start
+    co_await outcome; // throws the connect error of a failed start
 }
 
 void RPCTransportWindows::onWorkerMessage(Side side, const WorkerMessage &message)
@@ -111,7 +117,7 @@ void RPCTransportWindows::onWorkerMessage(Side side, const WorkerMessage &messag
         if (!m_stopRequested)
             notifyDisconnect();
         if (m_started[side] && m_started[side]->handle >= 1)
-            failOpening();  // the host's wait for its client failed
+            failOpening(); // the host's wait for its client failed
     } else if (event == "ready") {
         m_ready[side] = message.handle();
         if (m_ready[read] && m_ready[write])
@@ -148,8 +154,8 @@ void RPCTransportWindows::failOpening(std::exception_ptr error)
     m_earlyChunks.clear();
     if (m_startOutcome && !m_startOutcome->isCompleted()) {
         if (!error)
-            error = std::make_exception_ptr(
-                RPCTransportConnectError(RPCTransportConnectError::Reason::other, pp::ERROR_OPERATION_ABORTED));
+            error = std::make_exception_ptr(RPCTransportConnectError(RPCTransportConnectError::Reason::other,
+                                                                     pp::ERROR_OPERATION_ABORTED));
         m_startOutcome->fail(error);
     }
 }
@@ -193,7 +199,7 @@ void RPCTransportWindows::onChunk(const std::string &chunk)
             logger().error("RPCTransportWindows: onReceive is not yet called");
             continue;
         }
-        const auto receivers = m_receivers;  // a receiver may stop the link
+        const auto receivers = m_receivers; // a receiver may stop the link
         for (const auto &receiver : receivers)
             receiver(line);
     }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "quelvane_runtime/completer.h"
+#include "quelvane_runtime/line_splitter.h"
+#include "quelvane_runtime/pipe_worker.h"
+#include "quelvane_runtime/rpc_desktop.h"
+
 #include <array>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "quelvane_runtime/completer.h"
-#include "quelvane_runtime/line_splitter.h"
-#include "quelvane_runtime/pipe_worker.h"
-#include "quelvane_runtime/rpc_desktop.h"
 
 // The two-pipe transport: blocking reads and writes on two worker threads, lines handed to
 // the receivers on the user-interface thread. The client opens existing pipes; a host
@@ -19,7 +19,8 @@ public:
     enum class Role { client, host };
     using Poster = std::function<void(std::function<void()>)>;
 
-    static std::shared_ptr<RPCTransportWindows> create(Role role = Role::client, Poster poster = postToMainThread);
+    static std::shared_ptr<RPCTransportWindows> create(Role role = Role::client,
+                                                       Poster poster = postToMainThread);
     ~RPCTransportWindows() override;
 
     void onReceive(std::function<void(const std::string &)> receiver) override;
@@ -58,13 +59,13 @@ private:
     std::function<void()> m_disconnectCallback;
     std::function<void()> m_readyCallback;
     LineSplitter m_splitter;
-    std::vector<std::string> m_earlyChunks;  // received before both pipes were ready
-    std::vector<std::int64_t> m_handles;  // read first, then write; empty until ready
+    std::vector<std::string> m_earlyChunks; // received before both pipes were ready
+    std::vector<std::int64_t> m_handles;    // read first, then write; empty until ready
     std::array<std::unique_ptr<PipeWorker>, 2> m_workers;
     std::array<std::optional<PipeOpened>, 2> m_started;
     std::array<std::optional<std::int64_t>, 2> m_ready;
     PipeWorker *m_sendingWorker = nullptr;
-    std::optional<Completer<bool>> m_startOutcome;  // false never: a failed start carries its error
+    std::optional<Completer<bool>> m_startOutcome; // false never: a failed start carries its error
     bool m_stopRequested = false;
     bool m_ended = false;
 };

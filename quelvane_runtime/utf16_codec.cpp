@@ -5,8 +5,14 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isHigh(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLow(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool isHigh(std::uint32_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLow(std::uint32_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Reads one code point from UTF-8; advances i. Malformed input yields U+FFFD.
 char32_t nextCodePoint(const std::string &s, std::size_t &i)
@@ -69,7 +75,7 @@ char *putUtf8(char32_t cp, char *p)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 void appendUtf8(char32_t cp, std::string &out)
 {
@@ -87,7 +93,7 @@ std::vector<std::uint8_t> encodeLE(const std::string &utf8)
     std::uint8_t *p = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {  // the common case, without the general decoding
+        if (byte < 0x80) { // the common case, without the general decoding
             p[0] = byte;
             p[1] = 0;
             p += 2;
@@ -116,7 +122,7 @@ char *StreamDecoder::emitUnit(std::uint16_t unit, char *p)
             return putUtf8(cp, p);
         }
         m_highSurrogate = 0;
-        p = putUtf8(kReplacement, p);  // a high surrogate without its partner
+        p = putUtf8(kReplacement, p); // a high surrogate without its partner
     }
     if (isHigh(unit)) {
         m_highSurrogate = unit;
@@ -148,7 +154,7 @@ void StreamDecoder::decodeAppend(const std::uint8_t *data, std::size_t size, std
     for (; i + 1 < size; i += 2) {
         const auto unit = static_cast<std::uint16_t>(data[i] | (data[i + 1] << 8));
         if (unit < 0x80 && m_highSurrogate == 0)
-            *p++ = static_cast<char>(unit);  // the common case
+            *p++ = static_cast<char>(unit); // the common case
         else
             p = emitUnit(unit, p);
     }
@@ -166,4 +172,4 @@ std::vector<std::uint8_t> encodeLineLE(const std::string &utf8)
     return bytes;
 }
 
-}  // namespace utf16
+} // namespace utf16

@@ -34,4 +34,4 @@ private:
 
 void appendUtf8(char32_t codePoint, std::string &out);
 
-}  // namespace utf16
+} // namespace utf16

@@ -6,8 +6,7 @@
 #include <optional>
 
 // A message queue read by one thread: messages come out in the order they went in.
-template<typename T>
-class WorkerInbox {
+template <typename T> class WorkerInbox {
 public:
     void post(T message)
     {

@@ -23,7 +23,8 @@ PipeHost::~PipeHost()
 bool PipeHost::start()
 {
     // The pipes exist from here on, so a client that comes at once finds them.
-    if (!pipe_platform::prepareNamedPipe(Config::txPipeName()) || !pipe_platform::prepareNamedPipe(Config::rxPipeName()))
+    if (!pipe_platform::prepareNamedPipe(Config::txPipeName()) ||
+        !pipe_platform::prepareNamedPipe(Config::rxPipeName()))
         return false;
     m_hosting = true;
     host();

@@ -37,7 +37,8 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
     // Checked on the text: a hostile nesting depth never reaches the recursive parts of the
     // JSON library. Nothing of such a line can be read, its "reqId" included.
     if (!jsonNestingWithin(line, kMaxJsonNesting)) {
-        m_log.warning("Unreadable request line dropped: nested deeper than " + std::to_string(kMaxJsonNesting));
+        m_log.warning("Unreadable request line dropped: nested deeper than " +
+                      std::to_string(kMaxJsonNesting));
         return {errorLine("", SimError::generic("Malformed request: nested deeper than " +
                                                     std::to_string(kMaxJsonNesting) + " levels",
                                                 "request envelope"))};

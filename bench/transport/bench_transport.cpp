@@ -1,14 +1,6 @@
 // Round trips over the real pipe transport (client and fake service in one process, each
 // with its own worker threads), set against a raw Unix-socket ping-pong of the same bytes;
 // throughput of one long line and of a burst of events; the line splitter on its own.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <chrono>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
-
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/line_splitter.h"
@@ -19,6 +11,13 @@
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -117,7 +116,8 @@ public:
             std::vector<std::uint8_t> buffer(requestBytes);
             for (;;) {
                 for (std::uint32_t got = 0, n = 0; got < requestBytes; got += n) {
-                    if (!pp::readFile(m_rx, buffer.data() + got, static_cast<std::uint32_t>(requestBytes - got), &n))
+                    if (!pp::readFile(m_rx, buffer.data() + got,
+                                      static_cast<std::uint32_t>(requestBytes - got), &n))
                         return;
                 }
                 std::uint32_t written = 0;
@@ -217,7 +217,8 @@ void timeAgainstRaw(benchmark::State &state, RPCTransportWindows &client, std::s
     }
     const double rawEach = std::chrono::duration<double>(rawTotal).count() / state.iterations();
     state.counters["raw_us"] = rawEach * 1e6;
-    state.counters["x_raw"] = std::chrono::duration<double>(transportTotal).count() / state.iterations() / rawEach;
+    state.counters["x_raw"] =
+        std::chrono::duration<double>(transportTotal).count() / state.iterations() / rawEach;
     state.SetLabel(std::to_string(padding) + " byte answer");
 }
 
@@ -299,10 +300,12 @@ void BM_RequestRoundTrip(benchmark::State &state)
     auto &client = RPCClient::instance();
     syncAwait(client.start(getRPCTransportCurrentPlatform()));
     service.waitForClient();
-    const Json payload = {{"routeId", 3}, {"padding", std::string(static_cast<std::size_t>(state.range(0)), 'x')}};
+    const Json payload = {{"routeId", 3},
+                          {"padding", std::string(static_cast<std::size_t>(state.range(0)), 'x')}};
     service.onSuccess("get_route", payload);
     for (auto _ : state) {
-        Json answer = syncAwait(client._makeRPCRequest(TestRequest(RPCProcedureName::get_route, {{"routeId", 3}})));
+        Json answer =
+            syncAwait(client._makeRPCRequest(TestRequest(RPCProcedureName::get_route, {{"routeId", 3}})));
         benchmark::DoNotOptimize(answer);
     }
     client.reset();
@@ -379,7 +382,7 @@ void BM_Utf16Encode(benchmark::State &state)
 }
 BENCHMARK(BM_Utf16Encode)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

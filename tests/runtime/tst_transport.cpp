@@ -1,17 +1,3 @@
-#include <QFile>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <cstring>
-#include <thread>
-#include <unistd.h>
-
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/line_splitter.h"
 #include "quelvane_runtime/pipe_platform.h"
@@ -23,6 +9,20 @@
 #include "tests/support/raw_client_peer.h"
 #include "tests/support/raw_pipe_peer.h"
 #include "tests/support/sync_await.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(RPCTransportConnectError::Reason)
@@ -51,10 +51,16 @@ struct Client {
         }
     }
     std::optional<RPCTransportConnectError> error;
-    bool waitForLines(std::size_t n) { return QTest::qWaitFor([&] { return lines.size() >= n; }, 5000); }
+    bool waitForLines(std::size_t n)
+    {
+        return QTest::qWaitFor([&] { return lines.size() >= n; }, 5000);
+    }
 };
 
-Bytes slice(const Bytes &b, std::size_t from, std::size_t to) { return Bytes(b.begin() + from, b.begin() + to); }
+Bytes slice(const Bytes &b, std::size_t from, std::size_t to)
+{
+    return Bytes(b.begin() + from, b.begin() + to);
+}
 
 // A socket file bound and left behind, as by a host that died.
 void leaveStaleSocket(const std::string &path)
@@ -99,12 +105,13 @@ public:
                 ::_exit(1);
             for (const auto &addr : addrs) {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0)
+                if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 ||
+                    ::listen(fd, 4) != 0)
                     ::_exit(1);
             }
             [[maybe_unused]] auto w = ::write(3, "r", 1);
             char c;
-            [[maybe_unused]] auto r = ::read(4, &c, 1);  // until the test is done
+            [[maybe_unused]] auto r = ::read(4, &c, 1); // until the test is done
             ::_exit(0);
         }
         ::close(ready[1]);
@@ -126,7 +133,7 @@ private:
     int m_hold[2] = {-1, -1};
 };
 
-}  // namespace
+} // namespace
 
 class TransportTest : public QObject {
     Q_OBJECT
@@ -159,25 +166,29 @@ private slots:
 void TransportTest::splitter_data()
 {
     QTest::addColumn<QStringList>("chunks");
-    QTest::addColumn<int>("limit");  // 0: the real limit
+    QTest::addColumn<int>("limit"); // 0: the real limit
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("pending");
     QTest::addColumn<int>("dropped");
     QTest::newRow("crlf") << QStringList{"a\r\nb\r\n"} << 0 << QStringList{"a", "b"} << "" << 0;
-    QTest::newRow("lf and lone cr") << QStringList{"a\nb\rc\r\n"} << 0 << QStringList{"a", "b", "c"} << "" << 0;
-    QTest::newRow("crlf split across chunks") << QStringList{"a\r", "\nb\r\n"} << 0 << QStringList{"a", "b"} << ""
-                                              << 0;
-    QTest::newRow("cr at end then text") << QStringList{"a\r", "b\n"} << 0 << QStringList{"a", "b"} << "" << 0;
-    QTest::newRow("empty line kept") << QStringList{"a\r\n\r\nb\r\n"} << 0 << QStringList{"a", "", "b"} << "" << 0;
-    QTest::newRow("line across chunks") << QStringList{"{\"x\":", "1}\r", "\n"} << 0 << QStringList{"{\"x\":1}"}
-                                        << "" << 0;
+    QTest::newRow("lf and lone cr") << QStringList{"a\nb\rc\r\n"} << 0 << QStringList{"a", "b", "c"} << ""
+                                    << 0;
+    QTest::newRow("crlf split across chunks")
+        << QStringList{"a\r", "\nb\r\n"} << 0 << QStringList{"a", "b"} << "" << 0;
+    QTest::newRow("cr at end then text")
+        << QStringList{"a\r", "b\n"} << 0 << QStringList{"a", "b"} << "" << 0;
+    QTest::newRow("empty line kept") << QStringList{"a\r\n\r\nb\r\n"} << 0 << QStringList{"a", "", "b"} << ""
+                                     << 0;
+    QTest::newRow("line across chunks")
+        << QStringList{"{\"x\":", "1}\r", "\n"} << 0 << QStringList{"{\"x\":1}"} << "" << 0;
     QTest::newRow("tail waits") << QStringList{"a\r\nbc"} << 0 << QStringList{"a"} << "bc" << 0;
-    QTest::newRow("a line at the limit is kept") << QStringList{"12345678\r\n"} << 8 << QStringList{"12345678"}
-                                                 << "" << 0;
+    QTest::newRow("a line at the limit is kept")
+        << QStringList{"12345678\r\n"} << 8 << QStringList{"12345678"} << "" << 0;
     QTest::newRow("a line past the limit is dropped, the next kept")
         << QStringList{"a\r\n123456789\r\nb\r\n"} << 8 << QStringList{"a", "b"} << "" << 1;
     QTest::newRow("the rest of a long line is dropped across chunks")
-        << QStringList{"1234", "56789", "0123456789", "tail\r", "\nok\r\n"} << 8 << QStringList{"ok"} << "" << 1;
+        << QStringList{"1234", "56789", "0123456789", "tail\r", "\nok\r\n"} << 8 << QStringList{"ok"} << ""
+        << 1;
     QTest::newRow("a long line without its end yet holds nothing")
         << QStringList{"ok\r\n", "123456789012"} << 8 << QStringList{"ok"} << "" << 1;
 }
@@ -204,7 +215,7 @@ void TransportTest::decoder_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cut");
-    const QString withEmoji = QStringLiteral("ok \U0001F600 end");  // the emoji is a surrogate pair
+    const QString withEmoji = QStringLiteral("ok \U0001F600 end"); // the emoji is a surrogate pair
     QTest::newRow("inside a code unit") << QStringLiteral("héllo") << 3;
     QTest::newRow("between surrogates") << withEmoji << 8;
     QTest::newRow("inside the low surrogate") << withEmoji << 9;
@@ -271,7 +282,7 @@ void TransportTest::splitReadsKeepTextIntact()
     QVERIFY(peer.waitForClient());
     const Bytes bytes = utf16::encodeLE(text.toStdString());
     peer.write(slice(bytes, 0, cut));
-    QTest::qWait(60);  // let the client's read return the first part on its own
+    QTest::qWait(60); // let the client's read return the first part on its own
     peer.write(slice(bytes, cut, bytes.size()));
 
     const auto expected = text.split(QRegularExpression("\r\n"), Qt::SkipEmptyParts);
@@ -311,7 +322,7 @@ void TransportTest::startFailsAtOnceWithoutService()
     // Each worker that failed to open its pipe reports it once.
     QTest::qWait(20);
     QCOMPARE(client.disconnects, 2);
-    client.transport->send("dropped");  // no sending worker: logged and dropped, no crash
+    client.transport->send("dropped"); // no sending worker: logged and dropped, no crash
 }
 
 void TransportTest::peerDeathEndsLinkOnce()
@@ -350,7 +361,7 @@ void TransportTest::pipesAreOwnerOnly()
 {
     PrivatePipeDir dir;
     RawPipePeer peer;
-    struct stat st{};
+    struct stat st {};
     QCOMPARE(::stat(pipe_platform::socketPath(Config::txPipeName()).c_str(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0600);
     QCOMPARE(::stat(pipe_platform::pipeDirectory().c_str(), &st), 0);
@@ -363,15 +374,16 @@ void TransportTest::connectFailuresSayWhy_data()
     QTest::addColumn<QString>("situation");
     QTest::addColumn<Reason>("reason");
     QTest::addColumn<quint32>("errorNumber");
-    QTest::addColumn<qint64>("peerUid");  // -1: none
-    QTest::newRow("nobody hosts the pipes") << "none" << Reason::noService << quint32(pipe_platform::ERROR_FILE_NOT_FOUND)
-                                            << qint64(-1);
+    QTest::addColumn<qint64>("peerUid"); // -1: none
+    QTest::newRow("nobody hosts the pipes")
+        << "none" << Reason::noService << quint32(pipe_platform::ERROR_FILE_NOT_FOUND) << qint64(-1);
     QTest::newRow("the socket files of a dead host")
         << "stale" << Reason::noService << quint32(pipe_platform::ERROR_FILE_NOT_FOUND) << qint64(-1);
     QTest::newRow("a pipe directory too long for a socket")
         << "long" << Reason::other << quint32(pipe_platform::SYSTEM_ERROR_BIT | ENAMETOOLONG) << qint64(-1);
-    QTest::newRow("a host of another user") << "foreign" << Reason::refusedPeer
-                                            << quint32(pipe_platform::ERROR_ACCESS_DENIED) << qint64(ForeignHost::kUid);
+    QTest::newRow("a host of another user")
+        << "foreign" << Reason::refusedPeer << quint32(pipe_platform::ERROR_ACCESS_DENIED)
+        << qint64(ForeignHost::kUid);
 }
 
 void TransportTest::connectFailuresSayWhy()
@@ -410,7 +422,7 @@ void TransportTest::hostingIsToldByALockNotByConnecting()
     const auto path = pp::socketPath(name);
     QVERIFY(!pp::isPipeHosted(name));
     leaveStaleSocket(path);
-    QVERIFY(!pp::isPipeHosted(name));  // a socket file alone is no host
+    QVERIFY(!pp::isPipeHosted(name)); // a socket file alone is no host
 
     // Another process hosting holds the lock: nobody else may host the pipe.
     const int lock = ::open(pp::hostingLockPath(name).c_str(), O_RDWR | O_CREAT, 0600);
@@ -515,7 +527,7 @@ void TransportTest::readPacerHoldsBackOnlyAThreadThatIsBehind()
         auto onItsWay = pacer.posted(t0);
         for (int i = 0; i < 1000; ++i) {
             QVERIFY(pacer.mayPost(t0));
-            onItsWay = pacer.posted(t0);  // the earlier one is handled as this one goes
+            onItsWay = pacer.posted(t0); // the earlier one is handled as this one goes
         }
     }
     {

@@ -20,7 +20,8 @@ namespace {
 
 std::string requestLine(const std::string &reqId)
 {
-    return Json{{"reqId", reqId}, {"type", "procedure"}, {"procedure", "get_service_info"}, {"data", Json::object()}}
+    return Json{
+        {"reqId", reqId}, {"type", "procedure"}, {"procedure", "get_service_info"}, {"data", Json::object()}}
         .dump();
 }
 
@@ -88,9 +89,11 @@ private:
         } else if (action == "leave") {
             peer(name).leave();
         } else if (action == "answered") {
-            QVERIFY(QTest::qWaitFor([&] { return answeredIds(peer(name)).size() >= m_sent[name].size(); }, 5000));
-            QTest::qWait(20);  // a wrong extra answer would come right behind
-            QVERIFY2(hasItsOwnAnswers(name), peer(name).lines().empty() ? "" : peer(name).lines().back().c_str());
+            QVERIFY(
+                QTest::qWaitFor([&] { return answeredIds(peer(name)).size() >= m_sent[name].size(); }, 5000));
+            QTest::qWait(20); // a wrong extra answer would come right behind
+            QVERIFY2(hasItsOwnAnswers(name),
+                     peer(name).lines().empty() ? "" : peer(name).lines().back().c_str());
         } else if (action == "unanswered") {
             QTest::qWait(150);
             QVERIFY(answeredIds(peer(name)).empty());
@@ -103,7 +106,7 @@ private:
     std::map<std::string, std::vector<std::string>> m_sent;
 };
 
-}  // namespace
+} // namespace
 
 class SimLinkTest : public QObject {
     Q_OBJECT
@@ -172,17 +175,16 @@ void SimLinkTest::clientsGetTheirOwnAnswers_data()
         << QStringList{"A1:tx", "A1:leave", "A2:tx", "A2:rx", "A2:req", "A2:answered"};
     QTest::newRow("a half-open client does not hold the line")
         << QStringList{"H:tx", "A:tx", "A:rx", "A:req", "A:answered"};
-    QTest::newRow("a client that hangs up one pipe ends its link")
-        << QStringList{"A:tx", "A:rx", "A:req", "A:answered", "A:close-tx", "B:tx", "B:rx", "B:req", "B:answered"};
+    QTest::newRow("a client that hangs up one pipe ends its link") << QStringList{
+        "A:tx", "A:rx", "A:req", "A:answered", "A:close-tx", "B:tx", "B:rx", "B:req", "B:answered"};
     QTest::newRow("a queued client waits for the linked one, then is served")
-        << QStringList{"A:tx", "A:rx", "A:req", "A:answered", "B:tx", "B:rx", "B:req",
-                       "B:unanswered", "A:leave", "B:answered"};
+        << QStringList{"A:tx", "A:rx",  "A:req",        "A:answered", "B:tx",
+                       "B:rx", "B:req", "B:unanswered", "A:leave",    "B:answered"};
     QTest::newRow("a queued client that leaves is skipped")
-        << QStringList{"A:tx", "A:rx", "A:req", "A:answered", "B:tx", "B:rx", "B:req",
-                       "B:leave", "C:tx", "C:rx", "C:req", "A:leave", "C:answered"};
-    QTest::newRow("two links of one program, one after the other")
-        << QStringList{"A1:tx", "A1:rx", "A1:req", "A1:answered", "A1:leave",
-                       "A2:tx", "A2:rx", "A2:req", "A2:answered"};
+        << QStringList{"A:tx",    "A:rx", "A:req", "A:answered", "B:tx",    "B:rx",      "B:req",
+                       "B:leave", "C:tx", "C:rx",  "C:req",      "A:leave", "C:answered"};
+    QTest::newRow("two links of one program, one after the other") << QStringList{
+        "A1:tx", "A1:rx", "A1:req", "A1:answered", "A1:leave", "A2:tx", "A2:rx", "A2:req", "A2:answered"};
 }
 
 void SimLinkTest::clientsGetTheirOwnAnswers()
@@ -194,7 +196,7 @@ void SimLinkTest::clientsGetTheirOwnAnswers()
         script.run(steps);
         if (QTest::currentTestFailed())
             return;
-    }  // every client of the row leaves
+    } // every client of the row leaves
     verifyNextClientIsServed();
 }
 
@@ -225,10 +227,10 @@ void SimLinkTest::interleavedClientsAreServedInTurn()
 
 void SimLinkTest::hostileLinesLeaveTheServiceUp_data()
 {
-    QTest::addColumn<QByteArray>("bytes");      // what the client writes, UTF-16LE
-    QTest::addColumn<bool>("leaves");           // the client closes right after
-    QTest::addColumn<int>("lineLimit");         // 0: the real limit
-    QTest::addColumn<QString>("answerError");   // the error answered at once, or none
+    QTest::addColumn<QByteArray>("bytes");    // what the client writes, UTF-16LE
+    QTest::addColumn<bool>("leaves");         // the client closes right after
+    QTest::addColumn<int>("lineLimit");       // 0: the real limit
+    QTest::addColumn<QString>("answerError"); // the error answered at once, or none
 
     auto utf16 = [](const std::string &text) {
         const auto bytes = utf16::encodeLE(text);
@@ -236,8 +238,8 @@ void SimLinkTest::hostileLinesLeaveTheServiceUp_data()
     };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     QTest::newRow("nested 100,000 deep")
-        << utf16(R"({"reqId":"deep","type":"procedure","procedure":"get_token","data":)" + deep + "}\r\n") << false
-        << 0 << "nested deeper than";
+        << utf16(R"({"reqId":"deep","type":"procedure","procedure":"get_token","data":)" + deep + "}\r\n")
+        << false << 0 << "nested deeper than";
     QTest::newRow("a line past the limit")
         << utf16(R"({"reqId":"long","data":")" + std::string(100000, 'x') + "\"}\r\n") << false << 65536
         << "";
@@ -245,7 +247,8 @@ void SimLinkTest::hostileLinesLeaveTheServiceUp_data()
         << utf16(R"({"reqId":"long","type":"procedure","procedure":"x)" + std::string(60000, 'y') + "\"}\r\n")
         << false << 65536 << "Unknown procedure";
     QTest::newRow("a 40 MB line against the real limit")
-        << utf16(R"({"reqId":"huge","data":")" + std::string(40'000'000, 'x') + "\"}\r\n") << false << 0 << "";
+        << utf16(R"({"reqId":"huge","data":")" + std::string(40'000'000, 'x') + "\"}\r\n") << false << 0
+        << "";
     QTest::newRow("an odd byte count, then gone") << QByteArray("{\0\"", 3) << true << 0 << "";
 }
 
@@ -270,8 +273,8 @@ void SimLinkTest::hostileLinesLeaveTheServiceUp()
         // The link stays up: the same client's next request is answered, after the answer
         // to the hostile line if it has one.
         hostile.writeLine(requestLine("probe"));
-        QVERIFY(QTest::qWaitFor([&] { return !answeredIds(hostile).empty() && answeredIds(hostile).back() == "probe"; },
-                                30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !answeredIds(hostile).empty() && answeredIds(hostile).back() == "probe"; }, 30000));
         const auto ids = answeredIds(hostile);
         if (answerError.isEmpty()) {
             QCOMPARE(ids, std::vector<std::string>{"probe"});

@@ -1,5 +1,10 @@
 #include "tests/support/raw_client_peer.h"
 
+#include "quelvane_config/config.h"
+#include "quelvane_runtime/line_splitter.h"
+#include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/utf16_codec.h"
+
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -7,11 +12,6 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "quelvane_config/config.h"
-#include "quelvane_runtime/line_splitter.h"
-#include "quelvane_runtime/pipe_platform.h"
-#include "quelvane_runtime/utf16_codec.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ sockaddr_un addressOf(const std::string &pipeName)
     }
 }
 
-}  // namespace
+} // namespace
 
 // A process of its own that opens sockets for peers, so that the host sees its process id.
 class ConnectingProcess {
@@ -122,7 +122,10 @@ RawClientPeer::RawClientPeer() : m_process(std::make_shared<ConnectingProcess>()
 
 RawClientPeer::RawClientPeer(SameProcessAs other) : m_process(other.peer.m_process) {}
 
-RawClientPeer::~RawClientPeer() { leave(); }
+RawClientPeer::~RawClientPeer()
+{
+    leave();
+}
 
 bool RawClientPeer::open(Pipe pipe)
 {
@@ -144,7 +147,7 @@ void RawClientPeer::close(Pipe pipe)
     int &fd = pipe == Pipe::tx ? m_tx : m_rx;
     if (fd < 0)
         return;
-    ::shutdown(fd, SHUT_RDWR);  // ends a blocked read or write at once
+    ::shutdown(fd, SHUT_RDWR); // ends a blocked read or write at once
     if (pipe == Pipe::rx)
         m_outgoing.close();
     auto &thread = pipe == Pipe::tx ? m_reader : m_writer;
@@ -166,7 +169,10 @@ void RawClientPeer::write(std::vector<std::uint8_t> bytes)
     m_outgoing.post(std::move(bytes));
 }
 
-void RawClientPeer::writeLine(const std::string &utf8) { write(utf16::encodeLE(utf8 + "\r\n")); }
+void RawClientPeer::writeLine(const std::string &utf8)
+{
+    write(utf16::encodeLE(utf8 + "\r\n"));
+}
 
 bool RawClientPeer::waitForWritten(int timeoutMs) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quelvane_runtime/worker_inbox.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -8,8 +10,6 @@
 #include <sys/types.h>
 #include <thread>
 #include <vector>
-
-#include "quelvane_runtime/worker_inbox.h"
 
 class ConnectingProcess;
 
@@ -41,7 +41,7 @@ public:
     // Writes on the service receive pipe, from a thread of the peer's own, so that the
     // caller's event loop (maybe the service's) keeps running during a big write.
     void write(std::vector<std::uint8_t> bytes);
-    void writeLine(const std::string &utf8);  // UTF-16LE with CR LF
+    void writeLine(const std::string &utf8); // UTF-16LE with CR LF
     bool waitForWritten(int timeoutMs = 10000) const;
 
     // Lines the service has written on the transmit pipe so far.

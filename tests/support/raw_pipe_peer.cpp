@@ -1,10 +1,10 @@
 #include "tests/support/raw_pipe_peer.h"
 
-#include <QTest>
-
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/utf16_codec.h"
+
+#include <QTest>
 
 namespace pp = pipe_platform;
 
@@ -54,7 +54,10 @@ void RawPipePeer::write(const std::vector<std::uint8_t> &bytes)
     pp::writeFile(m_tx, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written);
 }
 
-void RawPipePeer::writeText(const std::string &utf8) { write(utf16::encodeLE(utf8)); }
+void RawPipePeer::writeText(const std::string &utf8)
+{
+    write(utf16::encodeLE(utf8));
+}
 
 std::string RawPipePeer::received()
 {
