@@ -11,6 +11,10 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000);
 // Lets pending layouts, animations and repaints settle before a picture is taken.
 void settle(int ms = 300);
 
+// Presses and releases `key` on the control that has the focus (the window when none has), as
+// the keyboard would.
+void pressKey(QWidget *window, int key);
+
 // Saves pictures of one window into a directory and counts what went wrong.
 class Shots {
 public:

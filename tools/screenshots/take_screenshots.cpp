@@ -146,6 +146,19 @@ int main(int argc, char *argv[])
         QVUserMenu *menu = window->mainApp()->topbar()->openUserMenu();
         shots.take(QStringLiteral("main_frame_user_menu"));
         menu->close();
+        // The same menu worked from the keyboard: Tab to the user button, Enter, Down.
+        window->activateWindow();
+        waitUntil([&] { return window->isActiveWindow(); });
+        auto *userButton = window->findChild<QWidget *>(QStringLiteral("topbar.userButton"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != userButton; ++i) {
+            pressKey(window, Qt::Key_Tab);
+        }
+        pressKey(window, Qt::Key_Return);
+        pressKey(window, Qt::Key_Down);
+        shots.take(QStringLiteral("main_frame_user_menu_keyboard"));
+        pressKey(window, Qt::Key_Escape);
+        // The pictures that follow show no focus.
+        window->setFocus(Qt::OtherFocusReason);
         takeInvisibleAccessShots(window, shots);
     } else {
         shots.fail("main frame");

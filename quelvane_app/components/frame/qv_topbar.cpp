@@ -112,6 +112,10 @@ QVUserMenu *QVTopbar::openUserMenu()
     if (m_hidden) {
         return nullptr;
     }
+    // A menu closed a moment ago is already on its way out (it deletes itself once closed).
+    if (m_menu && !m_menu->isVisible()) {
+        m_menu.clear();
+    }
     if (!m_menu) {
         m_menu = new QVUserMenu(window());
         connect(m_menu, &QVUserMenu::chosen, this, &QVTopbar::commandChosen);
