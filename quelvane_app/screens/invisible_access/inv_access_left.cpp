@@ -379,7 +379,7 @@ void InvAccessLeft::render()
     }
 
     const UserRouteStatus status = holder().status();
-    m_title->setText(QStringLiteral("Invisible Access"));
+    m_title->setText(i18n::tr.ornet.app.invisible_access());
     m_indicator->setState(indicatorState(status));
     m_statusText->setText(i18n::tr.status.status_status(routeStatusText(status)));
     QString country = targetCountry().toHtmlEscaped();
