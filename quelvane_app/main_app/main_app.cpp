@@ -68,7 +68,7 @@ void MainApp::render()
         rebuild(route);
     }
     if (m_loading) {
-        m_loading->render(GlobalProvider::instance().statusMessage());
+        m_loading->render(GlobalProvider::instance().statusMessage(), GlobalProvider::instance().bootStep());
     }
     renderTopbar();
     renderSidebar();
