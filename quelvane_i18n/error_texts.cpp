@@ -36,7 +36,7 @@ std::string notEnoughNodes()
 
 std::string lostConnection()
 {
-    return "Lost connection to quelvaned service";
+    return i18n::tr.ornet.app.lost_connection_to_quelvaned_service().toStdString();
 }
 
 } // namespace i18n_errors

@@ -92,6 +92,15 @@ QString linkFailureMessage(const std::exception_ptr &error)
     }
 }
 
+QString linkLostMessage()
+{
+#ifdef Q_OS_WIN
+    return i18n::tr.error.lost_connection_to_quelvaned_service_maybe_it_crashed_p();
+#else
+    return i18n::tr.ornet.link.lost_connection_to_quelvaned_service_the_client_reco();
+#endif
+}
+
 std::string linkFailureLogLine(const std::exception_ptr &error)
 {
     const std::string prefix = "Exception on application boot: ";

@@ -11,3 +11,7 @@ QString linkFailureMessage(const std::exception_ptr &error);
 // The same failure in one log line, with the pipe layer's error number and the peer's user id
 // where the transport knows them.
 std::string linkFailureLogLine(const std::exception_ptr &error);
+
+// The loading screen's message once a working link to the service is lost: on Windows the user is
+// asked to relaunch; elsewhere the client reconnects by itself when the service runs again.
+QString linkLostMessage();

@@ -115,6 +115,7 @@ QCoro::Task<void> QuelvaneApplication::boot(QWidget *context)
     if (!superseded(generation)) {
         m_booting = false;
         m_bootDeadline.stop();
+        GlobalProvider::instance().setBootStep(BootStep::none);
     }
 }
 
@@ -136,17 +137,25 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     auto &client = RPCClient::instance();
     auto &global = GlobalProvider::instance();
     auto &auth = AuthProvider::instance();
+    // A boot that another has replaced no longer speaks for the loading screen.
+    const auto step = [&global, generation, this](BootStep next) {
+        if (!superseded(generation))
+            global.setBootStep(next);
+    };
 
+    step(BootStep::connecting);
     co_await client.start(getRPCTransportCurrentPlatform());
     if (superseded(generation))
         co_return;
 
+    step(BootStep::readingConfiguration);
     const auto config = co_await client.getSDKConfig();
     setTimestampEnabled(config.isEnableDatetimeLog);
 
     if (QuelvanePreferences::getIpv6ManualMode())
         co_await client.setIpv6(false);
 
+    step(BootStep::checkingIdentity);
     const auto info = co_await client.getServiceInfo();
     if (superseded(generation))
         co_return;
@@ -154,10 +163,12 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     if (superseded(generation) || global.statusMessage())
         co_return; // identity mismatch or a service that failed to start: no retry
 
+    step(BootStep::checkingSession);
     const auto token = co_await client.getToken();
     const bool tokenValid = co_await auth.verifyToken(token);
     if (tokenValid)
         co_await auth.reloadUser();
+    step(BootStep::checkingVersion);
     co_await auth.checkVersion();
     if (superseded(generation))
         co_return;
@@ -169,6 +180,7 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
         co_await showSignIn();
         co_return;
     }
+    step(BootStep::loadingAccount);
     std::shared_ptr<QuelvaneEntity> account;
     switch (checkTokenType(*token)) {
     case TokenType::userToken:
@@ -249,7 +261,7 @@ void QuelvaneApplication::reboot()
 
 void QuelvaneApplication::setAppCrash()
 {
-    GlobalProvider::instance().setAppCrash();
+    GlobalProvider::instance().setAppCrash(linkLostMessage());
     if (m_context) {
         // Close every dialog above the main window, topmost first.
         const auto widgets = QApplication::topLevelWidgets();

@@ -18,10 +18,10 @@ QString pleaseFirstlyDisconnect()
 // The catalogue has no entry for these yet; assistive tools read them, the screen never shows them.
 QString showPassword()
 {
-    return QStringLiteral("Show password");
+    return i18n::tr.ornet.app.show_password();
 }
 QString hidePassword()
 {
-    return QStringLiteral("Hide password");
+    return i18n::tr.ornet.app.hide_password();
 }
 } // namespace kit_texts

@@ -47,11 +47,10 @@ QList<NavItem> MainApp::navItems()
     const auto &global = GlobalProvider::instance();
     const bool running = global.isAnyRouteActive();
     const ApplicationMode mode = global.applicationMode();
-    // Feature names, the same in every language.
     return {
-        {AppRoute::invisibleAccess, QStringLiteral("Access"), QString::fromLatin1(QVIcons::access),
+        {AppRoute::invisibleAccess, i18n::tr.ornet.app.access(), QString::fromLatin1(QVIcons::access),
          running && mode == ApplicationMode::invisibleAccess},
-        {AppRoute::invisibleServices, QStringLiteral("Services"), QString::fromLatin1(QVIcons::services),
+        {AppRoute::invisibleServices, i18n::tr.ornet.app.services(), QString::fromLatin1(QVIcons::services),
          running && mode == ApplicationMode::invisibleServices},
     };
 }
@@ -74,7 +73,7 @@ void MainApp::render()
         rebuild(route);
     }
     if (m_loading) {
-        m_loading->render(GlobalProvider::instance().statusMessage());
+        m_loading->render(GlobalProvider::instance().statusMessage(), GlobalProvider::instance().bootStep());
     }
     renderTopbar();
     renderSidebar();

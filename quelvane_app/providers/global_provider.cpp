@@ -130,9 +130,15 @@ void GlobalProvider::setStatusMessage(std::optional<QString> message)
     notifyListeners();
 }
 
-void GlobalProvider::setAppCrash()
+void GlobalProvider::setBootStep(BootStep step)
 {
-    m_statusMessage = i18n::tr.error.lost_connection_to_quelvaned_service_maybe_it_crashed_p();
+    m_bootStep = step;
+    notifyListeners();
+}
+
+void GlobalProvider::setAppCrash(QString message)
+{
+    m_statusMessage = std::move(message);
     AppRouterProvider::instance().navigateTo(AppRoute::loading, true);
     notifyListeners();
 }

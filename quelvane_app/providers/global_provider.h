@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quelvane_app/application/boot_step.h"
 #include "quelvane_app/providers/provider.h"
 #include "quelvane_models/application_mode.h"
 #include "quelvane_models/quelvane_route.h"
@@ -47,10 +48,12 @@ public:
     QCoro::Task<void> init(ServiceInfo info);
     QCoro::Task<void> fetchRouteTable();
     void reset();
-    void setAppCrash();
+    void setAppCrash(QString message);
 
     const std::optional<QString> &statusMessage() const { return m_statusMessage; }
     void setStatusMessage(std::optional<QString> message);
+    BootStep bootStep() const { return m_bootStep; }
+    void setBootStep(BootStep step);
     bool routesConnected() const { return m_routesConnected; }
     ApplicationMode applicationMode() const { return m_applicationMode; }
     void setApplicationMode(ApplicationMode mode);
@@ -114,6 +117,7 @@ private:
     int m_generation = 0;
 
     std::optional<QString> m_statusMessage;
+    BootStep m_bootStep = BootStep::none;
     bool m_routesConnected = false;
     ApplicationMode m_applicationMode = ApplicationMode::invisibleAccess;
     RouteTable m_routeTable;

@@ -79,8 +79,7 @@ QVModal *showUnopenedLinkDialog(QWidget *screen, const QString &url)
     QPalette palette = hint->palette();
     palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
     hint->setPalette(palette);
-    // i18n: shown above an address that the desktop could not open in a browser
-    hint->setText(QStringLiteral("No browser could be started. Open this address in your browser:"));
+    hint->setText(i18n::tr.ornet.app.no_browser_could_be_started_open_this_address_in_yo());
     column->addWidget(hint);
     column->addWidget(new QVCopyableAddress(url, content));
     modal->setContent(content);

@@ -1693,5 +1693,75 @@ Tipps:
         <source>The client tries again in a few seconds.</source>
         <translation>Der Client versucht es in einigen Sekunden erneut.</translation>
     </message>
+    <message id="ornet.app.invisible_access">
+        <source>Invisible Access</source>
+        <translation>Unsichtbarer Zugang</translation>
+    </message>
+    <message id="ornet.app.access">
+        <source>Access</source>
+        <translation>Zugang</translation>
+    </message>
+    <message id="ornet.app.services">
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message id="ornet.app.application_encountered_an_unknown_error">
+        <source>Application encountered an unknown error.</source>
+        <translation>In der Anwendung ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message id="ornet.app.show_password">
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message id="ornet.app.hide_password">
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message id="ornet.app.lost_connection_to_quelvaned_service">
+        <source>Lost connection to quelvaned service</source>
+        <translation>Verbindung zum Dienst quelvaned verloren</translation>
+    </message>
+    <message id="ornet.app.login_with_protocol_sso">
+        <source>Login with {protocol} SSO</source>
+        <translation>Mit {protocol}-SSO anmelden</translation>
+    </message>
+    <message id="ornet.app.no_browser_could_be_started_open_this_address_in_yo">
+        <source>No browser could be started. Open this address in your browser:</source>
+        <translation>Es konnte kein Browser gestartet werden. Öffnen Sie diese Adresse in Ihrem Browser:</translation>
+    </message>
+    <message id="ornet.app.city">
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message id="ornet.boot.connecting_to_the_service">
+        <source>Connecting to the service…</source>
+        <translation>Verbindung zum Dienst wird hergestellt…</translation>
+    </message>
+    <message id="ornet.boot.reading_the_service_configuration">
+        <source>Reading the service configuration…</source>
+        <translation>Konfiguration des Dienstes wird gelesen…</translation>
+    </message>
+    <message id="ornet.boot.checking_the_service_identity">
+        <source>Checking the service identity…</source>
+        <translation>Identität des Dienstes wird geprüft…</translation>
+    </message>
+    <message id="ornet.boot.checking_your_session">
+        <source>Checking your session…</source>
+        <translation>Ihre Sitzung wird geprüft…</translation>
+    </message>
+    <message id="ornet.boot.checking_for_a_new_version">
+        <source>Checking for a new version…</source>
+        <translation>Nach einer neuen Version wird gesucht…</translation>
+    </message>
+    <message id="ornet.boot.loading_your_account">
+        <source>Loading your account…</source>
+        <translation>Ihr Konto wird geladen…</translation>
+    </message>
+    <message id="ornet.link.lost_connection_to_quelvaned_service_the_client_reco">
+        <source>Lost connection to quelvaned service.
+The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</source>
+        <translation>Verbindung zum Dienst quelvaned verloren.
+Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum Starten: sudo systemctl start quelvaned</translation>
+    </message>
 </context>
 </TS>

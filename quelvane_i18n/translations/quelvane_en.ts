@@ -1693,5 +1693,75 @@ Tips:
         <source>The client tries again in a few seconds.</source>
         <translation>The client tries again in a few seconds.</translation>
     </message>
+    <message id="ornet.app.invisible_access">
+        <source>Invisible Access</source>
+        <translation>Invisible Access</translation>
+    </message>
+    <message id="ornet.app.access">
+        <source>Access</source>
+        <translation>Access</translation>
+    </message>
+    <message id="ornet.app.services">
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message id="ornet.app.application_encountered_an_unknown_error">
+        <source>Application encountered an unknown error.</source>
+        <translation>Application encountered an unknown error.</translation>
+    </message>
+    <message id="ornet.app.show_password">
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="ornet.app.hide_password">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message id="ornet.app.lost_connection_to_quelvaned_service">
+        <source>Lost connection to quelvaned service</source>
+        <translation>Lost connection to quelvaned service</translation>
+    </message>
+    <message id="ornet.app.login_with_protocol_sso">
+        <source>Login with {protocol} SSO</source>
+        <translation>Login with {protocol} SSO</translation>
+    </message>
+    <message id="ornet.app.no_browser_could_be_started_open_this_address_in_yo">
+        <source>No browser could be started. Open this address in your browser:</source>
+        <translation>No browser could be started. Open this address in your browser:</translation>
+    </message>
+    <message id="ornet.app.city">
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message id="ornet.boot.connecting_to_the_service">
+        <source>Connecting to the service…</source>
+        <translation>Connecting to the service…</translation>
+    </message>
+    <message id="ornet.boot.reading_the_service_configuration">
+        <source>Reading the service configuration…</source>
+        <translation>Reading the service configuration…</translation>
+    </message>
+    <message id="ornet.boot.checking_the_service_identity">
+        <source>Checking the service identity…</source>
+        <translation>Checking the service identity…</translation>
+    </message>
+    <message id="ornet.boot.checking_your_session">
+        <source>Checking your session…</source>
+        <translation>Checking your session…</translation>
+    </message>
+    <message id="ornet.boot.checking_for_a_new_version">
+        <source>Checking for a new version…</source>
+        <translation>Checking for a new version…</translation>
+    </message>
+    <message id="ornet.boot.loading_your_account">
+        <source>Loading your account…</source>
+        <translation>Loading your account…</translation>
+    </message>
+    <message id="ornet.link.lost_connection_to_quelvaned_service_the_client_reco">
+        <source>Lost connection to quelvaned service.
+The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</source>
+        <translation>Lost connection to quelvaned service.
+The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</translation>
+    </message>
 </context>
 </TS>

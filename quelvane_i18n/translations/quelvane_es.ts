@@ -1693,5 +1693,75 @@ Consejos:
         <source>The client tries again in a few seconds.</source>
         <translation>El cliente lo volverá a intentar en unos segundos.</translation>
     </message>
+    <message id="ornet.app.invisible_access">
+        <source>Invisible Access</source>
+        <translation>Acceso invisible</translation>
+    </message>
+    <message id="ornet.app.access">
+        <source>Access</source>
+        <translation>Acceso</translation>
+    </message>
+    <message id="ornet.app.services">
+        <source>Services</source>
+        <translation>Servicios</translation>
+    </message>
+    <message id="ornet.app.application_encountered_an_unknown_error">
+        <source>Application encountered an unknown error.</source>
+        <translation>La aplicación ha encontrado un error desconocido.</translation>
+    </message>
+    <message id="ornet.app.show_password">
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message id="ornet.app.hide_password">
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message id="ornet.app.lost_connection_to_quelvaned_service">
+        <source>Lost connection to quelvaned service</source>
+        <translation>Se perdió la conexión con el servicio quelvaned</translation>
+    </message>
+    <message id="ornet.app.login_with_protocol_sso">
+        <source>Login with {protocol} SSO</source>
+        <translation>Iniciar sesión con SSO {protocol}</translation>
+    </message>
+    <message id="ornet.app.no_browser_could_be_started_open_this_address_in_yo">
+        <source>No browser could be started. Open this address in your browser:</source>
+        <translation>No se pudo iniciar ningún navegador. Abra esta dirección en su navegador:</translation>
+    </message>
+    <message id="ornet.app.city">
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message id="ornet.boot.connecting_to_the_service">
+        <source>Connecting to the service…</source>
+        <translation>Conectando con el servicio…</translation>
+    </message>
+    <message id="ornet.boot.reading_the_service_configuration">
+        <source>Reading the service configuration…</source>
+        <translation>Leyendo la configuración del servicio…</translation>
+    </message>
+    <message id="ornet.boot.checking_the_service_identity">
+        <source>Checking the service identity…</source>
+        <translation>Comprobando la identidad del servicio…</translation>
+    </message>
+    <message id="ornet.boot.checking_your_session">
+        <source>Checking your session…</source>
+        <translation>Comprobando su sesión…</translation>
+    </message>
+    <message id="ornet.boot.checking_for_a_new_version">
+        <source>Checking for a new version…</source>
+        <translation>Buscando una nueva versión…</translation>
+    </message>
+    <message id="ornet.boot.loading_your_account">
+        <source>Loading your account…</source>
+        <translation>Cargando su cuenta…</translation>
+    </message>
+    <message id="ornet.link.lost_connection_to_quelvaned_service_the_client_reco">
+        <source>Lost connection to quelvaned service.
+The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</source>
+        <translation>Se perdió la conexión con el servicio quelvaned.
+El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; para iniciarlo: sudo systemctl start quelvaned</translation>
+    </message>
 </context>
 </TS>

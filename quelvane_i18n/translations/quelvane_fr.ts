@@ -1693,5 +1693,75 @@ Conseils :
         <source>The client tries again in a few seconds.</source>
         <translation>Le client réessaiera dans quelques secondes.</translation>
     </message>
+    <message id="ornet.app.invisible_access">
+        <source>Invisible Access</source>
+        <translation>Accès invisible</translation>
+    </message>
+    <message id="ornet.app.access">
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message id="ornet.app.services">
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message id="ornet.app.application_encountered_an_unknown_error">
+        <source>Application encountered an unknown error.</source>
+        <translation>L'application a rencontré une erreur inconnue.</translation>
+    </message>
+    <message id="ornet.app.show_password">
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message id="ornet.app.hide_password">
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message id="ornet.app.lost_connection_to_quelvaned_service">
+        <source>Lost connection to quelvaned service</source>
+        <translation>Connexion au service quelvaned perdue</translation>
+    </message>
+    <message id="ornet.app.login_with_protocol_sso">
+        <source>Login with {protocol} SSO</source>
+        <translation>Se connecter avec le SSO {protocol}</translation>
+    </message>
+    <message id="ornet.app.no_browser_could_be_started_open_this_address_in_yo">
+        <source>No browser could be started. Open this address in your browser:</source>
+        <translation>Aucun navigateur n'a pu être lancé. Ouvrez cette adresse dans votre navigateur :</translation>
+    </message>
+    <message id="ornet.app.city">
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message id="ornet.boot.connecting_to_the_service">
+        <source>Connecting to the service…</source>
+        <translation>Connexion au service…</translation>
+    </message>
+    <message id="ornet.boot.reading_the_service_configuration">
+        <source>Reading the service configuration…</source>
+        <translation>Lecture de la configuration du service…</translation>
+    </message>
+    <message id="ornet.boot.checking_the_service_identity">
+        <source>Checking the service identity…</source>
+        <translation>Vérification de l'identité du service…</translation>
+    </message>
+    <message id="ornet.boot.checking_your_session">
+        <source>Checking your session…</source>
+        <translation>Vérification de votre session…</translation>
+    </message>
+    <message id="ornet.boot.checking_for_a_new_version">
+        <source>Checking for a new version…</source>
+        <translation>Recherche d'une nouvelle version…</translation>
+    </message>
+    <message id="ornet.boot.loading_your_account">
+        <source>Loading your account…</source>
+        <translation>Chargement de votre compte…</translation>
+    </message>
+    <message id="ornet.link.lost_connection_to_quelvaned_service_the_client_reco">
+        <source>Lost connection to quelvaned service.
+The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</source>
+        <translation>Connexion au service quelvaned perdue.
+Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; pour le démarrer : sudo systemctl start quelvaned</translation>
+    </message>
 </context>
 </TS>

@@ -1693,5 +1693,75 @@ Suggerimenti:
         <source>The client tries again in a few seconds.</source>
         <translation>Il client riproverà tra qualche secondo.</translation>
     </message>
+    <message id="ornet.app.invisible_access">
+        <source>Invisible Access</source>
+        <translation>Accesso invisibile</translation>
+    </message>
+    <message id="ornet.app.access">
+        <source>Access</source>
+        <translation>Accesso</translation>
+    </message>
+    <message id="ornet.app.services">
+        <source>Services</source>
+        <translation>Servizi</translation>
+    </message>
+    <message id="ornet.app.application_encountered_an_unknown_error">
+        <source>Application encountered an unknown error.</source>
+        <translation>L'applicazione ha riscontrato un errore sconosciuto.</translation>
+    </message>
+    <message id="ornet.app.show_password">
+        <source>Show password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message id="ornet.app.hide_password">
+        <source>Hide password</source>
+        <translation>Nascondi password</translation>
+    </message>
+    <message id="ornet.app.lost_connection_to_quelvaned_service">
+        <source>Lost connection to quelvaned service</source>
+        <translation>Connessione al servizio quelvaned persa</translation>
+    </message>
+    <message id="ornet.app.login_with_protocol_sso">
+        <source>Login with {protocol} SSO</source>
+        <translation>Accedi con SSO {protocol}</translation>
+    </message>
+    <message id="ornet.app.no_browser_could_be_started_open_this_address_in_yo">
+        <source>No browser could be started. Open this address in your browser:</source>
+        <translation>Non è stato possibile avviare alcun browser. Apri questo indirizzo nel tuo browser:</translation>
+    </message>
+    <message id="ornet.app.city">
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message id="ornet.boot.connecting_to_the_service">
+        <source>Connecting to the service…</source>
+        <translation>Connessione al servizio…</translation>
+    </message>
+    <message id="ornet.boot.reading_the_service_configuration">
+        <source>Reading the service configuration…</source>
+        <translation>Lettura della configurazione del servizio…</translation>
+    </message>
+    <message id="ornet.boot.checking_the_service_identity">
+        <source>Checking the service identity…</source>
+        <translation>Verifica dell'identità del servizio…</translation>
+    </message>
+    <message id="ornet.boot.checking_your_session">
+        <source>Checking your session…</source>
+        <translation>Verifica della sessione…</translation>
+    </message>
+    <message id="ornet.boot.checking_for_a_new_version">
+        <source>Checking for a new version…</source>
+        <translation>Ricerca di una nuova versione…</translation>
+    </message>
+    <message id="ornet.boot.loading_your_account">
+        <source>Loading your account…</source>
+        <translation>Caricamento dell'account…</translation>
+    </message>
+    <message id="ornet.link.lost_connection_to_quelvaned_service_the_client_reco">
+        <source>Lost connection to quelvaned service.
+The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</source>
+        <translation>Connessione al servizio quelvaned persa.
+Il client si riconnette da solo non appena il servizio è di nuovo attivo; per avviarlo: sudo systemctl start quelvaned</translation>
+    </message>
 </context>
 </TS>

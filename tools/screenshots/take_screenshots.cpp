@@ -17,6 +17,7 @@
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shot_support.h"
@@ -38,6 +39,19 @@ AuthCard *signInCard(QWidget *window)
 {
     auto *screen = window->findChild<AuthScreen *>();
     return screen ? qobject_cast<AuthCard *>(screen->contentWidget()) : nullptr;
+}
+
+// A boot held at one step, in English and German; the reboot that follows starts afresh.
+void takeBootStepShots(Shots &shots)
+{
+    auto &global = GlobalProvider::instance();
+    global.setStatusMessage(std::nullopt);
+    global.setBootStep(BootStep::checkingSession);
+    shots.take(QStringLiteral("loading_step"));
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
+    shots.take(QStringLiteral("loading_step_de"));
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
+    global.setBootStep(BootStep::none);
 }
 
 void signInWithPassword(AuthCard *card, const QString &email)
@@ -94,6 +108,7 @@ int main(int argc, char *argv[])
     } else {
         shots.fail("cannot connect");
     }
+    takeBootStepShots(shots);
 
     if (!sim.start(state.path())) {
         std::fprintf(stderr, "quelvaned-sim did not start\n");

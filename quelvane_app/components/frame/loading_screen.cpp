@@ -5,11 +5,13 @@
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_i18n/translations.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -17,6 +19,8 @@ namespace {
 constexpr int kSpinnerSize = 36;
 constexpr QSize kCardSize(445, 338);
 constexpr int kCardMargin = 30;
+constexpr int kStepFontSize = 13;
+constexpr int kStepGap = 14;
 } // namespace
 
 LoadingScreen::LoadingScreen(QWidget *parent) : QWidget(parent)
@@ -37,7 +41,20 @@ LoadingScreen::LoadingScreen(QWidget *parent) : QWidget(parent)
     auto *spinnerBox = new QVBoxLayout(spinnerPage);
     m_spinner = new QVLoadingIcon(kSpinnerSize, QVPalette::darkBlue, spinnerPage);
     m_spinner->setObjectName(QStringLiteral("loadingScreen.spinner"));
-    spinnerBox->addWidget(m_spinner, 0, Qt::AlignCenter);
+    m_step = new QLabel(spinnerPage);
+    m_step->setObjectName(QStringLiteral("loadingScreen.step"));
+    m_step->setTextFormat(Qt::PlainText);
+    m_step->setAlignment(Qt::AlignCenter);
+    m_step->setWordWrap(true);
+    m_step->setFont(qvFont(kStepFontSize));
+    QPalette stepPalette = m_step->palette();
+    stepPalette.setColor(QPalette::WindowText, QVPalette::disabledGrey);
+    m_step->setPalette(stepPalette);
+    spinnerBox->addStretch(1);
+    spinnerBox->addWidget(m_spinner, 0, Qt::AlignHCenter);
+    spinnerBox->addSpacing(kStepGap);
+    spinnerBox->addWidget(m_step);
+    spinnerBox->addStretch(1);
     m_stack->addWidget(spinnerPage);
 
     m_card = new QVCard;
@@ -63,9 +80,11 @@ LoadingScreen::LoadingScreen(QWidget *parent) : QWidget(parent)
     render(std::nullopt);
 }
 
-void LoadingScreen::render(const std::optional<QString> &statusMessage)
+void LoadingScreen::render(const std::optional<QString> &statusMessage, BootStep step)
 {
     m_message = statusMessage;
+    m_bootStep = step;
+    m_step->setText(bootStepText(step));
     if (statusMessage) {
         m_error->setText(i18n::tr.error.error_message(*statusMessage));
         m_stack->setCurrentWidget(m_card);
@@ -78,7 +97,7 @@ void LoadingScreen::render(const std::optional<QString> &statusMessage)
 void LoadingScreen::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        render(m_message);
+        render(m_message, m_bootStep);
     }
     QWidget::changeEvent(event);
 }

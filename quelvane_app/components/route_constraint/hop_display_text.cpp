@@ -1,6 +1,7 @@
 #include "quelvane_app/components/route_constraint/hop_display_text.h"
 
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/utils/country_names.h"
 #include "quelvane_i18n/translations.h"
 
 namespace {
@@ -18,13 +19,13 @@ QString currentHopWithCountry(NodeRole role, const std::string &address)
             country = node.country;
         }
     }
-    return i18n::tr.invisible_access.current_info_country(text(address), text(country));
+    return i18n::tr.invisible_access.current_info_country(text(address), countryDisplayName(country));
 }
 
 QString nodeChoiceText(const std::string &address)
 {
     const QuelvaneNode node = InvisibleAccessProvider::instance().getNodeByIP(address);
-    return text(address) + QStringLiteral(" (") + text(node.country) + QLatin1Char(')');
+    return text(address) + QStringLiteral(" (") + countryDisplayName(node.country) + QLatin1Char(')');
 }
 
 QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::optional<QString> &current)
@@ -33,7 +34,7 @@ QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::opti
         return current ? *current : nodeChoiceText(*choice.ip);
     }
     if (choice.country) {
-        return current ? *current : text(*choice.country);
+        return current ? *current : countryDisplayName(*choice.country);
     }
     if (choice.continent) {
         return current ? *current + QStringLiteral(" [") + text(*choice.continent) + QLatin1Char(']')

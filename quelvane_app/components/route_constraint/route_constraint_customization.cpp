@@ -6,6 +6,7 @@
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/utils/country_names.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_i18n/translations.h"
 
@@ -205,7 +206,7 @@ void RouteConstraintCustomization::selectConstraintByCountry(NodeRole role)
     const std::vector<std::string> countries = InvisibleAccessProvider::instance().getCountryPool(role);
     QStringList entries;
     for (const std::string &country : countries) {
-        entries << QString::fromStdString(country);
+        entries << countryDisplayName(country);
     }
     showChoiceList(role, entries, [countries](int index) {
         QuelvaneNodeConstraint choice;
@@ -221,7 +222,7 @@ void RouteConstraintCustomization::selectConstraintByIP(NodeRole role)
     for (const QuelvaneNode &node : InvisibleAccessProvider::instance().getNodePool(role)) {
         addresses.push_back(node.address);
         entries << QString::fromStdString(node.address) + QStringLiteral(" (") +
-                       QString::fromStdString(node.country) + QLatin1Char(')');
+                       countryDisplayName(node.country) + QLatin1Char(')');
     }
     showChoiceList(role, entries, [addresses](int index) {
         QuelvaneNodeConstraint choice;

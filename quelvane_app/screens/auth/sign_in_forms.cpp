@@ -29,8 +29,8 @@ QString ssoHeading(const std::optional<QString> &protocol)
     if (name == QLatin1String("SAML")) {
         return i18n::tr.landing_page.sso.login_with_saml_sso();
     }
-    // i18n: "Login with {protocol} SSO", the protocol as the service names it ("OIDC").
-    return QStringLiteral("Login with %1 SSO").arg(name);
+    // The protocol as the service names it ("OIDC").
+    return i18n::tr.ornet.app.login_with_protocol_sso(name);
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 #include "quelvane_app/screens/main_page/plan_groups.h"
+#include "quelvane_app/utils/country_names.h"
 #include "quelvane_app/utils/render_error_message.h"
 #include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/select_dialog.h"
@@ -311,14 +312,14 @@ std::optional<QString> InvAccessLeft::startOnBootRefusal()
 QString InvAccessLeft::targetCountry()
 {
     if (const auto connected = holder().getConnectedNodeIP(NodeRole::holo)) {
-        return text(holder().getNodeByIP(*connected).country);
+        return countryDisplayName(holder().getNodeByIP(*connected).country);
     }
     const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
     if (holo.country) {
-        return text(*holo.country);
+        return countryDisplayName(*holo.country);
     }
     if (holo.ip) {
-        return text(holder().getNodeByIP(*holo.ip).country);
+        return countryDisplayName(holder().getNodeByIP(*holo.ip).country);
     }
     return i18n::tr.invisible_access.advanced.automatic();
 }
@@ -330,16 +331,18 @@ int InvAccessLeft::selectedTargetIndex(const QStringList &entries, const QString
 
 void InvAccessLeft::selectTargetCountry()
 {
+    // The dialog lists names in the user's language; the service gets its own English name back.
+    const std::vector<std::string> countries = holder().getCountryPool(NodeRole::holo);
     QStringList entries{i18n::tr.invisible_access.advanced.automatic()};
-    for (const std::string &country : holder().getCountryPool(NodeRole::holo)) {
-        entries << text(country);
+    for (const std::string &country : countries) {
+        entries << countryDisplayName(country);
     }
     showSelectDialog(
         this,
-        [entries](int index) {
+        [countries](int index) {
             QuelvaneNodeConstraint choice;
             if (index > 0) {
-                choice.country = entries.at(index).toStdString();
+                choice.country = countries.at(static_cast<std::size_t>(index - 1));
             }
             holder().setNodeConstraint(NodeRole::holo, choice);
         },
@@ -381,7 +384,7 @@ void InvAccessLeft::render()
     }
 
     const UserRouteStatus status = holder().status();
-    m_title->setText(QStringLiteral("Invisible Access"));
+    m_title->setText(i18n::tr.ornet.app.invisible_access());
     m_indicator->setState(indicatorState(status));
     m_statusText->setText(i18n::tr.status.status_status(routeStatusText(status)));
     QString country = targetCountry().toHtmlEscaped();

@@ -110,8 +110,8 @@ MapNodeCard::Rows InvAccessMap::nodeCardRows(const QuelvaneNode &node)
 {
     const auto role = InvisibleAccessProvider::instance().getNodeRole(node);
     return {
-        // i18n: the place of a node on the map's node card ("Berlin, Germany")
-        {QStringLiteral("City"), placeOf(node)},
+        // The place of a node on the map's node card ("Berlin, Germany").
+        {i18n::tr.ornet.app.city(), placeOf(node)},
         {i18n::tr.authentication_settings.role(),
          role ? QString::fromStdString(displayLabel(*role)) : QStringLiteral("—")},
     };

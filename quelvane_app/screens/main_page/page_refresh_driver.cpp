@@ -4,6 +4,7 @@
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
@@ -38,7 +39,7 @@ PageRefreshDriver::~PageRefreshDriver()
 
 QString PageRefreshDriver::unknownErrorText()
 {
-    return QStringLiteral("Application encountered an unknown error.");
+    return i18n::tr.ornet.app.application_encountered_an_unknown_error();
 }
 
 bool PageRefreshDriver::eventFilter(QObject *watched, QEvent *event)
