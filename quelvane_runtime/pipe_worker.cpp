@@ -108,8 +108,14 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
             outbox({"recv", std::exchange(text, {}), std::move(receipt)});
         }
         if (!open) {
-            logger().error("pipeRX Read error, result = 0, lastError = " +
-                           std::to_string(pp::getLastError()));
+            // The transport lets its workers go before it cancels their I/O, so a read that
+            // fails after that is our own close, not a fault.
+            const std::string line =
+                "pipeRX Read error, result = 0, lastError = " + std::to_string(pp::getLastError());
+            if (inbox->closed())
+                logger().debug(line);
+            else
+                logger().error(line);
             outbox({"stop", {}});
             return;
         }

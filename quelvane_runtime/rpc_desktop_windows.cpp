@@ -211,8 +211,9 @@ void RPCTransportWindows::endLink()
         return;
     m_ended = true;
     logger().debug("RPCTransportWindows: Stopping...");
-    cancelAllBlockingIo();
+    // Workers first: a read that the cancel then breaks knows it was let go.
     stopWorkers();
+    cancelAllBlockingIo();
     logger().debug("RPCTransportWindows: Stopped I/O threads");
     if (!m_stopRequested)
         notifyDisconnect();
@@ -258,6 +259,8 @@ QCoro::Task<void> RPCTransportWindows::stop()
 {
     m_stopRequested = true;
     m_receivers.clear();
+    // Let the workers go before their I/O is broken, so the read that fails knows it was us.
+    stopWorkers();
     cancelAllBlockingIo();
     if (m_startOutcome && !m_startOutcome->isCompleted()) {
         // Still opening: wake a host blocked waiting for its client.

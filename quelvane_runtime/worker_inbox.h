@@ -42,6 +42,13 @@ public:
         return message;
     }
 
+    // True once close() ran: the owner has let the worker go.
+    bool closed()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_closed;
+    }
+
     void close()
     {
         {

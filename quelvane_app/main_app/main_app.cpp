@@ -8,6 +8,7 @@
 #include "quelvane_app/components/frame/welcome_layout.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/main_app/feature_pages.h"
+#include "quelvane_app/main_app/route_loss_notice.h"
 #include "quelvane_app/main_app/topbar_commands.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
@@ -30,6 +31,7 @@ MainApp::MainApp(bool bootOnCreate, QWidget *parent) : QWidget(parent), m_stack(
     connect(&GlobalProvider::instance(), &Provider::changed, this, &MainApp::render);
     connect(&AppRouterProvider::instance(), &Provider::changed, this, &MainApp::render);
     connect(&AuthProvider::instance(), &Provider::changed, this, &MainApp::renderTopbar);
+    new RouteLossNotice(this);
     render();
     if (bootOnCreate) {
         QTimer::singleShot(
@@ -174,6 +176,7 @@ void MainApp::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         renderTopbar();
+        renderSidebar();
     }
     QWidget::changeEvent(event);
 }

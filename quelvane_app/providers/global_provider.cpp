@@ -1,8 +1,5 @@
 #include "quelvane_app/providers/global_provider.h"
 
-#include <QDateTime>
-#include <algorithm>
-
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/detached.h"
@@ -14,6 +11,9 @@
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
+
+#include <QDateTime>
+#include <algorithm>
 
 namespace {
 // Enough for every route a device runs at once; statuses of more unknown routes are dropped.
@@ -60,6 +60,7 @@ GlobalProvider &GlobalProvider::instance()
 GlobalProvider::GlobalProvider()
 {
     m_routeTable.setOnAdded([this](std::int64_t id) { releaseHeldStatus(id); });
+    RPCClient::instance().setStopAskedHandler([this](std::int64_t id) { noteStopAsked(id); });
 }
 
 bool GlobalProvider::isPrivacyRoute(const QuelvaneRoute &route)
@@ -76,9 +77,10 @@ QCoro::Task<void> GlobalProvider::init(ServiceInfo info)
 {
     const std::string ours = Config::CI_COMMIT_SHA();
     if (info.ciCommitSHA != ours) {
-        m_statusMessage = QStringLiteral("The CI_COMMIT_SHA does not match\nValue of UI: %1\nValue of Service: %2\n"
-                                         "Hint: you may need to restart the quelvaned service.")
-                              .arg(QString::fromStdString(ours), QString::fromStdString(info.ciCommitSHA));
+        m_statusMessage =
+            QStringLiteral("The CI_COMMIT_SHA does not match\nValue of UI: %1\nValue of Service: %2\n"
+                           "Hint: you may need to restart the quelvaned service.")
+                .arg(QString::fromStdString(ours), QString::fromStdString(info.ciCommitSHA));
         notifyListeners();
         co_return;
     }
@@ -110,11 +112,25 @@ QCoro::Task<void> GlobalProvider::fetchRouteTable()
     const auto routes = co_await RPCClient::instance().getAllRoutes();
     for (const auto &route : routes)
         m_routeTable.put(route.id, route);
+    // Routes that ran before the link went and are gone or stopped now ended unasked: the
+    // service restarted, or they fell while the client could not hear of it.
+    const auto before = std::exchange(m_runningBeforeReset, {});
+    for (const auto &[id, route] : before) {
+        const QuelvaneRoute *now = m_routeTable.find(id);
+        reportIfEndedUnasked(route, now ? std::optional<QuelvaneRoute>(*now) : std::nullopt);
+    }
     notifyListeners();
 }
 
 void GlobalProvider::reset()
 {
+    // Kept across resets until a route table is read again: a boot may fail several times
+    // before the service answers.
+    for (const QuelvaneRoute *route : m_routeTable.routes()) {
+        if (isRunning(route->status) && !m_stopsAsked.contains(route->id))
+            m_runningBeforeReset.insert_or_assign(route->id, *route);
+    }
+    m_stopsAsked.clear();
     m_routeTable.clear();
     m_statusMessage.reset();
     m_routeRefreshes.clear();
@@ -159,7 +175,8 @@ bool GlobalProvider::isAnyRouteActive() const
 bool GlobalProvider::isAnyServiceActive() const
 {
     const auto routes = m_routeTable.routes();
-    return std::any_of(routes.begin(), routes.end(), [](const QuelvaneRoute *r) { return isServiceRoute(*r); });
+    return std::any_of(routes.begin(), routes.end(),
+                       [](const QuelvaneRoute *r) { return isServiceRoute(*r); });
 }
 
 bool GlobalProvider::isanyAnonPlatformRouteActive() const
@@ -196,7 +213,10 @@ int GlobalProvider::getTotalActiveRoutes() const
     }));
 }
 
-bool GlobalProvider::areAllRoutesActive() const { return !m_routeTable.empty() && getTotalActiveRoutes() == int(m_routeTable.size()); }
+bool GlobalProvider::areAllRoutesActive() const
+{
+    return !m_routeTable.empty() && getTotalActiveRoutes() == int(m_routeTable.size());
+}
 
 int GlobalProvider::remainingSeconds(std::int64_t currentDelayMs, std::int64_t elapsedMs)
 {
@@ -208,7 +228,8 @@ QCoro::Task<std::optional<int>> GlobalProvider::getAutoReconnectStatus(std::int6
 {
     try {
         const auto status = co_await RPCClient::instance().getAutoReconnectStatus(routeId);
-        const QDateTime stopTime = QDateTime::fromString(QString::fromStdString(status.routeStopTime), Qt::ISODateWithMs);
+        const QDateTime stopTime =
+            QDateTime::fromString(QString::fromStdString(status.routeStopTime), Qt::ISODateWithMs);
         if (!stopTime.isValid())
             throw std::runtime_error("unreadable time of last attempt: " + status.routeStopTime);
         const std::int64_t elapsed = stopTime.msecsTo(QDateTime::currentDateTime());
@@ -234,6 +255,10 @@ bool GlobalProvider::checkConnection()
 
 QCoro::Task<void> GlobalProvider::dispatchRouteStatusChanged(UserRouteEventArgs args)
 {
+    // Seen before coalescing, which may skip it: a route that passes through stopping was
+    // asked to stop.
+    if (args.status == UserRouteStatus::PENDING_STOP)
+        noteStopAsked(args.routeId);
     if (auto it = m_routeRefreshes.find(args.routeId); it != m_routeRefreshes.end()) {
         it->second.again = true;
         it->second.status = args.status;
@@ -276,6 +301,8 @@ QCoro::Task<void> GlobalProvider::applyRouteStatus(std::int64_t routeId, UserRou
 {
     auto &client = RPCClient::instance();
     const auto route = co_await client.getRoute(routeId);
+    if (const QuelvaneRoute *before = m_routeTable.find(routeId))
+        reportIfEndedUnasked(*before, route);
     if (!route) {
         logger().debug("route removed routeId=" + std::to_string(routeId));
         m_routeTable.remove(routeId);
@@ -293,7 +320,8 @@ QCoro::Task<void> GlobalProvider::applyRouteStatus(std::int64_t routeId, UserRou
         InvisibleAccessProvider::instance().onStatusChanged();
         break;
     case ApplicationMode::invisibleServices:
-        startDetached(InvisibleServiceProvider::instance().onStatusChanged(route), "Services status handler failed");
+        startDetached(InvisibleServiceProvider::instance().onStatusChanged(route),
+                      "Services status handler failed");
         break;
     case ApplicationMode::anonymisationPlatform:
         if (route)
@@ -334,6 +362,33 @@ void GlobalProvider::releaseHeldStatus(std::int64_t routeId)
     m_heldStatuses.erase(it);
     std::erase(m_heldOrder, routeId);
     startDetached(dispatchRouteStatusChanged(args), "Route status handler failed");
+}
+
+bool GlobalProvider::isRunning(UserRouteStatus status)
+{
+    switch (status) {
+    case UserRouteStatus::ROUTE_ACTIVE:
+    case UserRouteStatus::RECONNECTING:
+    case UserRouteStatus::RECONNECTING_WITH_KILLSW:
+    case UserRouteStatus::PENDING_RECONNECTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GlobalProvider::reportIfEndedUnasked(const QuelvaneRoute &before,
+                                          const std::optional<QuelvaneRoute> &after)
+{
+    const bool ended = !after || after->status == UserRouteStatus::ROUTE_INACTIVE;
+    if (!ended)
+        return;
+    const bool asked = m_stopsAsked.erase(before.id) > 0;
+    if (asked || !isRunning(before.status))
+        return;
+    logger().warning("Route " + std::to_string(before.id) + " ended without a stop request (was " +
+                     std::string(toString(before.status)) + ")");
+    emit routeEndedUnasked(after.value_or(before));
 }
 
 void GlobalProvider::notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus status)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ public:
     void setOnAdded(std::function<void(std::int64_t id)> onAdded) { m_onAdded = std::move(onAdded); }
     void put(std::int64_t id, QuelvaneRoute route);
     void remove(std::int64_t id);
-    void clear() { m_order.clear(); m_routes.clear(); }
+    void clear()
+    {
+        m_order.clear();
+        m_routes.clear();
+    }
     bool empty() const { return m_order.empty(); }
     std::size_t size() const { return m_order.size(); }
     const QuelvaneRoute *find(std::int64_t id) const;
@@ -83,13 +88,29 @@ public:
     void dispatchSendNotification(UserRouteStatus status);
 
     // The application object's reactions to token and data-consumption events.
-    void setTokenStatusHandler(std::function<QCoro::Task<void>()> handler) { m_tokenHandler = std::move(handler); }
+    void setTokenStatusHandler(std::function<QCoro::Task<void>()> handler)
+    {
+        m_tokenHandler = std::move(handler);
+    }
     void setDataConsumptionHandler(std::function<QCoro::Task<void>(ConsumptionThreshold, double)> handler)
     {
         m_dataConsumptionHandler = std::move(handler);
     }
 
+    // A stop of this route was asked for (by the user, or by the client on their behalf):
+    // its end is expected and raises no loss alert.
+    void noteStopAsked(std::int64_t routeId) { m_stopsAsked.insert(routeId); }
+
     static bool isPrivacyRoute(const QuelvaneRoute &route);
+    // Connected, or being rebuilt after the connection was lost.
+    static bool isRunning(UserRouteStatus status);
+
+signals:
+    // A running route ended (became inactive, or the service no longer knows it, also across a
+    // restart of the service) without anyone asking for it to stop.
+    void routeEndedUnasked(const QuelvaneRoute &route);
+
+public:
     static bool isServiceRoute(const QuelvaneRoute &route);
     // Countdown arithmetic of a reconnection: whole seconds, rounded up, at least 1.
     static int remainingSeconds(std::int64_t currentDelayMs, std::int64_t elapsedMs);
@@ -102,6 +123,7 @@ private:
     void holdStatus(std::int64_t routeId, UserRouteStatus status);
     void releaseHeldStatus(std::int64_t routeId);
     void notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus status);
+    void reportIfEndedUnasked(const QuelvaneRoute &before, const std::optional<QuelvaneRoute> &after);
 
     // A route whose query is in flight; `again` when an event came meanwhile.
     struct RouteRefresh {
@@ -113,6 +135,10 @@ private:
     std::map<std::int64_t, UserRouteStatus> m_heldStatuses;
     std::deque<std::int64_t> m_heldOrder;
     std::map<std::int64_t, UserRouteStatus> m_notifiedStatuses;
+    std::set<std::int64_t> m_stopsAsked;
+    // Routes that were running, unasked to stop, when the link went; the next route table
+    // read tells whether they survived.
+    std::map<std::int64_t, QuelvaneRoute> m_runningBeforeReset;
     // A reset begins a new generation; refreshes of an older one end quietly.
     int m_generation = 0;
 

@@ -27,6 +27,11 @@ public:
 
     // Runs when the link to the service is lost (not after stop or reset).
     void setLinkLostHandler(std::function<void()> handler) { m_linkLost = std::move(handler); }
+    // Runs as a stop of one route is sent, so that its end is known to be asked for.
+    void setStopAskedHandler(std::function<void(std::int64_t routeId)> handler)
+    {
+        m_stopAsked = std::move(handler);
+    }
 
     // Sends one request and yields the answer's "data" (null when absent), or throws the
     // typed error of a failed answer: QuelvaneRequestTimeout past the procedure's deadline,
@@ -171,4 +176,5 @@ private:
     std::shared_ptr<MethodChannelDesktop> m_methodChannel;
     std::shared_ptr<EventChannelDesktop> m_eventChannel;
     std::function<void()> m_linkLost;
+    std::function<void(std::int64_t)> m_stopAsked;
 };

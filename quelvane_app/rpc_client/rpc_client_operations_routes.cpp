@@ -47,6 +47,8 @@ QCoro::Task<RouteStartResponse> RPCClient::startTunnelRoute(const QuelvaneTenant
 
 QCoro::Task<void> RPCClient::stopRoute(std::int64_t routeId)
 {
+    if (m_stopAsked)
+        m_stopAsked(routeId);
     co_await request<PStopRouteResponse>(PStopRouteRequest(routeId));
 }
 

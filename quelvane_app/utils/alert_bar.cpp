@@ -71,6 +71,12 @@ void AlertBar::dismiss()
     deleteLater();
 }
 
+void AlertBar::keepUntilDismissed()
+{
+    m_kept = true;
+    m_timeout.stop();
+}
+
 void AlertBar::place()
 {
     QWidget *window = parentWidget();
@@ -102,7 +108,8 @@ void AlertBar::enterEvent(QEnterEvent *event)
 
 void AlertBar::leaveEvent(QEvent *event)
 {
-    m_timeout.start(Config::timings().alertDuration);
+    if (!m_kept)
+        m_timeout.start(Config::timings().alertDuration);
     QWidget::leaveEvent(event);
 }
 

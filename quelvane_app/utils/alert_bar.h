@@ -18,6 +18,10 @@ public:
     QVButton *okButton() const { return m_ok; }
     // Hides the bar and deletes it later.
     void dismiss();
+    // A bar that stays until its "OK" is pressed (or another alert takes its place), for news
+    // the user must not miss.
+    void keepUntilDismissed();
+    bool keptUntilDismissed() const { return m_kept; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,4 +35,5 @@ private:
     QLabel *m_label;
     QVButton *m_ok;
     QTimer m_timeout;
+    bool m_kept = false;
 };

@@ -1763,5 +1763,29 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <translation>Verbindung zum Dienst quelvaned verloren.
 Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum Starten: sudo systemctl start quelvaned</translation>
     </message>
+    <message id="ornet.route.invisible_access_stopped_without_you_asking">
+        <source>Invisible Access stopped without you asking: your traffic is no longer protected. Connect again to restore the protection.</source>
+        <translation>Unsichtbarer Zugang wurde beendet, ohne dass Sie es veranlasst haben: Ihr Datenverkehr ist nicht mehr geschützt. Verbinden Sie sich erneut, um den Schutz wiederherzustellen.</translation>
+    </message>
+    <message id="ornet.route.the_route_to_service_stopped_without_you_asking">
+        <source>The route to {service} stopped without you asking.</source>
+        <translation>Die Route zu {service} wurde beendet, ohne dass Sie es veranlasst haben.</translation>
+    </message>
+    <message id="ornet.route.a_route_stopped_without_you_asking">
+        <source>A route stopped without you asking.</source>
+        <translation>Eine Route wurde beendet, ohne dass Sie es veranlasst haben.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
+        <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
+        <translation>Neuer Versuch – der Kill Switch blockiert Ihren Datenverkehr, bis die Route wieder steht.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_not_protected">
+        <source>Retrying — your traffic is not protected until the route is back.</source>
+        <translation>Neuer Versuch – Ihr Datenverkehr ist ungeschützt, bis die Route wieder steht.</translation>
+    </message>
+    <message id="ornet.route.click_to_stop_retrying_and_disconnect">
+        <source>Click to stop retrying and disconnect.</source>
+        <translation>Klicken, um die Wiederholungsversuche zu beenden und die Verbindung zu trennen.</translation>
+    </message>
 </context>
 </TS>

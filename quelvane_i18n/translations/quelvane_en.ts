@@ -1763,5 +1763,29 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <translation>Lost connection to quelvaned service.
 The client reconnects on its own as soon as the service runs again; to start it: sudo systemctl start quelvaned</translation>
     </message>
+    <message id="ornet.route.invisible_access_stopped_without_you_asking">
+        <source>Invisible Access stopped without you asking: your traffic is no longer protected. Connect again to restore the protection.</source>
+        <translation>Invisible Access stopped without you asking: your traffic is no longer protected. Connect again to restore the protection.</translation>
+    </message>
+    <message id="ornet.route.the_route_to_service_stopped_without_you_asking">
+        <source>The route to {service} stopped without you asking.</source>
+        <translation>The route to {service} stopped without you asking.</translation>
+    </message>
+    <message id="ornet.route.a_route_stopped_without_you_asking">
+        <source>A route stopped without you asking.</source>
+        <translation>A route stopped without you asking.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
+        <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
+        <translation>Retrying — your traffic is blocked by the kill switch until the route is back.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_not_protected">
+        <source>Retrying — your traffic is not protected until the route is back.</source>
+        <translation>Retrying — your traffic is not protected until the route is back.</translation>
+    </message>
+    <message id="ornet.route.click_to_stop_retrying_and_disconnect">
+        <source>Click to stop retrying and disconnect.</source>
+        <translation>Click to stop retrying and disconnect.</translation>
+    </message>
 </context>
 </TS>

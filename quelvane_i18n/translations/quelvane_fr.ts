@@ -1763,5 +1763,29 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <translation>Connexion au service quelvaned perdue.
 Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; pour le démarrer : sudo systemctl start quelvaned</translation>
     </message>
+    <message id="ornet.route.invisible_access_stopped_without_you_asking">
+        <source>Invisible Access stopped without you asking: your traffic is no longer protected. Connect again to restore the protection.</source>
+        <translation>Accès invisible s'est arrêté sans que vous l'ayez demandé : votre trafic n'est plus protégé. Reconnectez-vous pour rétablir la protection.</translation>
+    </message>
+    <message id="ornet.route.the_route_to_service_stopped_without_you_asking">
+        <source>The route to {service} stopped without you asking.</source>
+        <translation>La route vers {service} s'est arrêtée sans que vous l'ayez demandé.</translation>
+    </message>
+    <message id="ornet.route.a_route_stopped_without_you_asking">
+        <source>A route stopped without you asking.</source>
+        <translation>Une route s'est arrêtée sans que vous l'ayez demandé.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
+        <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
+        <translation>Nouvelle tentative — le kill switch bloque votre trafic jusqu'au retour de la route.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_not_protected">
+        <source>Retrying — your traffic is not protected until the route is back.</source>
+        <translation>Nouvelle tentative — votre trafic n'est pas protégé jusqu'au retour de la route.</translation>
+    </message>
+    <message id="ornet.route.click_to_stop_retrying_and_disconnect">
+        <source>Click to stop retrying and disconnect.</source>
+        <translation>Cliquez pour arrêter les tentatives et vous déconnecter.</translation>
+    </message>
 </context>
 </TS>

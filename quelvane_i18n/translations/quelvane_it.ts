@@ -1763,5 +1763,29 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <translation>Connessione al servizio quelvaned persa.
 Il client si riconnette da solo non appena il servizio è di nuovo attivo; per avviarlo: sudo systemctl start quelvaned</translation>
     </message>
+    <message id="ornet.route.invisible_access_stopped_without_you_asking">
+        <source>Invisible Access stopped without you asking: your traffic is no longer protected. Connect again to restore the protection.</source>
+        <translation>Accesso invisibile si è interrotto senza che lo abbia richiesto: il suo traffico non è più protetto. Si riconnetta per ripristinare la protezione.</translation>
+    </message>
+    <message id="ornet.route.the_route_to_service_stopped_without_you_asking">
+        <source>The route to {service} stopped without you asking.</source>
+        <translation>Il percorso verso {service} si è interrotto senza che lo abbia richiesto.</translation>
+    </message>
+    <message id="ornet.route.a_route_stopped_without_you_asking">
+        <source>A route stopped without you asking.</source>
+        <translation>Un percorso si è interrotto senza che lo abbia richiesto.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
+        <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
+        <translation>Nuovo tentativo: il kill switch blocca il suo traffico finché il percorso non torna.</translation>
+    </message>
+    <message id="ornet.route.retrying_traffic_is_not_protected">
+        <source>Retrying — your traffic is not protected until the route is back.</source>
+        <translation>Nuovo tentativo: il suo traffico non è protetto finché il percorso non torna.</translation>
+    </message>
+    <message id="ornet.route.click_to_stop_retrying_and_disconnect">
+        <source>Click to stop retrying and disconnect.</source>
+        <translation>Faccia clic per interrompere i tentativi e disconnettersi.</translation>
+    </message>
 </context>
 </TS>

@@ -227,7 +227,7 @@ void TestLocaleHandling::errorTextsFollowTheCurrentLanguage()
     Catalogue::instance().setLocale(AppLocale::de);
     QCOMPARE(i18n_errors::networkError(),
              std::string("Netzwerkfehler, bitte überprüfen Sie Ihre Internetverbindung."));
-    QCOMPARE(i18n_errors::lostConnection(), std::string("Lost connection to quelvaned service"));
+    QCOMPARE(i18n_errors::lostConnection(), std::string("Verbindung zum Dienst quelvaned verloren"));
     Catalogue::instance().setLocale(AppLocale::en);
     QCOMPARE(i18n_errors::unknownErrorPleaseTryAgain(), std::string("Unknown error, please try again."));
     QCOMPARE(i18n_errors::notEnoughNodes(), std::string("There are not enough nodes to make a route."));

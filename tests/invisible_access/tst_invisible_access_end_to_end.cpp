@@ -1,6 +1,7 @@
 // Invisible Access against the real stand-in service: signing in and seeing the network's nodes,
 // pinning the Holonode by country, connecting and disconnecting, a refused start with two hops
-// on one node, a dropped route that counts down to its reconnection, and the plan rules.
+// on one node, a dropped route that counts down to its reconnection, a route that ends without
+// the user stopping it, and the plan rules.
 #include "inv_access_test_support.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
@@ -13,18 +14,23 @@
 #include "quelvane_app/screens/invisible_access/inv_access_map.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
 namespace {
 constexpr int kWait = 10000;
+const QString kLostAlert =
+    QStringLiteral("Invisible Access stopped without you asking: your traffic is no longer "
+                   "protected. Connect again to restore the protection.");
 
 InvisibleAccessProvider &holder()
 {
@@ -177,10 +183,53 @@ private slots:
         QCOMPARE(s.panel()->statusText()->text(), QStringLiteral("Status: Reconnecting..."));
         QCOMPARE(countdown->button()->type(), QVButtonType::secondary);
 
-        // Pressing it stops every route.
+        // Pressing it stops every route; the user asked for that, so no loss is reported.
         QTest::mouseClick(countdown->button(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.connectLabel(), QStringLiteral("Connect"), kWait);
         QVERIFY(!s.panel()->countdownButton());
+        QTest::qWait(200);
+        QVERIFY(s.alert() != kLostAlert);
+    }
+
+    void aRouteThatEndsUnaskedRaisesAnAlertThatStays_data()
+    {
+        QTest::addColumn<bool>("restartService");
+        QTest::newRow("dropped without auto retry") << false;
+        QTest::newRow("service restarted") << true;
+    }
+    void aRouteThatEndsUnaskedRaisesAnAlertThatStays()
+    {
+        QFETCH(bool, restartService);
+        // Ordinary alerts go quickly here, so that one that stays shows.
+        const Config::Timings before = Config::timings();
+        Config::Timings quick = before;
+        quick.alertDuration = 300ms;
+        Config::overrideTimingsForTests(quick);
+        const auto restore = qScopeGuard([before] { Config::overrideTimingsForTests(before); });
+        Session s;
+        QVERIFY(s.begin(QStringLiteral("alice@quelvane.example")));
+        QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(holder().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
+
+        if (restartService) {
+            s.sim.stop();
+            QVERIFY(s.startSim());
+        } else {
+            QVERIFY(SimLauncher::ctl({QStringLiteral("drop-route"), QString::number(s.routeId())}).exitCode ==
+                    0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(s.alert(), kLostAlert, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            s.page() && s.panel()->statusText()->text() == QStringLiteral("Status: Disconnected"), kWait);
+        // It outlasts an ordinary alert and goes when the user says so.
+        AlertBar *bar = s.window->findChild<AlertBar *>();
+        QVERIFY(bar && bar->keptUntilDismissed());
+        QTest::qWait(600);
+        QCOMPARE(s.alert(), kLostAlert);
+        QTest::mouseClick(bar->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(s.alert(), QString());
+        // Nothing the user chose is shown as the target.
+        QVERIFY(plainText(s.panel()->addressText()->text()).endsWith(QStringLiteral("Country: Automatic")));
     }
 
     void planRules_data()

@@ -320,14 +320,28 @@ private slots:
     void reconnectingShowsTheCountdown_data()
     {
         QTest::addColumn<UserRouteStatus>("status");
-        QTest::newRow("reconnecting") << UserRouteStatus::RECONNECTING;
-        QTest::newRow("with kill switch") << UserRouteStatus::RECONNECTING_WITH_KILLSW;
-        QTest::newRow("pending") << UserRouteStatus::PENDING_RECONNECTION;
+        QTest::addColumn<bool>("killSwitch");
+        QTest::addColumn<QString>("note");
+        const QString blocked =
+            QStringLiteral("Retrying — your traffic is blocked by the kill switch until the route is back.");
+        const QString open =
+            QStringLiteral("Retrying — your traffic is not protected until the route is back.");
+        QTest::newRow("reconnecting") << UserRouteStatus::RECONNECTING << false << open;
+        QTest::newRow("with kill switch") << UserRouteStatus::RECONNECTING_WITH_KILLSW << true << blocked;
+        QTest::newRow("pending") << UserRouteStatus::PENDING_RECONNECTION << false << open;
+        QTest::newRow("pending with kill switch") << UserRouteStatus::PENDING_RECONNECTION << true << blocked;
     }
     void reconnectingShowsTheCountdown()
     {
         QFETCH(UserRouteStatus, status);
+        QFETCH(bool, killSwitch);
+        QFETCH(QString, note);
         Panel p;
+        if (killSwitch) {
+            p.link.answerRetryParams(true, true);
+            p.link.fetch();
+        }
+        QVERIFY(!p.panel->retryNote()->isVisibleTo(p.panel));
         p.link.service.onSuccess("get_auto_reconnect_status", reconnectStatus(3000));
         setPrivacyRoute(status, {}, testnet::holoCanada);
         QVCountdownButton *countdown = p.panel->countdownButton();
@@ -337,6 +351,9 @@ private slots:
         QCOMPARE(countdown->button()->type(), QVButtonType::secondary);
         QVERIFY(countdown->button()->isEnabled());
         QCOMPARE(p.panel->statusText()->text(), QStringLiteral("Status: Reconnecting..."));
+        QVERIFY(p.panel->retryNote()->isVisibleTo(p.panel));
+        QCOMPARE(p.panel->retryNote()->text(), note);
+        QCOMPARE(countdown->toolTip(), QStringLiteral("Click to stop retrying and disconnect."));
         QCOMPARE(
             p.link.service.requestsFor("get_auto_reconnect_status").front().at("data").value("routeId", 0),
             7);
@@ -347,6 +364,7 @@ private slots:
         setPrivacyRoute(UserRouteStatus::ROUTE_ACTIVE, {}, testnet::holoCanada);
         QVERIFY(!p.panel->countdownButton());
         QVERIFY(p.panel->connectButton()->isVisible());
+        QVERIFY(!p.panel->retryNote()->isVisibleTo(p.panel));
     }
 
     void theCountdownCountsDownToReconnecting()
@@ -401,6 +419,15 @@ private slots:
             << std::optional(S::ROUTE_ACTIVE) << testnet::nowhere << ""
             << ""
             << "Your public IP is: 198.51.100.7\nCountry: unknown" << -1;
+        // The service lists a stopped route a while with its hops: they are not where traffic goes.
+        QTest::newRow("a stopped route's exit is not the target")
+            << std::optional(S::ROUTE_INACTIVE) << testnet::holoBrazil << ""
+            << ""
+            << "Selected target Holonode:\nIP: Automatic - Country: Automatic" << 0;
+        QTest::newRow("a stopped route's exit gives way to the pin")
+            << std::optional(S::ROUTE_INACTIVE) << testnet::holoBrazil << "Canada"
+            << ""
+            << "Selected target Holonode:\nIP: Automatic - Country: Canada" << 1;
         QTest::newRow("starting shows the selection")
             << std::optional(S::PENDING_START) << ""
             << "Canada"

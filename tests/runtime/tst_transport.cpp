@@ -1,5 +1,6 @@
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/line_splitter.h"
+#include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/pipe_worker_pacer.h"
 #include "quelvane_runtime/rpc_desktop_windows.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -134,6 +136,31 @@ private:
 };
 
 } // namespace
+
+// Levels of the read worker's "Read error" lines while it lives; the worker logs from its thread.
+class ReadEndLevels {
+public:
+    ReadEndLevels()
+    {
+        m_sink = logger().addEventSink([this](const LogEvent &event) {
+            if (event.message.starts_with("pipeRX Read error")) {
+                std::lock_guard lock(m_mutex);
+                m_levels.push_back(event.level);
+            }
+        });
+    }
+    ~ReadEndLevels() { logger().removeEventSink(m_sink); }
+    std::vector<LogLevel> seen() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_levels;
+    }
+
+private:
+    int m_sink = 0;
+    mutable std::mutex m_mutex;
+    std::vector<LogLevel> m_levels;
+};
 
 class TransportTest : public QObject {
     Q_OBJECT
@@ -333,11 +360,14 @@ void TransportTest::peerDeathEndsLinkOnce()
     QVERIFY(client.start());
     QVERIFY(peer.waitForClient());
     QVERIFY(client.transport->isReady());
+    const ReadEndLevels levels;
     peer.close();
     QVERIFY(QTest::qWaitFor([&] { return client.disconnects > 0; }, 5000));
     QTest::qWait(50);
     QCOMPARE(client.disconnects, 1);
     QVERIFY(!client.transport->isReady());
+    // The service going away is worth an error line.
+    QCOMPARE(levels.seen(), std::vector<LogLevel>{LogLevel::error});
 }
 
 void TransportTest::stopEndsWithoutCallbackAndTwiceIsHarmless()
@@ -347,11 +377,15 @@ void TransportTest::stopEndsWithoutCallbackAndTwiceIsHarmless()
     Client client;
     QVERIFY(client.start());
     QVERIFY(peer.waitForClient());
+    const ReadEndLevels levels;
     syncAwait(client.transport->stop());
     QVERIFY(QTest::qWaitFor([&] { return !client.transport->isReady(); }, 5000));
     syncAwait(client.transport->stop());
     QTest::qWait(50);
     QCOMPARE(client.disconnects, 0);
+    // Our own close ends the read as a debug line: nothing went wrong.
+    QVERIFY(QTest::qWaitFor([&] { return !levels.seen().empty(); }, 2000));
+    QCOMPARE(levels.seen(), std::vector<LogLevel>{LogLevel::debug});
     peer.writeText("late\r\n");
     QTest::qWait(50);
     QVERIFY(client.lines.empty());

@@ -47,8 +47,14 @@ const QString kCannotConnect =
     QStringLiteral("Cannot connect to quelvaned service\n\nThe service is not running; the client keeps "
                    "trying on its own.");
 #endif
+#ifdef Q_OS_WIN
 const QString kLostConnection =
     QStringLiteral("Lost connection to quelvaned service (maybe it crashed).\nPlease relaunch the app.");
+#else
+const QString kLostConnection = QStringLiteral(
+    "Lost connection to quelvaned service.\nThe client reconnects on its own as soon as the service runs "
+    "again; to start it: sudo systemctl start quelvaned");
+#endif
 
 AppRoute currentRoute()
 {

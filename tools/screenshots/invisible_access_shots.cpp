@@ -2,13 +2,19 @@
 
 #include "quelvane_app/components/map/qv_map.h"
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_countdown_button.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
 #include "quelvane_app/screens/invisible_access/inv_access_map.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
+#include "quelvane_app/utils/alert_bar.h"
+#include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/catalogue.h"
 #include "shot_support.h"
+#include "sim_process.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -103,7 +109,60 @@ bool tapHolonode(QWidget *window)
     return map->map()->nodeCard()->isVisible();
 }
 
-void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &suffix)
+bool dropTheRoute(const SimProcess &sim)
+{
+    const auto route = GlobalProvider::instance().getPrivacyRoute();
+    if (!route)
+        return false;
+    sim.ctl({QStringLiteral("drop-route"), QString::number(route->id)});
+    return true;
+}
+
+void setRetryFlags(bool autoRetry, bool killSwitch)
+{
+    startDetached(holder().setAutoRetry(autoRetry), "Screenshots: auto retry");
+    settle(150);
+    if (killSwitch) {
+        startDetached(holder().setKillSwitch(true), "Screenshots: kill switch");
+        settle(150);
+    }
+}
+
+// A dropped route that retries behind the kill switch, then one lost for good without auto retry.
+void takeRetryAndLoss(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim, const QString &suffix)
+{
+    setRetryFlags(true, true);
+    page(window)->panel()->connectButton()->click();
+    if (waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_ACTIVE; }) && dropTheRoute(sim) &&
+        waitUntil([window] {
+            QVCountdownButton *countdown = page(window)->panel()->countdownButton();
+            return countdown && countdown->button()->label().contains(QLatin1Char('5'));
+        })) {
+        shots.take(QStringLiteral("invisible_access_retrying_kill_switch") + suffix);
+        page(window)->panel()->countdownButton()->button()->click();
+        waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
+    } else {
+        shots.fail("retrying behind the kill switch");
+    }
+    settle(200);
+
+    setRetryFlags(false, false);
+    page(window)->panel()->connectButton()->click();
+    if (waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_ACTIVE; }) && dropTheRoute(sim) &&
+        waitUntil([window] {
+            AlertBar *alert = currentAlert(window);
+            return alert && alert->keptUntilDismissed();
+        })) {
+        settle(200);
+        shots.take(QStringLiteral("invisible_access_route_lost") + suffix);
+        currentAlert(window)->dismiss();
+    } else {
+        shots.fail("route lost alert");
+    }
+    waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
+}
+
+void takeIn(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim, const QString &suffix)
 {
     resize(window, 600);
     if (!waitUntil([window] { return page(window) && !holder().allNodes().empty(); })) {
@@ -148,14 +207,15 @@ void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &suffix)
         waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
     }
     unpinHops();
+    takeRetryAndLoss(window, shots, sim, suffix);
     resize(window, 600);
 }
 } // namespace
 
-void takeInvisibleAccessShots(MainAppOnDesktop *window, Shots &shots)
+void takeInvisibleAccessShots(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim)
 {
-    takeIn(window, shots, QString());
+    takeIn(window, shots, sim, QString());
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
-    takeIn(window, shots, QStringLiteral("_de"));
+    takeIn(window, shots, sim, QStringLiteral("_de"));
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
 }

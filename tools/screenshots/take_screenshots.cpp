@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
         pressKey(window, Qt::Key_Escape);
         // The pictures that follow show no focus.
         window->setFocus(Qt::OtherFocusReason);
-        takeInvisibleAccessShots(window, shots);
+        takeInvisibleAccessShots(window, shots, sim);
     } else {
         shots.fail("main frame");
     }

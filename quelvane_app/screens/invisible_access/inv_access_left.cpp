@@ -171,6 +171,12 @@ QWidget *InvAccessLeft::buildColumn()
     statusRow->addWidget(m_statusText, 1, Qt::AlignVCenter);
     m_column->addLayout(statusRow);
 
+    m_retryNote = label(content, kBodySize, QFont::DemiBold);
+    m_retryNote->setObjectName(QStringLiteral("invisibleAccess.retryNote"));
+    m_retryNote->setTextFormat(Qt::PlainText);
+    m_retryNote->hide();
+    m_column->addWidget(m_retryNote);
+
     m_addressText = label(content, kBodySize, QFont::Medium);
     m_addressText->setObjectName(QStringLiteral("invisibleAccess.address"));
     m_addressText->setTextFormat(Qt::RichText);
@@ -311,7 +317,12 @@ std::optional<QString> InvAccessLeft::startOnBootRefusal()
 
 QString InvAccessLeft::targetCountry()
 {
-    if (const auto connected = holder().getConnectedNodeIP(NodeRole::holo)) {
+    // A route the service still lists after it stopped keeps its hops: its exit is no longer
+    // where the traffic goes, the stored choice is.
+    const auto connected = GlobalProvider::isRunning(holder().status())
+                               ? holder().getConnectedNodeIP(NodeRole::holo)
+                               : std::nullopt;
+    if (connected) {
         return countryDisplayName(holder().getNodeByIP(*connected).country);
     }
     const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
@@ -387,6 +398,7 @@ void InvAccessLeft::render()
     m_title->setText(i18n::tr.ornet.app.invisible_access());
     m_indicator->setState(indicatorState(status));
     m_statusText->setText(i18n::tr.status.status_status(routeStatusText(status)));
+    renderRetryNote(status);
     QString country = targetCountry().toHtmlEscaped();
     m_addressText->setText(addressLines().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                            QStringLiteral(" <b>") + country + QStringLiteral("</b>"));
@@ -397,6 +409,25 @@ void InvAccessLeft::render()
     renderSwitches();
     renderEditor();
     renderMapButton();
+}
+
+void InvAccessLeft::renderRetryNote(UserRouteStatus status)
+{
+    // While the route is rebuilt the user must see whether their traffic is held back or
+    // flows unprotected meanwhile.
+    if (!isReconnecting(status)) {
+        m_retryNote->hide();
+        return;
+    }
+    const auto &texts = i18n::tr.ornet.route;
+    const bool blocked = status == UserRouteStatus::RECONNECTING_WITH_KILLSW ||
+                         (status == UserRouteStatus::PENDING_RECONNECTION && holder().killSwitch());
+    m_retryNote->setText(blocked ? texts.retrying_traffic_is_blocked_by_the_kill_switch()
+                                 : texts.retrying_traffic_is_not_protected());
+    QPalette palette = m_retryNote->palette();
+    palette.setColor(QPalette::WindowText, blocked ? QVPalette::darkBlue : QVPalette::errorRed);
+    m_retryNote->setPalette(palette);
+    m_retryNote->show();
 }
 
 void InvAccessLeft::renderConnectButton()
@@ -425,6 +456,8 @@ void InvAccessLeft::renderConnectButton()
             m_connectSlot->addWidget(m_countdown);
         }
         m_connectButton->hide();
+        m_countdown->setToolTip(i18n::tr.ornet.route.click_to_stop_retrying_and_disconnect());
+        m_countdown->setAccessibleDescription(m_countdown->toolTip());
         m_countdown->rebuild();
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quelvane_models/user_route_status.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -53,6 +55,8 @@ public:
     InvAccessAdvancedCustomization *editor() const { return m_editor; }
     QLabel *statusText() const { return m_statusText; }
     QLabel *addressText() const { return m_addressText; }
+    // Shown while the route is rebuilt: whether traffic is blocked or unprotected meanwhile.
+    QLabel *retryNote() const { return m_retryNote; }
     QVStatusIndicator *statusIndicator() const { return m_indicator; }
 
 protected:
@@ -64,6 +68,7 @@ private:
     QWidget *switchRow(QVCheckbox *box, ClickableText *label);
     void toggleSwitch(QVCheckbox *box, bool checked, const std::optional<QString> &refusal,
                       const std::function<void(bool)> &apply);
+    void renderRetryNote(UserRouteStatus status);
     void renderConnectButton();
     void renderSwitches();
     void renderEditor();
@@ -78,6 +83,7 @@ private:
     QVStatusIndicator *m_indicator = nullptr;
     QLabel *m_statusText = nullptr;
     QLabel *m_addressText = nullptr;
+    QLabel *m_retryNote = nullptr;
     QVButton *m_selectCountry = nullptr;
     QVBoxLayout *m_connectSlot = nullptr;
     QVButton *m_connectButton = nullptr;
