@@ -1,13 +1,13 @@
 #include "holder_states.h"
 #include "quelvane_app/components/frame/loading_screen.h"
 #include "quelvane_app/components/frame/plan_avatar.h"
-#include "quelvane_app/components/qv_card.h"
-#include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/components/frame/qv_sidebar.h"
 #include "quelvane_app/components/frame/qv_sidebar_tile.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/frame/qv_user_menu.h"
+#include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/main_app/main_app.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -15,9 +15,11 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/auth/auth_screen.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "shell_test_support.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -124,6 +126,16 @@ private slots:
         QVERIFY(c.tile(selected)->isSelected());
         QVERIFY(!c.tile(other)->isSelected());
         QCOMPARE(c.tile(selected)->text(), selected == AppRoute::invisibleAccess ? "Access" : "Services");
+    }
+
+    void sidebarLabelsFollowTheLanguage()
+    {
+        Client c;
+        show(AppRoute::invisibleAccess);
+        i18n::Catalogue::instance().setLocale(i18n::AppLocale::de);
+        const auto restore = qScopeGuard([] { i18n::Catalogue::instance().setLocale(i18n::AppLocale::en); });
+        QTRY_COMPARE(c.tile(AppRoute::invisibleAccess)->text(), QStringLiteral("Zugang"));
+        QCOMPARE(c.tile(AppRoute::invisibleServices)->text(), QStringLiteral("Dienste"));
     }
 
     void tappingTheSelectedEntryDoesNothing()
