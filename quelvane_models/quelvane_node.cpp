@@ -4,7 +4,8 @@
 
 using namespace json_reader;
 
-QuelvaneNode QuelvaneNode::fromJson(const Json &json)
+namespace {
+QuelvaneNode readFields(const Json &json)
 {
     requireObject(json, "node");
     QuelvaneNode node;
@@ -17,8 +18,28 @@ QuelvaneNode QuelvaneNode::fromJson(const Json &json)
     node.continent = requireString(location, "continent");
     node.lat = requireNumber(location, "lat");
     node.lng = requireNumber(location, "lng");
-    node.rawJson = json;
     return node;
+}
+} // namespace
+
+QuelvaneNode QuelvaneNode::fromJson(const Json &json)
+{
+    QuelvaneNode node = readFields(json);
+    node.raw = std::make_shared<const Json>(json);
+    return node;
+}
+
+QuelvaneNode QuelvaneNode::fromJson(Json &&json)
+{
+    QuelvaneNode node = readFields(json);
+    node.raw = std::make_shared<const Json>(std::move(json));
+    return node;
+}
+
+std::shared_ptr<const Json> QuelvaneNode::emptyRaw()
+{
+    static const auto empty = std::make_shared<const Json>(Json::object());
+    return empty;
 }
 
 QuelvaneNode QuelvaneNode::emptyNode(const std::string &address)

@@ -5,11 +5,16 @@
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
 
+#include <QElapsedTimer>
 #include <atomic>
 
 namespace pp = pipe_platform;
 
 namespace {
+
+// Time one turn of the event loop may spend handing over lines before it lets the window breathe;
+// a line whose handling takes longer still goes whole.
+constexpr qint64 kTurnBudgetMs = 8;
 
 std::atomic<std::size_t> maxLineLength{kMaxLineLength};
 
@@ -190,11 +195,39 @@ void RPCTransportWindows::onChunk(const std::string &chunk)
         return;
     }
     const std::size_t droppedBefore = m_splitter.droppedLines();
-    const auto lines = m_splitter.feed(chunk);
+    auto lines = m_splitter.feed(chunk);
     if (m_splitter.droppedLines() != droppedBefore)
         logger().warning("RPCTransportWindows: a line longer than " + std::to_string(maxLineLength) +
                          " bytes was dropped");
-    for (const auto &line : lines) {
+    for (auto &line : lines)
+        m_pendingLines.push_back(std::move(line));
+    deliverPendingLines();
+}
+
+void RPCTransportWindows::deliverPendingLines()
+{
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_pendingLines.empty()) {
+        if (m_ended || m_stopRequested) {
+            m_pendingLines.clear();
+            return;
+        }
+        if (turn.elapsed() >= kTurnBudgetMs) {
+            if (!m_drainPosted) {
+                m_drainPosted = true;
+                std::weak_ptr<RPCTransportWindows> weak = weak_from_this();
+                m_poster([weak] {
+                    if (auto self = weak.lock()) {
+                        self->m_drainPosted = false;
+                        self->deliverPendingLines();
+                    }
+                });
+            }
+            return;
+        }
+        const std::string line = std::move(m_pendingLines.front());
+        m_pendingLines.pop_front();
         if (m_receivers.empty()) {
             logger().error("RPCTransportWindows: onReceive is not yet called");
             continue;

@@ -6,6 +6,7 @@
 #include "quelvane_runtime/rpc_desktop.h"
 
 #include <array>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ private:
     void onStarted();
     void onReady();
     void onChunk(const std::string &chunk);
+    void deliverPendingLines();
     void failOpening(std::exception_ptr error = nullptr);
     void endLink();
     void cancelAllBlockingIo();
@@ -59,6 +61,11 @@ private:
     std::function<void()> m_disconnectCallback;
     std::function<void()> m_readyCallback;
     LineSplitter m_splitter;
+    // Lines split off but not yet handed over: a turn of the event loop hands over lines until
+    // its time is up and leaves the rest to the next turn, so a burst of large answers cannot
+    // freeze the window for the sum of their handling.
+    std::deque<std::string> m_pendingLines;
+    bool m_drainPosted = false;
     std::vector<std::string> m_earlyChunks; // received before both pipes were ready
     std::vector<std::int64_t> m_handles;    // read first, then write; empty until ready
     std::array<std::unique_ptr<PipeWorker>, 2> m_workers;

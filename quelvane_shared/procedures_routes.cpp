@@ -14,7 +14,21 @@ Json PGetNodeListRequest::toJson() const
 PGetNodeListResponse PGetNodeListResponse::fromJson(const Json &data)
 {
     PGetNodeListResponse response;
-    response.list = requireList(response.keepObject(data), "list", QuelvaneNode::fromJson);
+    response.list = requireList(response.keepObject(data), "list",
+                                [](const Json &node) { return QuelvaneNode::fromJson(node); });
+    return response;
+}
+
+PGetNodeListResponse PGetNodeListResponse::fromJson(Json &&data)
+{
+    PGetNodeListResponse response;
+    requireObject(data, "data");
+    requireArray(data, "list");
+    Json &list = data["list"];
+    response.list.reserve(list.size());
+    for (Json &node : list)
+        response.list.push_back(QuelvaneNode::fromJson(std::move(node)));
+    response.setData(std::move(data));
     return response;
 }
 

@@ -29,6 +29,9 @@ class PGetNodeListResponse : public PResponse {
 public:
     std::vector<QuelvaneNode> list;
     static PGetNodeListResponse fromJson(const Json &data);
+    // For the client's own answers, which run to megabytes: each node's JSON moves into its
+    // record, and data() keeps the rest of the answer.
+    static PGetNodeListResponse fromJson(Json &&data);
 };
 
 class PGetNodeCountryListResponse : public PResponse {

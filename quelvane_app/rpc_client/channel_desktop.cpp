@@ -1,5 +1,6 @@
 #include "quelvane_app/rpc_client/channel_desktop.h"
 
+#include "quelvane_app/rpc_client/envelope_reader.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 #include "quelvane_shared/rpc_procedure_name.h"
@@ -11,7 +12,6 @@ namespace {
 
 // Enough to recognise the late answers of a burst of given-up requests.
 constexpr std::size_t kExpiredRemembered = 64;
-constexpr std::size_t kLoggedLinePrefix = 200;
 
 } // namespace
 
@@ -199,11 +199,11 @@ void connectChannels(RPCTransport &transport, const std::shared_ptr<MethodChanne
 {
     std::weak_ptr<MethodChannelDesktop> method = methodChannel;
     std::weak_ptr<EventChannelDesktop> events = eventChannel;
-    transport.onReceive([method, events](const std::string &line) {
-        RPCLineReading reading = RPCResponseWrapper::read(line);
+    auto reader = EnvelopeReader::create([method, events](EnvelopeReader::Read &&read) {
+        RPCLineReading &reading = read.reading;
         if (!reading.envelope) {
             logger().error("RPCClient: dropping an unreadable line (" + reading.problem + ", " +
-                           std::to_string(line.size()) + " bytes): " + line.substr(0, kLoggedLinePrefix));
+                           std::to_string(read.lineLength) + " bytes): " + read.logPrefix);
             if (reading.reqId) {
                 if (auto channel = method.lock())
                     channel->onUnreadableResponse(*reading.reqId, reading.problem);
@@ -212,9 +212,11 @@ void connectChannels(RPCTransport &transport, const std::shared_ptr<MethodChanne
         }
         if (reading.envelope->type == RPCContentType::procedure) {
             if (auto channel = method.lock())
-                channel->onResponse(std::move(*reading.envelope), line.size());
+                channel->onResponse(std::move(*reading.envelope), read.lineLength);
         } else if (auto channel = events.lock()) {
             channel->onEvent(std::move(*reading.envelope));
         }
     });
+    // The transport keeps the reader for as long as it delivers lines.
+    transport.onReceive([reader](const std::string &line) { reader->feed(line); });
 }

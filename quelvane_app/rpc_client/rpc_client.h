@@ -41,7 +41,7 @@ public:
     template <typename Response> QCoro::Task<Response> request(const IProcedureRequest &req)
     {
         Json data = co_await _makeRPCRequest(req);
-        co_return Response::fromJson(data);
+        co_return Response::fromJson(std::move(data));
     }
 
     // --- procedure operations (one per procedure the client sends) ---

@@ -3,6 +3,7 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_shared/exceptions.h"
+#include "quelvane_shared/procedures_routes.h"
 #include "quelvane_shared/rpc_response_parser.h"
 #include "tests/procedures/wire_cases.h"
 #include "tests/support/fake_service.h"
@@ -68,6 +69,7 @@ private slots:
     void signupOpensTheConsole();
 
     void parserCoversEveryProcedureAndKeepsRawData();
+    void aMovedNodeListReadsLikeACopiedOne();
     void incompleteStartRequestCannotBeFormed();
 
 public slots:
@@ -235,6 +237,25 @@ void ProceduresTest::incompleteStartRequestCannotBeFormed()
     } catch (const std::logic_error &e) {
         QCOMPARE(std::string(e.what()), std::string("Invalid state"));
     }
+}
+
+void ProceduresTest::aMovedNodeListReadsLikeACopiedOne()
+{
+    const Json node = Json::parse(R"({"_id":"n1","address":"10.0.0.1","masterCompatible":true,
+        "status":{"active":true},"location":{"country":"FR","continent":"Europe","lat":1,"lng":2,"city":"Lyon"}})");
+    const Json data{{"list", Json::array({node, node})}, {"next", 7}};
+    const auto copied = PGetNodeListResponse::fromJson(data);
+    const auto moved = PGetNodeListResponse::fromJson(Json(data));
+    QCOMPARE(moved.list.size(), std::size_t(2));
+    for (std::size_t i = 0; i < moved.list.size(); ++i) {
+        QCOMPARE(moved.list[i].toString(), copied.list[i].toString());
+        QCOMPARE(moved.list[i].toJson().dump(), node.dump());
+    }
+    QCOMPARE(moved.data().value("next", 0), 7);
+    // A broken node fails the same way.
+    Json broken = data;
+    broken["list"][1].erase("address");
+    QVERIFY_THROWS_EXCEPTION(JsonParseError, PGetNodeListResponse::fromJson(std::move(broken)));
 }
 
 QTEST_MAIN(ProceduresTest)

@@ -22,7 +22,8 @@ const QuelvaneNode *nodeWithId(const QString &id)
 QString placeOf(const QuelvaneNode &node)
 {
     QString city;
-    const Json &location = node.rawJson.contains("location") ? node.rawJson["location"] : Json();
+    const Json &raw = node.rawJson();
+    const Json &location = raw.contains("location") ? raw["location"] : Json();
     if (location.is_object() && location.contains("city") && location["city"].is_string()) {
         city = QString::fromStdString(location["city"].get<std::string>()).trimmed();
     }
