@@ -1,8 +1,6 @@
 #include "quelvane_app/providers/global_provider.h"
 
-#include <QDateTime>
-#include <algorithm>
-
+#include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/detached.h"
@@ -14,6 +12,9 @@
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
+
+#include <QDateTime>
+#include <algorithm>
 
 namespace {
 // Enough for every route a device runs at once; statuses of more unknown routes are dropped.
