@@ -66,6 +66,12 @@ const std::map<std::string, Handler> &handlers()
                  throw std::invalid_argument("nobody is signed in");
              return Json("plan changed");
          }},
+        {"mode",
+         [](QuelvanedSim &sim, const Json &c) {
+             if (!sim.setApplicationMode(requireString(c, "mode")))
+                 throw std::invalid_argument("unknown application mode");
+             return Json("application mode set");
+         }},
         {"consumption",
          [](QuelvanedSim &sim, const Json &c) {
              const double monthly = requireNumber(c, "monthly");

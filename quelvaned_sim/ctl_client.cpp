@@ -58,6 +58,10 @@ std::optional<Json> commandFor(const QStringList &words, QString *error)
         if (!need(1))
             return std::nullopt;
         c["plan"] = args[0].toStdString();
+    } else if (name == QLatin1String("mode")) {
+        if (!need(1))
+            return std::nullopt;
+        c["mode"] = args[0].toStdString();
     } else if (name == QLatin1String("consumption")) {
         double monthly = 0, daily = 0;
         if (!need(3))

@@ -1,6 +1,7 @@
 #include "quelvaned_sim/quelvaned_sim.h"
 
 #include "quelvane_config/config.h"
+#include "quelvane_models/application_mode.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvaned_sim/control_server.h"
 #include "quelvaned_sim/procedure_handlers.h"
@@ -306,6 +307,16 @@ bool QuelvanedSim::setPlan(const std::string &plan)
         return false;
     sendEvent(sim_events::tokenStatus(true, false));
     m_log.info("Plan changed to " + plan);
+    return true;
+}
+
+bool QuelvanedSim::setApplicationMode(const std::string &mode)
+{
+    if (!applicationModeFromName(mode))
+        return false;
+    m_state.applicationMode = mode;
+    markDirty();
+    m_log.info("Application mode: " + mode);
     return true;
 }
 

@@ -62,6 +62,8 @@ public:
     void failNextStart(const std::string &reason);
     void invalidateToken();
     bool setPlan(const std::string &plan);
+    // The mode the next client starts in, as if a client had saved it; false for an unknown mode.
+    bool setApplicationMode(const std::string &mode);
     void sendDataConsumption(const std::string &threshold, double monthly, double daily,
                              const std::string &message, bool isDaily);
     FaultInjector &faults() { return m_faults; }

@@ -1,6 +1,7 @@
 #include "quelvane_app/application/quelvane_application.h"
 
 #include "quelvane_app/application/boot_failure_message.h"
+#include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/detached.h"

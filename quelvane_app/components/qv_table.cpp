@@ -68,7 +68,7 @@ void QVDataTable::setColumnWidths(const QList<int> &widths)
 
 void QVDataTable::sortByColumn(int column)
 {
-    if (column < 0 || column >= m_header.size()) {
+    if (!m_sortable || column < 0 || column >= m_header.size()) {
         return;
     }
     if (m_sortedColumn == column) {

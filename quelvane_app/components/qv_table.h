@@ -29,6 +29,9 @@ public:
 
     // What a tap on the header of `column` does.
     void sortByColumn(int column);
+    // A table whose rows keep an order of their own does not sort on header taps.
+    void setSortable(bool sortable) { m_sortable = sortable; }
+    bool isSortable() const { return m_sortable; }
 
     const Row &header() const { return m_header; }
     const QList<Row> &rows() const { return m_rows; }
@@ -63,6 +66,7 @@ private:
     QList<int> m_sortedRowIndexes;
     std::optional<int> m_sortedColumn;
     bool m_ascending = true;
+    bool m_sortable = true;
     QList<QPointer<QWidget>> m_ownedWidgets;
     QScrollArea *m_scroll;
     QVTableGrid *m_grid;

@@ -186,7 +186,7 @@ int QVTableGrid::displayRowAt(qreal y) const
 void QVTableGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const qreal y = event->position().y();
-    setCursor(isInHeader(y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(isInHeader(y) && m_table->isSortable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     const int row = displayRowAt(y);
     if (row != m_hoverRow) {
         m_hoverRow = row;

@@ -1,5 +1,6 @@
 #include "quelvane_app/main_app/feature_pages.h"
 
+#include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 
 #include <QWidget>
@@ -9,10 +10,10 @@ QWidget *createFeaturePage(AppRoute route)
     switch (route) {
     case AppRoute::invisibleAccess:
         return new InvisibleAccessPage;
-    // The Invisible Services, Anonymisation Platform, Anonymisation Services and Brimwall
-    // screens plug in here.
-    case AppRoute::invisibleServices:
     case AppRoute::anonymizationPlatform:
+        return new AnonymisationPlatformPage;
+    // The Invisible Services, Anonymisation Services and Brimwall screens plug in here.
+    case AppRoute::invisibleServices:
     case AppRoute::anonymizationServices:
     case AppRoute::brimwall:
     default:

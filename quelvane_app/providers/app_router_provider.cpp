@@ -1,11 +1,11 @@
-#include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 
+#include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_i18n/translations.h"
-
 
 AppRouterProvider &AppRouterProvider::instance()
 {

@@ -36,12 +36,6 @@ InvisibleServiceProvider &InvisibleServiceProvider::instance()
     return provider;
 }
 
-AnonymizationPlatformProvider &AnonymizationPlatformProvider::instance()
-{
-    static AnonymizationPlatformProvider provider;
-    return provider;
-}
-
 AnonymizationServiceProvider &AnonymizationServiceProvider::instance()
 {
     static AnonymizationServiceProvider provider;

@@ -35,12 +35,6 @@ public:
     static InvisibleServiceProvider &instance();
 };
 
-class AnonymizationPlatformProvider : public FeatureProvider {
-    Q_OBJECT
-public:
-    static AnonymizationPlatformProvider &instance();
-};
-
 class AnonymizationServiceProvider : public FeatureProvider {
     Q_OBJECT
 public:

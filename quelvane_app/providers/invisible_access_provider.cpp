@@ -157,34 +157,14 @@ bool InvisibleAccessProvider::screenBigEnoughForMap(const QWidget *screen)
 
 QCoro::Task<void> InvisibleAccessProvider::fetchData()
 {
-    if (m_fetchInFlight) {
-        // A fetch is already running: wait for its outcome instead of asking the service again.
-        Completer<bool> joined;
-        m_fetchInFlight->joiners.push_back(joined);
-        co_await joined;
-        co_return;
-    }
-    auto fetch = std::make_shared<FetchInFlight>();
-    m_fetchInFlight = fetch;
-    std::exception_ptr failure;
-    try {
-        co_await fetchFromService(fetch);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (m_fetchInFlight == fetch)
-        m_fetchInFlight.reset();
-    for (auto &joiner : fetch->joiners) {
-        if (failure)
-            joiner.fail(failure);
-        else
-            joiner.complete(true);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    // Named: GCC 12 copies a temporary argument into the coroutine bitwise and may destroy it twice.
+    SingleFlight::Work work = [this](SingleFlight::Ticket ticket) {
+        return fetchFromService(std::move(ticket));
+    };
+    co_await m_fetch.run(std::move(work));
 }
 
-QCoro::Task<void> InvisibleAccessProvider::fetchFromService(std::shared_ptr<FetchInFlight> fetch)
+QCoro::Task<void> InvisibleAccessProvider::fetchFromService(SingleFlight::Ticket ticket)
 {
     RPCClient &client = RPCClient::instance();
     auto puTask = client.getListSnodes();
@@ -204,7 +184,7 @@ QCoro::Task<void> InvisibleAccessProvider::fetchFromService(std::shared_ptr<Fetc
     const auto stored = co_await getQuelvaneRouteConstraint();
     const AutoRetryParams params = co_await client.getInvAccessAutoRetryParams();
 
-    if (m_fetchInFlight != fetch)
+    if (!m_fetch.isCurrent(ticket))
         co_return; // reset meanwhile: what the service said belongs to a past state
     applyFetched(pool, stored, params);
     notifyListeners();
@@ -414,7 +394,7 @@ QCoro::Task<void> InvisibleAccessProvider::clearReadyState()
 
 void InvisibleAccessProvider::reset()
 {
-    m_fetchInFlight.reset(); // a running fetch finishes without changing anything
+    m_fetch.cancel(); // a running fetch finishes without changing anything
     m_showCustomNodes = false;
     m_routeConstraint = QuelvaneRouteConstraint();
 }

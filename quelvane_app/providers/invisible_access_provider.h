@@ -1,13 +1,13 @@
 #pragma once
 
 #include "quelvane_app/providers/provider.h"
+#include "quelvane_app/providers/single_flight.h"
 #include "quelvane_models/auto_retry_params.h"
 #include "quelvane_models/node_role.h"
 #include "quelvane_models/quelvane_node.h"
 #include "quelvane_models/quelvane_node_constraint.h"
 #include "quelvane_models/quelvane_route.h"
 #include "quelvane_models/quelvane_route_constraint.h"
-#include "quelvane_runtime/completer.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -57,7 +57,7 @@ public:
     // service throws; nothing changes then. One fetch runs at a time: a call while one runs joins
     // it and ends with its outcome. reset() lets a running fetch end without changing anything.
     QCoro::Task<void> fetchData();
-    bool isFetching() const { return m_fetchInFlight != nullptr; }
+    bool isFetching() const { return m_fetch.isRunning(); }
     QCoro::Task<std::optional<QuelvaneRouteConstraint>> getQuelvaneRouteConstraint();
     QCoro::Task<std::optional<QuelvaneRouteConstraint>> updateRouteConstraint();
     // Shows the choice at once and saves it in the background.
@@ -94,10 +94,7 @@ private:
     InvisibleAccessProvider();
     void startStatusTimer();
     void stopWaiting();
-    struct FetchInFlight {
-        std::vector<Completer<bool>> joiners;
-    };
-    QCoro::Task<void> fetchFromService(std::shared_ptr<FetchInFlight> fetch);
+    QCoro::Task<void> fetchFromService(SingleFlight::Ticket ticket);
     QCoro::Task<void> startRoute(QWidget *screen);
     void applyFetched(const QuelvaneNodePool &pool, const std::optional<QuelvaneRouteConstraint> &stored,
                       const AutoRetryParams &params);
@@ -108,7 +105,7 @@ private:
     bool m_showCustomNodes = false;
     bool m_canToggleMap = true;
     QTimer m_statusTimer;
-    std::shared_ptr<FetchInFlight> m_fetchInFlight;
+    SingleFlight m_fetch;
     QuelvaneRouteConstraint m_routeConstraint;
     std::vector<QuelvaneNode> m_allNodes;
     std::array<std::vector<QuelvaneNode>, 5> m_nodePools;

@@ -1,11 +1,6 @@
 #include "quelvane_app/providers/token_validity_provider.h"
 
-#include <array>
-
-#include <QCoro/QCoroTimer>
-#include <QPointer>
-#include <QWidget>
-
+#include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/detached.h"
@@ -16,6 +11,10 @@
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
 
+#include <QCoro/QCoroTimer>
+#include <QPointer>
+#include <QWidget>
+#include <array>
 
 TokenValidityProvider &TokenValidityProvider::instance()
 {

@@ -41,3 +41,15 @@ QString connectButtonLabel(UserRouteStatus status, bool waitingToConnect)
         return routeStatusText(status);
     }
 }
+
+QVStatusIndicatorState indicatorStateFor(UserRouteStatus status)
+{
+    switch (status) {
+    case UserRouteStatus::ROUTE_ACTIVE:
+        return QVStatusIndicatorState::active;
+    case UserRouteStatus::ROUTE_INACTIVE:
+        return QVStatusIndicatorState::inactive;
+    default:
+        return QVStatusIndicatorState::loading;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quelvane_app/components/qv_status_indicator.h"
 #include "quelvane_models/user_route_status.h"
 
 #include <QString>
@@ -15,3 +16,6 @@ bool isReconnecting(UserRouteStatus status);
 // The label of a feature's connect button: "Waiting..." while a start waits for its first status,
 // else what pressing it does or what is under way.
 QString connectButtonLabel(UserRouteStatus status, bool waitingToConnect);
+
+// The status indicator of a route: active, inactive, or turning while anything is under way.
+QVStatusIndicatorState indicatorStateFor(UserRouteStatus status);

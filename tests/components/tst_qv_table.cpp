@@ -142,6 +142,11 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, grid->height() - 5));
         QCOMPARE(table.sortedColumn(), 1);
         QVERIFY(table.isAscending());
+        // A table whose rows keep their own order ignores header taps.
+        table.setSortable(false);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(table.sortedColumn(), 1);
+        QVERIFY(table.isAscending());
     }
 
     void showsNothingWithoutHeaderOrRows_data()

@@ -1,5 +1,6 @@
 #include "holder_states.h"
 
+#include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/feature_provider.h"
@@ -15,7 +16,7 @@ void resetHolders()
     InvisibleAccessProvider::instance().reset();
     InvisibleAccessProvider::instance().setWaitingToConnect(false);
     InvisibleServiceProvider::instance().reset();
-    AnonymizationPlatformProvider::instance().reset();
+    AnonymizationPlatformProvider::instance().restoreInitialState();
     AnonymizationServiceProvider::instance().reset();
 }
 

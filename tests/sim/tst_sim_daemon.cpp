@@ -144,6 +144,10 @@ void SimDaemonTest::ctlCommands()
             .exitCode,
         0);
     QCOMPARE(client.call("get_dns_server")["data"], (Json{{"code", 1040}}));
+    QCOMPARE(SimLauncher::ctl({QStringLiteral("mode"), QStringLiteral("anonymisationPlatform")}).exitCode, 0);
+    QCOMPARE(client.ok("get_application_mode")["applicationMode"], Json("anonymisationPlatform"));
+    QCOMPARE(SimLauncher::ctl({QStringLiteral("mode"), QStringLiteral("platform")}).exitCode, 1);
+    QCOMPARE(client.ok("get_application_mode")["applicationMode"], Json("anonymisationPlatform"));
     QCOMPARE(SimLauncher::ctl({QStringLiteral("consumption"), QStringLiteral("critical"),
                                QStringLiteral("95"), QStringLiteral("40"), QStringLiteral("--daily")})
                  .exitCode,

@@ -1,6 +1,7 @@
 // Renders each screen of the shell offscreen against quelvaned-sim and saves it as a PNG, for
 // the documentation and for a look by eye after a change.
 #include "invisible_access_shots.h"
+#include "platform_shots.h"
 #include "quelvane_app/application/quelvane_application.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/frame/qv_user_menu.h"
@@ -175,6 +176,7 @@ int main(int argc, char *argv[])
         // The pictures that follow show no focus.
         window->setFocus(Qt::OtherFocusReason);
         takeInvisibleAccessShots(window, shots, sim);
+        takePlatformShots(window, shots);
     } else {
         shots.fail("main frame");
     }

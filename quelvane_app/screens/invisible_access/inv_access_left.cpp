@@ -14,6 +14,7 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 #include "quelvane_app/screens/main_page/plan_groups.h"
+#include "quelvane_app/screens/main_page/switch_refusals.h"
 #include "quelvane_app/utils/country_names.h"
 #include "quelvane_app/utils/render_error_message.h"
 #include "quelvane_app/utils/route_status_text.h"
@@ -66,18 +67,6 @@ QLabel *label(QWidget *parent, qreal size, QFont::Weight weight)
     palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
     label->setPalette(palette);
     return label;
-}
-
-QVStatusIndicatorState indicatorState(UserRouteStatus status)
-{
-    switch (status) {
-    case UserRouteStatus::ROUTE_ACTIVE:
-        return QVStatusIndicatorState::active;
-    case UserRouteStatus::ROUTE_INACTIVE:
-        return QVStatusIndicatorState::inactive;
-    default:
-        return QVStatusIndicatorState::loading;
-    }
 }
 
 bool connectDisabled()
@@ -281,27 +270,13 @@ void InvAccessLeft::toggleSwitch(QVCheckbox *box, bool checked, const std::optio
 
 std::optional<QString> InvAccessLeft::autoRetryRefusal()
 {
-    if (isRunning()) {
-        return i18n::tr.error.please_firstly_disconnect();
-    }
-    if (!isMonraOrHigher(AuthProvider::instance().currentAccount())) {
-        return i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan();
-    }
-    return std::nullopt;
+    return ::autoRetryRefusal(isRunning(), AuthProvider::instance().currentAccount());
 }
 
 std::optional<QString> InvAccessLeft::killSwitchRefusal()
 {
-    if (isRunning()) {
-        return i18n::tr.error.please_firstly_disconnect();
-    }
-    if (!holder().autoRetry()) {
-        return i18n::tr.invisible_access.kill_switch_requires_auto_reconnect_to_be_enabled();
-    }
-    if (!isVirethOrHigher(AuthProvider::instance().currentAccount())) {
-        return i18n::tr.invisible_access.this_feature_requires_vireth_or_higher_plan();
-    }
-    return std::nullopt;
+    return ::killSwitchRefusal(isRunning(), holder().autoRetry(), AuthProvider::instance().currentAccount(),
+                               true);
 }
 
 std::optional<QString> InvAccessLeft::startOnBootRefusal()
@@ -396,7 +371,7 @@ void InvAccessLeft::render()
 
     const UserRouteStatus status = holder().status();
     m_title->setText(i18n::tr.ornet.app.invisible_access());
-    m_indicator->setState(indicatorState(status));
+    m_indicator->setState(indicatorStateFor(status));
     m_statusText->setText(i18n::tr.status.status_status(routeStatusText(status)));
     renderRetryNote(status);
     QString country = targetCountry().toHtmlEscaped();

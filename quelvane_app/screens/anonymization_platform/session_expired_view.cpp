@@ -1,0 +1,77 @@
+#include "quelvane_app/screens/anonymization_platform/session_expired_view.h"
+
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_icon.h"
+#include "quelvane_app/components/qv_icons.h"
+#include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/providers/anonymization_platform_provider.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/token_validity_provider.h"
+#include "quelvane_app/utils/start_with_alert.h"
+#include "quelvane_i18n/translations.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLockSize = 64;
+constexpr int kTextSize = 16;
+constexpr int kButtonWidth = 250;
+constexpr int kButtonHeight = 44;
+constexpr int kButtonGap = 20;
+
+void signInAgain()
+{
+    TokenValidityProvider::instance().setChanged(false);
+    AppRouterProvider::instance().navigateTo(AppRoute::signin, true);
+}
+
+QCoro::Task<void> stopRoutesThenSignIn()
+{
+    co_await AnonymizationPlatformProvider::instance().stopAllRoutes();
+    signInAgain();
+}
+
+QVButton *button(const QString &objectName, QWidget *parent)
+{
+    auto *b = new QVButton(QString(), QVButtonType::primary, parent);
+    b->setObjectName(objectName);
+    b->setButtonWidth(kButtonWidth);
+    b->setButtonHeight(kButtonHeight);
+    return b;
+}
+} // namespace
+
+SessionExpiredView::SessionExpiredView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("anonymisationPlatform.sessionExpired"));
+    auto *column = new QVBoxLayout(this);
+    column->addStretch(1);
+    column->addWidget(new QVIcon(QString::fromLatin1(QVIcons::lock), kLockSize, QVPalette::errorRed, this), 0,
+                      Qt::AlignHCenter);
+    auto *text =
+        new QLabel(i18n::tr.anonymisation_platform.your_session_has_expired_please_log_in_again(), this);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFont(qvFont(kTextSize, QFont::Bold));
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    text->setPalette(palette);
+    column->addWidget(text);
+    column->addSpacing(kButtonGap);
+
+    m_login = button(QStringLiteral("anonymisationPlatform.sessionExpired.login"), this);
+    m_login->setLabel(i18n::tr.landing_page.login());
+    connect(m_login, &QVButton::clicked, this, [] { signInAgain(); });
+    column->addWidget(m_login, 0, Qt::AlignHCenter);
+    column->addSpacing(kButtonGap);
+
+    m_stopRoutes = button(QStringLiteral("anonymisationPlatform.sessionExpired.stopRoutes"), this);
+    m_stopRoutes->setLabel(i18n::tr.anonymisation_platform.stop_routes());
+    connect(m_stopRoutes, &QVButton::clicked, this,
+            [this] { startWithFailureAlert(this, stopRoutesThenSignIn(), "Stopping the platform routes"); });
+    column->addWidget(m_stopRoutes, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}

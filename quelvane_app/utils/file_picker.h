@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+enum class FilePick { open, save };
+
+// Asks for a JSON file in a dialog over the window of `screen`, without blocking the event loop:
+// an existing file to open, or a file to save into (`suggestedName` in the user's download
+// folder). None when the user cancels or the window goes away.
+QCoro::Task<std::optional<QString>> pickJsonFile(QWidget *screen, FilePick pick, const QString &title,
+                                                 const QString &suggestedName = {});

@@ -1,0 +1,760 @@
+// The platform routes' holder against a scripted service: route keys, row statuses, the
+// multi-route button, starts and stops one by one and together, status events, the editor's
+// saves and the destination filters, configuration documents, and reset.
+#include "quelvane_app/providers/anonymization_platform_provider.h"
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/utils/destination_filter_text.h"
+#include "quelvane_config/config.h"
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "quelvane_runtime/rpc_desktop.h"
+#include "quelvane_shared/exceptions.h"
+#include "tests/shell/holder_states.h"
+#include "tests/shell/shell_test_support.h"
+#include "tests/sim/json_compare.h"
+#include "tests/support/fake_service.h"
+#include "tests/support/private_pipe_dir.h"
+#include "tests/support/sync_await.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Key = AnonymizationPlatformProvider::RouteKey;
+
+AnonymizationPlatformProvider &holder()
+{
+    return AnonymizationPlatformProvider::instance();
+}
+
+GlobalProvider &global()
+{
+    return GlobalProvider::instance();
+}
+
+Json tcpRule()
+{
+    return Json{{"protocols", {{"protocol", "tcp"}}},
+                {"addresses", {{"any", true}}},
+                {"ports", {{"any", false}, {"exclude", Json::array({{{"from", 80}, {"to", 80}}})}}}};
+}
+
+// A stored record; `routeId` links it to a started route with `status`.
+Json record(Key key, const std::string &name, std::optional<std::int64_t> routeId = {},
+            UserRouteStatus status = UserRouteStatus::ROUTE_ACTIVE, bool startOnBoot = false)
+{
+    QuelvanePlatformRouteConstraint r;
+    r.id = key;
+    r.filterName = name;
+    r.dataSource = "local_traffic_capture";
+    r.destinationFilters = {QuelvanePlatformDestinationConstraints::fromJson(tcpRule())};
+    r.startOnBoot = startOnBoot;
+    if (routeId)
+        r.route = testRoute(*routeId, status);
+    return r.toJson(true);
+}
+
+Json table(std::initializer_list<Json> records)
+{
+    Json routes = Json::object();
+    for (const Json &r : records)
+        routes[std::to_string(r["Id"].get<std::int64_t>())] = r;
+    return Json{{"platformRouteConstraint", routes}};
+}
+
+std::string answerLine(const Json &request, const Json &data)
+{
+    return Json{{"reqId", request["reqId"]}, {"type", "procedure"}, {"data", data}}.dump();
+}
+
+std::string errorLine(const Json &request, const std::string &errorClass, const Json &data)
+{
+    return Json{
+        {"reqId", request["reqId"]}, {"type", "procedure"}, {"errorClass", errorClass}, {"data", data}}
+        .dump();
+}
+
+std::vector<std::int64_t> stoppedRoutes(const FakeService &service)
+{
+    std::vector<std::int64_t> ids;
+    for (const Json &request : service.requestsFor("do_route_stop"))
+        ids.push_back(request["data"]["routeId"]);
+    return ids;
+}
+
+std::vector<std::int64_t> storedKeys(const FakeService &service)
+{
+    std::vector<std::int64_t> keys;
+    for (const Json &request : service.requestsFor("do_set_platform_route_constraint"))
+        keys.push_back(request["data"]["key"]);
+    return keys;
+}
+
+} // namespace
+
+class AnonymizationPlatformProviderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initShellForTests();
+        logger().setStandardOutputEnabled(qEnvironmentVariableIsSet("QV_TEST_LOG"));
+        QuelvanePreferences::initAt(m_dir.path() + QStringLiteral("/prefs.ini"));
+        Config::Timings timings = Config::timings();
+        timings.waitingStatus = 150ms;
+        timings.fetchRetryDelay = 30ms;
+        timings.multiRouteStagger = 10ms;
+        timings.alertDuration = 10s;
+        Config::overrideTimingsForTests(timings);
+    }
+
+    void init()
+    {
+        resetHolders();
+        m_service = std::make_unique<FakeService>();
+        m_service->listen();
+        syncAwait(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
+        QVERIFY(m_service->waitForClient());
+        m_service->onSuccess("get_platform_route_constraint", table({}));
+        m_service->onSuccess("do_set_user_route_from_config", Json{{"routeId", 41}});
+        m_service->onSuccess("get_auto_retry_params",
+                             Json{{"autoRetryParams", {{"autoRetry", true}, {"killSwitch", false}}}});
+        m_service->onLines("get_parse_dest_filter", [](const Json &request) {
+            Json list = Json::array();
+            for (std::int64_t i = 0; i < request["data"]["destination_filters_size"].get<std::int64_t>(); ++i)
+                list.push_back(tcpRule());
+            return std::vector<std::string>{answerLine(request, Json{{"list", list}})};
+        });
+        m_service->onLines("do_serialise_dest_filter", [](const Json &request) {
+            Json lines = Json::array();
+            for (std::size_t i = 0; i < request["data"]["protocols"].size(); ++i)
+                lines.push_back("tcp ; any; !80");
+            return std::vector<std::string>{answerLine(request, Json{{"list", lines}})};
+        });
+        m_window = std::make_unique<TestWindow>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        RPCClient::instance().reset();
+        m_service.reset();
+        resetHolders();
+    }
+
+    // --- keys and reading ---
+
+    void newRoutesTakeTheKeyAfterBothTables_data()
+    {
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first route") << QList<int>{} << QList<int>{} << 1;
+        QTest::newRow("after the largest") << QList<int>{1, 2, 5} << QList<int>{1, 2, 5} << 6;
+        QTest::newRow("the largest was deleted") << QList<int>{1, 2} << QList<int>{1, 2} << 3;
+        QTest::newRow("the shown table is stale") << QList<int>{1, 2} << QList<int>{1, 2, 7} << 8;
+        QTest::newRow("a route only shown") << QList<int>{1, 9} << QList<int>{1} << 10;
+    }
+    void newRoutesTakeTheKeyAfterBothTables()
+    {
+        QFETCH(QList<int>, shown);
+        QFETCH(QList<int>, stored);
+        QFETCH(int, expected);
+        Json shownTable = table({});
+        for (int key : shown)
+            shownTable["platformRouteConstraint"][std::to_string(key)] = record(key, "r");
+        m_service->onSuccess("get_platform_route_constraint", shownTable);
+        syncAwait(holder().fetchRouteConstraints());
+        Json storedTable = table({});
+        for (int key : stored)
+            storedTable["platformRouteConstraint"][std::to_string(key)] = record(key, "r");
+        m_service->onSuccess("get_platform_route_constraint", storedTable);
+
+        holder().setRouteNameField(QStringLiteral("Office"));
+        holder().setDestinationFilterField(QStringLiteral("tcp;any;!80"));
+        QVERIFY(syncAwait(holder().createNewRoute(m_window->screen)));
+        QCOMPARE(storedKeys(*m_service), std::vector<std::int64_t>{expected});
+        const Json sent = m_service->requestsFor("do_set_platform_route_constraint").front()["data"];
+        QCOMPARE(sent["command"], Json("modify"));
+        QCOMPARE(sent["platformrouteConstraint"]["Id"], Json(expected));
+        QCOMPARE(sent["platformrouteConstraint"]["filterName"], Json("Office"));
+        QCOMPARE(sent["platformrouteConstraint"]["dataSource"], Json("local_traffic_capture"));
+        QVERIFY(holder().routes().contains(expected));
+        // The editor is empty for the next route.
+        QVERIFY(holder().routeNameField().isEmpty());
+    }
+
+    void rowStatus_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("inRouteTable");
+        QTest::addColumn<bool>("startOnBoot");
+        QTest::addColumn<int>("expected");
+        const int active = int(UserRouteStatus::ROUTE_ACTIVE);
+        const int reconnecting = int(UserRouteStatus::RECONNECTING);
+        const int inactive = int(UserRouteStatus::ROUTE_INACTIVE);
+        QTest::newRow("never started") << false << false << false << inactive;
+        QTest::newRow("running") << true << true << false << reconnecting;
+        QTest::newRow("gone from the route table") << true << false << false << inactive;
+        QTest::newRow("start on boot, not listed yet") << true << false << true << active;
+        QTest::newRow("start on boot, listed") << true << true << true << reconnecting;
+    }
+    void rowStatus()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, inRouteTable);
+        QFETCH(bool, startOnBoot);
+        QFETCH(int, expected);
+        m_service->onSuccess("get_platform_route_constraint",
+                             table({record(1, "a", linked ? std::optional<std::int64_t>(30) : std::nullopt,
+                                           UserRouteStatus::ROUTE_ACTIVE, startOnBoot)}));
+        syncAwait(holder().fetchRouteConstraints());
+        if (inRouteTable)
+            global().mutableRouteTable().put(30, testRoute(30, UserRouteStatus::RECONNECTING));
+        QCOMPARE(int(holder().getRouteStatusByKey(1)), expected);
+        QCOMPARE(int(holder().getRouteStatusByKey(2)), int(UserRouteStatus::ROUTE_INACTIVE));
+    }
+
+    void multiRouteButton_data()
+    {
+        QTest::addColumn<QList<int>>("running"); // rows whose route runs (routes 31, 32, 33)
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("otherFeatureRoute"); // a running route of no row
+        QTest::addColumn<bool>("staleRoute");        // an ended route still listed
+        QTest::addColumn<int>("expected");
+        using M = MultirouteSelectionStatus;
+        QTest::newRow("nothing selected")
+            << QList<int>{} << QList<int>{} << false << false << int(M::connectAll);
+        QTest::newRow("all idle selected")
+            << QList<int>{} << QList<int>{1, 2, 3} << false << false << int(M::connectAll);
+        QTest::newRow("some idle selected")
+            << QList<int>{} << QList<int>{2} << false << false << int(M::connectSelected);
+        QTest::newRow("some running selected")
+            << QList<int>{1, 2} << QList<int>{2} << false << false << int(M::disconnectSelected);
+        QTest::newRow("all running selected")
+            << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << false << false << int(M::disconnectAll);
+        QTest::newRow("all running, an ended route listed")
+            << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << false << true << int(M::disconnectAll);
+        QTest::newRow("all idle, only other routes run")
+            << QList<int>{} << QList<int>{1, 2, 3} << true << false << int(M::disconnectAll);
+    }
+    void multiRouteButton()
+    {
+        QFETCH(QList<int>, running);
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, otherFeatureRoute);
+        QFETCH(bool, staleRoute);
+        QFETCH(int, expected);
+        m_service->onSuccess("get_platform_route_constraint",
+                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c", 33)}));
+        syncAwait(holder().fetchRouteConstraints());
+        for (int key : running)
+            global().mutableRouteTable().put(30 + key, testRoute(30 + key, UserRouteStatus::ROUTE_ACTIVE));
+        if (otherFeatureRoute)
+            global().mutableRouteTable().put(90, testRoute(90, UserRouteStatus::ROUTE_ACTIVE));
+        if (staleRoute)
+            global().mutableRouteTable().put(91, testRoute(91, UserRouteStatus::ROUTE_INACTIVE));
+        for (int key : selected) {
+            QVERIFY(holder().canSelectCheckbox(key));
+            holder().selectCheckbox(key, true);
+        }
+        QCOMPARE(int(holder().getButtonMessage()), expected);
+    }
+
+    void selectAllTakesTheRunningRowsOrEveryRow()
+    {
+        m_service->onSuccess("get_platform_route_constraint",
+                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c")}));
+        syncAwait(holder().fetchRouteConstraints());
+        holder().getselectedRouteIndicesForConnectDisconnect();
+        QCOMPARE(holder().selectedRouteKeys(), (std::vector<Key>{1, 2, 3}));
+        global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE));
+        holder().getselectedRouteIndicesForConnectDisconnect();
+        QCOMPARE(holder().selectedRouteKeys(), (std::vector<Key>{2}));
+        // An idle row cannot join a running selection.
+        QVERIFY(!holder().canSelectCheckbox(3));
+        QVERIFY(holder().canSelectCheckbox(2));
+    }
+
+    // --- starting and stopping ---
+
+    void aStartLinksItsRowEvenWhenTheScreenIsGone()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
+        syncAwait(holder().fetchRouteConstraints());
+        m_service->on("do_set_user_route_from_config", FakeService::Answer{Json{{"routeId", 41}}, {}, 80ms});
+        auto *screen = new QWidget(m_window->screen);
+        auto start = holder().connectOrDisconnect(screen, 1);
+        QTRY_VERIFY(holder().isRouteWaiting(1));
+        QVERIFY(holder().isAnyWaitingToConnect());
+        delete screen;
+        syncAwait(std::move(start));
+        QCOMPARE(holder().getRouteId(1), std::optional<std::int64_t>(41));
+        QVERIFY(global().routeTable().find(41));
+        QVERIFY(global().platformRouteStarted());
+        QVERIFY(global().applicationMode() == ApplicationMode::anonymisationPlatform);
+        QTRY_VERIFY(!m_service->requestsFor("do_set_platform_route_constraint").empty());
+        const Json linked = m_service->requestsFor("do_set_platform_route_constraint").front()["data"];
+        QCOMPARE(linked["platformrouteConstraint"]["Route"]["id"], Json(41));
+        QCOMPARE(linked["platformrouteConstraint"]["Route"]["status"], Json("PENDING_START"));
+        // Nothing answers with a status: the waiting ends by itself.
+        QTRY_VERIFY(!holder().isRouteWaiting(1));
+    }
+
+    void aFailedStartLeavesTheRowIdle_data()
+    {
+        QTest::addColumn<QString>("errorClass"); // "" for an answer with route id -1
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<bool>("staysSelected");
+        QTest::newRow("route id -1") << ""
+                                     << "Unknown error, please try again." << true;
+        QTest::newRow("service error") << "sdk"
+                                       << "Error: no nodes for hop pr" << false;
+        QTest::newRow("platform error") << "platform"
+                                        << "Unknown error, please try again." << true;
+    }
+    void aFailedStartLeavesTheRowIdle()
+    {
+        QFETCH(QString, errorClass);
+        QFETCH(QString, alert);
+        QFETCH(bool, staysSelected);
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
+        syncAwait(holder().fetchRouteConstraints());
+        holder().selectCheckbox(1, true);
+        if (errorClass.isEmpty())
+            m_service->onSuccess("do_set_user_route_from_config", Json{{"routeId", -1}});
+        else if (errorClass == QLatin1String("sdk"))
+            m_service->onError("do_set_user_route_from_config", "sdk",
+                               Json{{"code", 1010}, {"message", "no nodes for hop pr"}});
+        else
+            m_service->onError("do_set_user_route_from_config", "platform",
+                               Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
+        syncAwait(holder().connectOrDisconnect(m_window->screen, 1));
+        QVERIFY(!holder().isRouteWaiting(1));
+        QCOMPARE(shownAlertText(&m_window->window), alert);
+        QVERIFY(!global().routeTable().find(-1));
+        QVERIFY(!global().platformRouteStarted());
+        QVERIFY(!holder().getRouteId(1));
+        QCOMPARE(holder().isCheckboxSelected(1), staysSelected);
+    }
+
+    void twoHopsOnOneNodeAreRefusedAndWaitForTheTimer()
+    {
+        Json r = record(1, "a");
+        r["quelvaneRouteConstraint"]["pu1"] = Json{{"ip", "10.0.0.1"}};
+        r["quelvaneRouteConstraint"]["pu2"] = Json{{"ip", "10.0.0.1"}};
+        m_service->onSuccess("get_platform_route_constraint", table({r}));
+        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(holder().connectOrDisconnect(m_window->screen, 1));
+        QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: You have duplicated nodes"));
+        QVERIFY(m_service->requestsFor("do_set_user_route_from_config").empty());
+        QVERIFY(holder().isRouteWaiting(1));
+        QTRY_VERIFY(!holder().isRouteWaiting(1));
+    }
+
+    void theSelectionIsOnlyStoppedOrOnlyStarted_data()
+    {
+        QTest::addColumn<bool>("stopping");
+        QTest::newRow("disconnect selected") << true;
+        QTest::newRow("connect selected") << false;
+    }
+    void theSelectionIsOnlyStoppedOrOnlyStarted()
+    {
+        QFETCH(bool, stopping);
+        m_service->onSuccess("get_platform_route_constraint",
+                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c", 33)}));
+        syncAwait(holder().fetchRouteConstraints());
+        const UserRouteStatus selectedStatus =
+            stopping ? UserRouteStatus::ROUTE_ACTIVE : UserRouteStatus::ROUTE_INACTIVE;
+        if (stopping) {
+            global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE));
+            global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE));
+        }
+        holder().selectCheckbox(1, true);
+        holder().selectCheckbox(2, true);
+        QVERIFY(holder().getRouteStatusByKey(2) == selectedStatus);
+        // Row 2 changes before the press: it ended, or it was started elsewhere.
+        global().mutableRouteTable().put(
+            32, testRoute(32, stopping ? UserRouteStatus::ROUTE_INACTIVE : UserRouteStatus::ROUTE_ACTIVE));
+        syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
+        QTest::qWait(100);
+        if (stopping) {
+            QCOMPARE(stoppedRoutes(*m_service), std::vector<std::int64_t>{31});
+            QVERIFY(m_service->requestsFor("do_set_user_route_from_config").empty());
+        } else {
+            QVERIFY(stoppedRoutes(*m_service).empty());
+            const auto starts = m_service->requestsFor("do_set_user_route_from_config");
+            QCOMPARE(starts.size(), std::size_t(1));
+            QCOMPARE(starts.front()["data"]["multiRouteConstraints"]["Id"], Json(1));
+        }
+    }
+
+    void stoppingEverythingStopsHiddenRoutesPastAFailure()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a", 31)}));
+        syncAwait(holder().fetchRouteConstraints());
+        for (std::int64_t id : {31, 97, 98})
+            global().mutableRouteTable().put(id, testRoute(id, UserRouteStatus::ROUTE_ACTIVE));
+        global().mutableRouteTable().put(99, testRoute(99, UserRouteStatus::ROUTE_INACTIVE));
+        m_service->onLines("do_route_stop", [](const Json &request) {
+            if (request["data"]["routeId"] == 97)
+                return std::vector<std::string>{
+                    errorLine(request, "sdk", Json{{"code", 1010}, {"message", "busy"}})};
+            return std::vector<std::string>{answerLine(request, Json::object())};
+        });
+        holder().getselectedRouteIndicesForConnectDisconnect();
+        QCOMPARE(int(holder().getButtonMessage()), int(MultirouteSelectionStatus::disconnectAll));
+        syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
+        QTRY_COMPARE(stoppedRoutes(*m_service).size(), std::size_t(3));
+        QCOMPARE(stoppedRoutes(*m_service), (std::vector<std::int64_t>{97, 98, 31}));
+    }
+
+    void statusEventsFollowTheServicesCopy_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("linkKept");
+        QTest::newRow("connected") << int(UserRouteStatus::ROUTE_ACTIVE) << true;
+        QTest::newRow("ended") << int(UserRouteStatus::ROUTE_INACTIVE) << false;
+    }
+    void statusEventsFollowTheServicesCopy()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, linkKept);
+        // Our copy has no link yet; the service's has.
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(2, "b")}));
+        syncAwait(holder().fetchRouteConstraints());
+        m_service->onSuccess("get_platform_route_constraint",
+                             table({record(1, "a"), record(2, "b", 41, UserRouteStatus::PENDING_START)}));
+        syncAwait(holder().connectOrDisconnect(m_window->screen, 2));
+        QVERIFY(holder().isRouteWaiting(2));
+        QuelvaneRoute event = testRoute(41, UserRouteStatus(status));
+        syncAwait(holder().onStatusChanged(event));
+        QVERIFY(!holder().isRouteWaiting(2));
+        QCOMPARE(holder().getRouteId(2).has_value(), linkKept);
+        if (linkKept)
+            QCOMPARE(int(holder().routes().at(2).route->status), status);
+        const Json last = m_service->requestsFor("do_set_platform_route_constraint").back()["data"];
+        QCOMPARE(last["key"], Json(2));
+        QCOMPARE(last["platformrouteConstraint"]["Route"].is_null(), !linkKept);
+    }
+
+    void savingADeletedRowDoesNothing()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
+        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(holder().deletePlatformRoute(1));
+        QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").back()["data"]["command"],
+                 Json("delete"));
+        QuelvanePlatformRouteConstraint late;
+        late.id = 1;
+        syncAwait(holder().saveRouteLocally(1, late));
+        QVERIFY(holder().routes().empty());
+        QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").size(), std::size_t(1));
+        // Deleting what is not there sends nothing.
+        syncAwait(holder().deletePlatformRoute(5));
+        QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").size(), std::size_t(1));
+    }
+
+    void resetEndsTheWaitingAndTheFetches()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
+        syncAwait(holder().fetchRouteConstraints());
+        m_service->on("do_set_user_route_from_config",
+                      FakeService::Answer{Json{{"routeId", 41}}, {}, {}, true, true});
+        auto start = holder().connectOrDisconnect(m_window->screen, 1);
+        QTRY_VERIFY(!m_service->requestsFor("do_set_user_route_from_config").empty());
+        QVERIFY(holder().isRouteWaiting(1));
+        m_service->on("get_platform_route_constraint", FakeService::Answer{table({}), {}, 80ms});
+        auto fetch = holder().fetchRouteConstraints();
+        holder().reset();
+        QVERIFY(!holder().isAnyWaitingToConnect());
+        syncAwait(std::move(fetch));
+        // The table answered after the reset is not applied.
+        QCOMPARE(holder().routes().size(), std::size_t(1));
+        QTest::qWait(200);
+        QVERIFY(!holder().isAnyWaitingToConnect());
+    }
+
+    void platformRefusalsOfTheEditorDataAreRetried()
+    {
+        int failures = 2;
+        m_service->onLines("get_data_source", [&failures](const Json &request) {
+            if (failures-- > 0)
+                return std::vector<std::string>{errorLine(
+                    request, "platform", Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}})};
+            return std::vector<std::string>{answerLine(request, Json{{"list", {"network_interface_eth0"}}})};
+        });
+        answerNodeCache();
+        syncAwait(holder().fetchData());
+        QCOMPARE(m_service->requestsFor("get_data_source").size(), std::size_t(3));
+        QCOMPARE(holder().dataSourcePool(), (std::vector<std::string>{"eth0 (Ethernet)"}));
+        QVERIFY(holder().autoRetry());
+    }
+
+    // --- the editor and destination filters ---
+
+    void filterTextTravelsLineByLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << 0 << QStringList{""};
+        QTest::newRow("one rule") << "tcp;any;!80" << 1 << QStringList{"tcp;any;!80"};
+        QTest::newRow("three rules") << "a\nb\nc" << 3 << QStringList{"a", "b", "c"};
+        QTest::newRow("an empty line kept") << "a\n\nb" << 3 << QStringList{"a", "", "b"};
+        QTest::newRow("a last line break") << "a\nb\nc\n" << 4 << QStringList{"a", "b", "c", ""};
+        QTest::newRow("blanks kept") << " udp ; 8.8.8.8 ;53" << 1 << QStringList{" udp ; 8.8.8.8 ;53"};
+    }
+    void filterTextTravelsLineByLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        const DestinationFilterLines sent = destinationFilterLines(text);
+        QCOMPARE(int(sent.count), count);
+        QStringList got;
+        for (const std::string &line : sent.lines)
+            got << QString::fromStdString(line);
+        QCOMPARE(got, lines);
+    }
+
+    void printedRulesReadInTheUsersWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown"); // "" when the line is refused
+        const QString tcp = QStringLiteral("Protocol: tcp; Address: any; Port: !80");
+        QTest::newRow("plain") << "tcp;any;!80" << tcp;
+        QTest::newRow("blanks around the pieces") << " tcp ;  any ; !80 " << tcp;
+        QTest::newRow("ranges and lists")
+            << "udp;10.0.0.1-10.0.0.9,!10.0.0.5;53,2000-2050"
+            << "Protocol: udp; Address: 10.0.0.1-10.0.0.9,!10.0.0.5; Port: 53,2000-2050";
+        QTest::newRow("two pieces") << "tcp;any"
+                                    << "";
+    }
+    void printedRulesReadInTheUsersWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        if (shown.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, destinationFilterDisplayLine(line.toStdString()));
+            return;
+        }
+        QCOMPARE(destinationFilterDisplayLine(line.toStdString()), shown);
+    }
+
+    void editorSavesStopWhenTheFilterIsNotRead_data()
+    {
+        QTest::addColumn<QString>("parseAnswer"); // how the service answers the parse
+        QTest::addColumn<bool>("serviceError");   // the editor shows its parse-failure text
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("a rule the service refuses")
+            << "sdk" << true << int(QuelvaneSDKError::internal_error) << "";
+        QTest::newRow("a failure of the link") << "generic" << true << int(QuelvaneSDKError::internal_error)
+                                               << "Unknown error, please try again.";
+        QTest::newRow("read") << "ok" << false << 0 << "";
+    }
+    void editorSavesStopWhenTheFilterIsNotRead()
+    {
+        QFETCH(QString, parseAnswer);
+        QFETCH(bool, serviceError);
+        QFETCH(int, code);
+        QFETCH(QString, alert);
+        if (parseAnswer == QLatin1String("sdk"))
+            failWith("get_parse_dest_filter", "sdk", Json{{"code", 1010}, {"message", "Line 1: bad"}});
+        else if (parseAnswer == QLatin1String("generic"))
+            failWith("get_parse_dest_filter", "generic", Json{{"error", "crashed"}});
+        holder().setDestinationFilterField(QStringLiteral("tcp;any"));
+        std::optional<int> thrown;
+        try {
+            syncAwait(holder().createNewRoute(m_window->screen));
+        } catch (const QuelvaneSDKException &e) {
+            thrown = int(e.error);
+        }
+        QCOMPARE(thrown.has_value(), serviceError);
+        if (thrown)
+            QCOMPARE(*thrown, code);
+        QCOMPARE(shownAlertText(&m_window->window), alert);
+        QCOMPARE(holder().routes().size(), std::size_t(serviceError ? 0 : 1));
+        // A refused filter keeps what the user typed.
+        QCOMPARE(holder().destinationFilterField().isEmpty(), !serviceError);
+    }
+
+    void aSaveTheServiceDoesNotStoreKeepsTheEditorInput()
+    {
+        m_service->onError("do_set_platform_route_constraint", "platform",
+                           Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
+        holder().setRouteNameField(QStringLiteral("Office"));
+        holder().setDestinationFilterField(QStringLiteral("tcp;any;!80"));
+        QVERIFY(!syncAwait(holder().createNewRoute(m_window->screen)));
+        QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Unknown error, please try again."));
+        QVERIFY(holder().routes().empty());
+        QCOMPARE(holder().routeNameField(), QStringLiteral("Office"));
+    }
+
+    void anEditKeepsStoredFiltersThatCouldNotBePrinted()
+    {
+        Json r = record(1, "a");
+        r["startOnBoot"] = true;
+        m_service->onSuccess("get_platform_route_constraint", table({r}));
+        syncAwait(holder().fetchRouteConstraints());
+        failWith("do_serialise_dest_filter", "sdk", Json{{"code", 1010}, {"message", "cannot print"}});
+        syncAwait(holder().showRouteDetails(m_window->screen, 1, true));
+        QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: cannot print"));
+        QVERIFY(holder().destinationFilterField().isEmpty());
+        QCOMPARE(holder().routeNameField(), QStringLiteral("a"));
+        QVERIFY(holder().startOnBoot());
+        holder().setRouteNameField(QStringLiteral("renamed"));
+        QVERIFY(syncAwait(holder().editandSaveRoute(1, m_window->screen)));
+        QVERIFY(m_service->requestsFor("get_parse_dest_filter").empty());
+        const Json saved = m_service->requestsFor("do_set_platform_route_constraint").back()["data"];
+        QCOMPARE(saved["key"], Json(1));
+        QCOMPARE(saved["platformrouteConstraint"]["filterName"], Json("renamed"));
+        QCOMPARE(saved["platformrouteConstraint"]["destinationFilters"], Json::array({tcpRule()}));
+        QCOMPARE(saved["platformrouteConstraint"]["startOnBoot"], Json(true));
+    }
+
+    void filterTextsAreAskedOncePerSetOfFilters()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(2, "b")}));
+        syncAwait(holder().fetchRouteConstraints());
+        QVERIFY(!holder().shownDestinationFilter(1));
+        for (int round = 0; round < 3; ++round) {
+            holder().requestDestinationFilterText(1, m_window->screen);
+            holder().requestDestinationFilterText(2, m_window->screen);
+        }
+        QTRY_VERIFY(holder().shownDestinationFilter(2).has_value());
+        QCOMPARE(*holder().shownDestinationFilter(1),
+                 QStringLiteral("Protocol: tcp; Address: any; Port: !80"));
+        holder().requestDestinationFilterText(1, m_window->screen);
+        QTest::qWait(50);
+        QCOMPARE(m_service->requestsFor("do_serialise_dest_filter").size(), std::size_t(1));
+    }
+
+    void aFailedFilterTextIsReportedOnceUntilTheNextRefresh()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(2, "b")}));
+        syncAwait(holder().fetchRouteConstraints());
+        failWith("do_serialise_dest_filter", "sdk", Json{{"code", 1010}, {"message", "cannot print"}});
+        holder().requestDestinationFilterText(1, m_window->screen);
+        QTRY_COMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: cannot print"));
+        QVERIFY(holder().shownDestinationFilter(2) == std::optional(QString()));
+        holder().requestDestinationFilterText(2, m_window->screen);
+        QTest::qWait(50);
+        QCOMPARE(m_service->requestsFor("do_serialise_dest_filter").size(), std::size_t(1));
+        answerNodeCache();
+        syncAwait(holder().fetchData());
+        holder().requestDestinationFilterText(2, m_window->screen);
+        QTRY_COMPARE(m_service->requestsFor("do_serialise_dest_filter").size(), std::size_t(2));
+    }
+
+    // --- configuration documents ---
+
+    void importedRoutesTakeNewKeysWithoutRouteLinks()
+    {
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(4, "d")}));
+        syncAwait(holder().fetchRouteConstraints());
+        Json document = Json::array({record(1, "x", 77), record(9, "y")});
+        document[1].erase("quelvaneRouteConstraint");
+        const std::string text = document.dump();
+        syncAwait(holder().importConfigText(QByteArray::fromStdString(text), m_window->screen));
+        QCOMPARE(storedKeys(*m_service), (std::vector<std::int64_t>{5, 6}));
+        QCOMPARE(holder().routes().at(5).filterName, std::optional<std::string>("x"));
+        QVERIFY(!holder().routes().at(5).route);
+        QCOMPARE(holder().routes().at(6).id, Key(6));
+        QVERIFY(holder().routes().at(6).quelvaneRouteConstraint == QuelvaneRouteConstraint());
+        QCOMPARE(shownAlertText(&m_window->window), QString());
+    }
+
+    void unreadableDocumentsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("imported");
+        const QByteArray one = QByteArray::fromStdString(Json::array({record(1, "x")}).dump());
+        QTest::newRow("with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + one << 1;
+        QTest::newRow("not JSON") << QByteArray("routes: none") << 0;
+        QTest::newRow("an object") << QByteArray::fromStdString(record(1, "x").dump()) << 0;
+        QTest::newRow("not UTF-8") << QByteArray("[{\"filterName\":\"\xC3\x28\"}]") << 0;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0]\0", 6) << 0;
+        QTest::newRow("an element that is no object") << QByteArray("[1]") << 0;
+        Json second = Json::array({record(1, "x"), record(2, "y")});
+        second[1].erase("destinationFilters");
+        QTest::newRow("the second without filters") << QByteArray::fromStdString(second.dump()) << 1;
+    }
+    void unreadableDocumentsAreRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, imported);
+        syncAwait(holder().importConfigText(text, m_window->screen));
+        QCOMPARE(int(holder().routes().size()), imported);
+        const bool complete = imported == 1 && text.startsWith("\xEF");
+        QCOMPARE(shownAlertText(&m_window->window),
+                 complete ? QString() : QStringLiteral("Invalid JSON format."));
+    }
+
+    void aRouteTheServiceRefusesEndsTheImport()
+    {
+        int stores = 0;
+        m_service->onLines("do_set_platform_route_constraint", [&stores](const Json &request) {
+            if (++stores == 2)
+                return std::vector<std::string>{
+                    errorLine(request, "sdk", Json{{"code", 1010}, {"message", "full"}})};
+            return std::vector<std::string>{answerLine(request, Json::object())};
+        });
+        const Json document = Json::array({record(1, "x"), record(2, "y"), record(3, "z")});
+        syncAwait(holder().importConfigText(QByteArray::fromStdString(document.dump()), m_window->screen));
+        QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Invalid JSON format."));
+        QCOMPARE(holder().routes().size(), std::size_t(1));
+        QVERIFY(holder().routes().contains(1));
+    }
+
+    void theExportIsTheServicesTableInItsOrder()
+    {
+        Json running = record(2, "b", 41);
+        running["filterName"] = nullptr;
+        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), running}));
+        const QByteArray text = syncAwait(holder().exportConfigText());
+        const Json document = Json::parse(text.toStdString());
+        QCOMPARE(document.size(), std::size_t(2));
+        QCOMPARE(document[1], running);
+        std::vector<std::string> keys;
+        for (auto it = document[0].begin(); it != document[0].end(); ++it)
+            keys.push_back(it.key());
+        QCOMPARE(keys, (std::vector<std::string>{"quelvaneRouteConstraint", "dataSource", "dataSourceFilter",
+                                                 "Route", "refreshPeriod", "startOnBoot", "Id", "filterName",
+                                                 "destinationFilters"}));
+        QVERIFY(document[0]["Route"].is_null());
+    }
+
+private:
+    // Every later request of the procedure fails with this error.
+    void failWith(const std::string &procedure, const std::string &errorClass, const Json &data)
+    {
+        m_service->onLines(procedure, [errorClass, data](const Json &request) {
+            return std::vector<std::string>{errorLine(request, errorClass, data)};
+        });
+    }
+
+    // The node cache that the editor data brings along: no nodes, nothing stored.
+    void answerNodeCache()
+    {
+        m_service->onSuccess("get_data_source", Json{{"list", {"local_traffic_capture"}}});
+        m_service->onSuccess("get_nodes_list", Json{{"list", Json::array()}});
+        m_service->onSuccess("get_access_route_constraint", Json::object());
+        m_service->onSuccess("get_inv_access_auto_retry",
+                             Json{{"autoRetryParams", {{"autoRetry", false}, {"killSwitch", false}}}});
+    }
+
+    QTemporaryDir m_dir;
+    PrivatePipeDir m_pipes;
+    std::unique_ptr<FakeService> m_service;
+    std::unique_ptr<TestWindow> m_window;
+};
+
+QTEST_MAIN(AnonymizationPlatformProviderTest)
+#include "tst_anonymization_platform_provider.moc"

@@ -1,0 +1,114 @@
+#include "platform_shots.h"
+
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/anonymization_platform_provider.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
+#include "quelvane_app/screens/anonymization_platform/anon_platform_left.h"
+#include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
+#include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_i18n/catalogue.h"
+#include "shot_support.h"
+
+#include <QCoro/QCoroTask>
+#include <memory>
+
+namespace {
+AnonymizationPlatformProvider &holder()
+{
+    return AnonymizationPlatformProvider::instance();
+}
+
+// Runs `task` to its end on the event loop; false when it failed or took too long.
+bool finish(QCoro::Task<void> task)
+{
+    auto done = std::make_shared<bool>(false);
+    auto ok = std::make_shared<bool>(true);
+    [](QCoro::Task<void> t, std::shared_ptr<bool> done, std::shared_ptr<bool> ok) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            *ok = false;
+        }
+        *done = true;
+    }(std::move(task), done, ok);
+    return waitUntil([done] { return *done; }) && *ok;
+}
+
+bool createRoute(QWidget *screen, const QString &name, const QString &filters, const std::string &source)
+{
+    holder().resetRouteSettings();
+    holder().setRouteNameField(name);
+    holder().setDestinationFilterField(filters);
+    holder().setDataSourceConstarint(source);
+    auto done = std::make_shared<bool>(false);
+    [](QWidget *screen, std::shared_ptr<bool> done) -> QCoro::Task<void> {
+        try {
+            *done = co_await holder().createNewRoute(screen);
+        } catch (...) {
+        }
+    }(screen, done);
+    return waitUntil([done] { return *done; });
+}
+
+void bothLanguages(Shots &shots, const QString &name, QWidget *overlay = nullptr)
+{
+    overlay ? shots.takeWith(name, overlay) : shots.take(name);
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
+    overlay ? shots.takeWith(name + QStringLiteral("_de"), overlay)
+            : shots.take(name + QStringLiteral("_de"));
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
+}
+} // namespace
+
+void takePlatformShots(MainAppOnDesktop *window, Shots &shots)
+{
+    window->resize(1600, 820);
+    AppRouterProvider::instance().navigateTo(AppRoute::anonymizationPlatform);
+    auto page = [window] { return window->findChild<AnonymisationPlatformPage *>(); };
+    if (!waitUntil([&] { return page() && page()->refreshDriver()->completedFetches() > 0; })) {
+        shots.fail("platform screen");
+        return;
+    }
+    settle();
+    bothLanguages(shots, QStringLiteral("platform_empty"));
+
+    QWidget *panel = page()->panel();
+    const bool created =
+        createRoute(panel, QStringLiteral("Office mail"), QStringLiteral("tcp;any;25,587\nudp;8.8.8.8;53"),
+                    "local_traffic_capture") &&
+        createRoute(panel, QStringLiteral("Research lab"), QStringLiteral("tcp;10.0.0.1-10.0.0.9;443"),
+                    "local_traffic_capture") &&
+        createRoute(panel, QStringLiteral("Backups"), QStringLiteral("any;192.168.1.20;!22"),
+                    "local_traffic_capture");
+    if (!created) {
+        shots.fail("platform routes");
+        return;
+    }
+    if (!finish(holder().connectOrDisconnect(panel, 1)) ||
+        !waitUntil([] { return holder().getRouteStatusByKey(1) == UserRouteStatus::ROUTE_ACTIVE; })) {
+        shots.fail("platform route start");
+        return;
+    }
+    waitUntil([] { return holder().shownDestinationFilter(3).has_value(); });
+    bothLanguages(shots, QStringLiteral("platform_table"));
+
+    for (const char *locale : {"en", "de"}) {
+        i18n::Catalogue::instance().setLocaleRaw(QString::fromLatin1(locale));
+        page()->panel()->openEditor(2);
+        auto *editor = window->findChild<AnonPlatformAdvanced *>();
+        if (!editor || !waitUntil([editor] { return editor->saveButton()->isEnabled(); })) {
+            shots.fail("platform editor");
+            break;
+        }
+        shots.takeWith(QStringLiteral("platform_editor") +
+                           (QLatin1String(locale) == QLatin1String("de") ? QStringLiteral("_de") : QString()),
+                       editor);
+        editor->reject();
+        settle(100);
+    }
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
+    finish(holder().connectOrDisconnect(panel, 1));
+    waitUntil([] { return holder().getRouteStatusByKey(1) == UserRouteStatus::ROUTE_INACTIVE; });
+}
