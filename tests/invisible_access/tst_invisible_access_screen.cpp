@@ -428,6 +428,10 @@ private slots:
             << std::optional(S::ROUTE_INACTIVE) << testnet::holoBrazil << "Canada"
             << ""
             << "Selected target Holonode:\nIP: Automatic - Country: Canada" << 1;
+        QTest::newRow("a route being rebuilt shows the selection")
+            << std::optional(S::RECONNECTING_WITH_KILLSW) << testnet::holoBrazil << ""
+            << ""
+            << "Selected target Holonode:\nIP: Automatic - Country: Automatic" << 0;
         QTest::newRow("starting shows the selection")
             << std::optional(S::PENDING_START) << ""
             << "Canada"

@@ -292,9 +292,10 @@ std::optional<QString> InvAccessLeft::startOnBootRefusal()
 
 QString InvAccessLeft::targetCountry()
 {
-    // A route the service still lists after it stopped keeps its hops: its exit is no longer
-    // where the traffic goes, the stored choice is.
-    const auto connected = GlobalProvider::isRunning(holder().status())
+    // Only a connected route's exit is where the traffic goes. A route being rebuilt may come
+    // back elsewhere, and one the service still lists after it stopped keeps its old hops: the
+    // panel then shows the stored choice, under "Selected target".
+    const auto connected = holder().status() == UserRouteStatus::ROUTE_ACTIVE
                                ? holder().getConnectedNodeIP(NodeRole::holo)
                                : std::nullopt;
     if (connected) {
