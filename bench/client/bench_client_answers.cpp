@@ -2,6 +2,7 @@
 // through the envelope reader, the method channel, the link-traffic log and the response
 // parser, to the finished node records. The pipes are left out (an in-process transport hands
 // the line over), so the numbers are the client's own.
+#include "bench/bench_main.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/support/fake_service.h"
@@ -77,9 +78,5 @@ BENCHMARK(BM_NodeListAnswerOnTheUserInterfaceThread)->Arg(100)->Arg(5000)->Unit(
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

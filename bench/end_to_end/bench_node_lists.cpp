@@ -1,6 +1,7 @@
 // The three node lists of Invisible Access fetched together from quelvaned-sim, end to end:
 // request, service, both pipes, envelope, parsing into node records. Also notes the longest
 // time the user-interface thread's event loop could not turn while the answers came in.
+#include "bench/bench_main.h"
 #include "bench/end_to_end/event_loop_stall_monitor.h"
 #include "bench/end_to_end/sim_session.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -51,9 +52,5 @@ BENCHMARK(BM_NodeListsEndToEnd)->Arg(64)->Arg(1000)->Arg(5000)->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A service that floods the link with 10,000 route-status events (of one running route):
 // how many requests the client sends in answer, how long it takes to drain, and whether its
 // memory comes back afterwards.
+#include "bench/bench_main.h"
 #include "bench/end_to_end/resident_memory.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_config/config.h"
@@ -79,10 +80,5 @@ BENCHMARK(BM_RouteEventFlood)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 // (projection and grouping), the marker paint, the country layer, and all of them together.
 //
 //   map_bench --benchmark_min_time=0.5
+#include "bench/bench_main.h"
 #include "quelvane_app/components/map/country_layer.h"
 #include "quelvane_app/components/map/data/world_map.h"
 #include "quelvane_app/components/map/map_marker_layer.h"
@@ -129,10 +130,5 @@ BENCHMARK(BM_PanStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

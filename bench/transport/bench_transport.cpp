@@ -1,6 +1,7 @@
 // Round trips over the real pipe transport (client and fake service in one process, each
 // with its own worker threads), set against a raw Unix-socket ping-pong of the same bytes;
 // throughput of one long line and of a burst of events; the line splitter on its own.
+#include "bench/bench_main.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/line_splitter.h"
@@ -386,9 +387,5 @@ BENCHMARK(BM_Utf16Encode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }
