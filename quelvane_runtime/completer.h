@@ -1,5 +1,9 @@
 #pragma once
 
+// Qt first: moc reads the includes of every header that includes this one and cannot parse the
+// standard coroutine header unless Qt's own have been read before it.
+#include <QtGlobal>
+
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -77,7 +77,8 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
             errorLine(reqId, SimError::generic("Malformed request: \"data\" must be an object", procedure));
         return outcome;
     }
-    m_log.debug("<- " + procedure + " " + redactSecrets(data).dump());
+    if (m_log.writes(SimLog::Level::Debug))
+        m_log.debug("<- " + procedure + " " + redactSecrets(data).dump());
 
     if (auto forced = m_faults.takeFailure(procedure)) {
         outcome.line = errorLine(reqId, *forced);

@@ -26,7 +26,7 @@ bool SimLog::levelFromName(const std::string &name, Level &level)
 
 void SimLog::write(Level level, const std::string &message)
 {
-    if (m_level == Level::None || level < m_level)
+    if (!writes(level))
         return;
     const char *label = level <= Level::Debug     ? "[D]"
                         : level == Level::Info    ? "[I]"

@@ -15,6 +15,8 @@ public:
     void setTimestamps(bool enabled) { m_timestamps = enabled; }
     void setEcho(bool enabled) { m_echo = enabled; }
 
+    // True when a line of `level` would be kept: callers skip building costly lines otherwise.
+    bool writes(Level level) const { return m_level != Level::None && level >= m_level; }
     void debug(const std::string &message) { write(Level::Debug, message); }
     void info(const std::string &message) { write(Level::Info, message); }
     void warning(const std::string &message) { write(Level::Warning, message); }

@@ -404,6 +404,8 @@ QCoro::Task<void> AnonymizationPlatformProvider::deletePlatformRoute(RouteKey ke
     }
     std::erase(m_selectedRouteKeys, key);
     m_routes.erase(key);
+    // The row goes at once; the service's copy follows (a failure reaches the caller).
+    notifyListeners();
     const DeletePlatformRouteRequest change(key);
     co_await RPCClient::instance().setPlatformRoute(change);
     notifyListeners();
