@@ -250,10 +250,11 @@ void AnonymizationServiceLeft::toggleAutoRetry(bool checked)
     startWithFailureAlert(this, holder().setAutoRetry(checked), "Changing auto retry");
 }
 
-void AnonymizationServiceLeft::openEditor(const std::string &key)
+AnonymiseServiceAdvanced *AnonymizationServiceLeft::openEditor(const std::string &key)
 {
     auto *editor = new AnonymiseServiceAdvanced(key, this);
     editor->open();
+    return editor;
 }
 
 void AnonymizationServiceLeft::changeEvent(QEvent *event)

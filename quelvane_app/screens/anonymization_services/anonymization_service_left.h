@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class AnonymiseServiceAdvanced;
 class QLabel;
 class QScrollArea;
 class QVButton;
@@ -25,8 +26,8 @@ public:
     void setMessage(const std::optional<QString> &message);
     void render();
 
-    // Opens the route editor of row `key`.
-    void openEditor(const std::string &key);
+    // Opens the route editor of row `key`; it deletes itself when closed.
+    AnonymiseServiceAdvanced *openEditor(const std::string &key);
 
     QVButton *multiRouteButton() const { return m_multiRoute; }
     QVCheckbox *autoRetryCheckbox() const { return m_autoRetry; }

@@ -14,7 +14,7 @@
 namespace {
 // Columns 1 to 4 and 10 are as wide as their content; 5 to 9 share what is left; 11 keeps the
 // table's default.
-const QList<int> kFixedWidths = {48, 150, 80, 140, 0, 0, 0, 0, 0, 150, 110};
+const QList<int> kFixedWidths = {48, 175, 80, 140, 0, 0, 0, 0, 0, 150, 110};
 constexpr int kSharedColumns = 5;
 constexpr int kSharedMinimum = 150;
 constexpr int kFirstShared = 4;
