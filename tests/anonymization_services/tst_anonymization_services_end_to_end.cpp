@@ -176,7 +176,8 @@ private slots:
             QString::fromStdString(holder().route("svc-wiki")->quelvaneServices.launchLink().link));
         QCOMPARE(wiki.host(), QStringLiteral("wiki.northwind.internal"));
         QCOMPARE(s.opened, QList<QUrl>{wiki});
-        QCOMPARE(storedServiceRoutes()["svc-wiki"]["Route"]["status"], Json("ROUTE_ACTIVE"));
+        // The service's record is linked to the route the row shows.
+        QCOMPARE(storedServiceRoutes()["svc-wiki"]["Route"]["id"], Json(*holder().getRouteId("svc-wiki")));
 
         // Both started and then stopped together.
         QTest::mouseClick(s.row("svc-mail")->connectButton(), Qt::LeftButton);
