@@ -27,7 +27,8 @@ void QuelvaneConstraintBase::readBase(const Json &json, bool readRoute)
         constraint ? QuelvaneRouteConstraint::fromJson(*constraint) : QuelvaneRouteConstraint();
     route.reset();
     if (readRoute) {
-        if (const Json *routeJson = optionalObjectMember(json, "Route"))
+        // A start carries "Route": {} for "no route"; a record stored from one reads the same.
+        if (const Json *routeJson = optionalObjectMember(json, "Route"); routeJson && !routeJson->empty())
             route = QuelvaneRoute::fromJson(*routeJson);
     }
     refreshPeriod = optionalString(json, "refreshPeriod").value_or("Off");

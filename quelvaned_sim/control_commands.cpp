@@ -45,6 +45,7 @@ const std::map<std::string, Handler> &handlers()
         {"ping", [](QuelvanedSim &, const Json &) { return Json("pong"); }},
         {"status", [](QuelvanedSim &sim, const Json &) { return sim.status(); }},
         {"routes", [](QuelvanedSim &sim, const Json &) { return sim.status()["routes"]; }},
+        {"service-routes", [](QuelvanedSim &sim, const Json &) { return sim.serviceRoutes(); }},
         {"drop-route",
          [](QuelvanedSim &sim, const Json &c) {
              sim.dropRoute(requireInt(c, "routeId"), optionalBool(c, "permanent").value_or(false));

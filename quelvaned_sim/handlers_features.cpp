@@ -5,10 +5,13 @@
 #include "quelvaned_sim/procedure_table.h"
 #include "quelvaned_sim/request_checks.h"
 #include "quelvaned_sim/route_snapshots.h"
+#include "quelvaned_sim/scenario.h"
+#include "quelvaned_sim/session_manager.h"
 #include "quelvaned_sim/sim_context.h"
 #include "quelvaned_sim/sim_error.h"
 #include "quelvaned_sim/sim_state.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -144,14 +147,38 @@ void registerPlatformProcedures(ProcedureTable &table, SimContext &ctx)
                            &SimState::platformAutoRetry);
 }
 
+// The signed-in account's stored service routes; none without a session.
+Json *ownServiceRoutes(SimContext &ctx)
+{
+    const ScenarioAccount *account = ctx.session.currentAccount();
+    return account ? &ctx.state.serviceRoutesOf(account->id) : nullptr;
+}
+
+// A service route is stored under the identifier of one of the account's own services.
+void checkServiceKey(SimContext &ctx, const std::string &key, const Json &definition)
+{
+    const Json &service = requireObjectMember(definition, "quelvaneServices");
+    if (requireString(service, "_id") != key)
+        throw SimError::sdk(QuelvaneSDKError::internal_error,
+                            "The key " + key + " is not the identifier of the route's service");
+    const Json reachable = ctx.scenario.servicesFor(ctx.session.requireAccount());
+    const bool own = std::any_of(reachable.begin(), reachable.end(),
+                                 [&key](const Json &s) { return s.value("_id", "") == key; });
+    if (!own)
+        throw SimError::platform(QuelvaneAPIError::ERR_USER_NOT_PERMITTED,
+                                 "This account may not reach service " + key);
+}
+
 void registerApServiceProcedures(ProcedureTable &table, SimContext &ctx)
 {
     table.add(P::get_ap_service_route_constraint, [&ctx](const Json &) {
-        return Reply{Json{{"apServiceRouteConstraint", ctx.state.apServiceRoutes}}};
+        const Json *own = ownServiceRoutes(ctx);
+        return Reply{Json{{"apServiceRouteConstraint", own ? *own : Json::object()}}};
     });
     table.add(P::do_set_ap_service_route_constraint, [&ctx](const Json &data) {
         const std::string command = requireString(data, "command");
-        Json &routes = ctx.state.apServiceRoutes;
+        ctx.session.requireAccount();
+        Json &routes = *ownServiceRoutes(ctx);
         if (command == "deleteAll") {
             for (auto it = routes.begin(); it != routes.end(); ++it)
                 ctx.actionLog.definitionChanged(route_snapshots::apService(it.key(), it.value()), nullptr,
@@ -164,7 +191,7 @@ void registerApServiceProcedures(ProcedureTable &table, SimContext &ctx)
             Json next = nullptr;
             if (command == "add") {
                 next = requireObjectMember(data, "apServiceRouteConstraint");
-                requireObjectMember(next, "quelvaneServices");
+                checkServiceKey(ctx, key, next);
                 checkOptionalConstraint(next, "quelvaneRouteConstraint");
                 checkOptionalConstraint(next, "tunnelRouteConstraint");
                 checkOptionalRoute(next, "Route");

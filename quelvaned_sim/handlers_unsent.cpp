@@ -56,7 +56,8 @@ void registerUnsentProcedures(ProcedureTable &table, SimContext &ctx)
     });
     table.add(P::do_enable_log, [](const Json &) { return Reply{}; });
     table.add(P::clear_tunnel_route_constraint, [&ctx](const Json &) {
-        ctx.state.apServiceRoutes = Json::object();
+        if (const ScenarioAccount *account = ctx.session.currentAccount())
+            ctx.state.serviceRoutesOf(account->id) = Json::object();
         ctx.markDirty();
         return Reply{};
     });

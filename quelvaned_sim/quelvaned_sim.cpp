@@ -142,7 +142,8 @@ bool QuelvanedSim::start(QString *error)
         }
     }
     if (!m_host.start()) {
-        *error = QStringLiteral("cannot create the pipes in ") + QString::fromStdString(pipe_platform::pipeDirectory());
+        *error = QStringLiteral("cannot create the pipes in ") +
+                 QString::fromStdString(pipe_platform::pipeDirectory());
         return false;
     }
     m_started = true;
@@ -282,6 +283,14 @@ Json QuelvanedSim::status() const
                 {"signedIn", m_session.actor()},
                 {"applicationMode", m_state.applicationMode},
                 {"routes", routes}};
+}
+
+Json QuelvanedSim::serviceRoutes()
+{
+    const ScenarioAccount *account = m_session.currentAccount();
+    if (!account)
+        throw std::invalid_argument("nobody is signed in");
+    return m_state.serviceRoutesOf(account->id);
 }
 
 void QuelvanedSim::dropRoute(std::int64_t routeId, bool permanently)

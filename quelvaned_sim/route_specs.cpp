@@ -74,6 +74,8 @@ RouteSpec serviceConstraintSpec(const SimContext &ctx, const Json &definition)
     RouteSpec spec = baseSpec(ctx);
     spec.mode = "tunnel";
     spec.service = definition["quelvaneServices"];
+    if (!isAbsent(definition, "quelvaneRouteConstraint"))
+        checkRouteConstraint(definition["quelvaneRouteConstraint"], "quelvaneRouteConstraint");
     if (!isAbsent(definition, "tunnelRouteConstraint")) {
         checkRouteConstraint(definition["tunnelRouteConstraint"], "tunnelRouteConstraint");
         spec.constraint = definition["tunnelRouteConstraint"];

@@ -47,7 +47,9 @@ SimState SimState::fromJson(const Json &json)
     s.applicationMode = requireString(json, "applicationMode");
     s.accessRouteConstraint = nullableObject(json, "accessRouteConstraint");
     s.platformRoutes = objectOrNull(json, "platformRoutes");
-    s.apServiceRoutes = objectOrNull(json, "apServiceRoutes");
+    // Files of a service that kept one table for everybody hold no account's routes.
+    if (const auto it = json.find("apServiceRoutesByAccount"); it != json.end() && it->is_object())
+        s.apServiceRoutes = *it;
     s.brimwallRoute = nullableObject(json, "brimwallRoute");
     s.invAccessAutoRetry = objectOrNull(json, "invAccessAutoRetry");
     s.platformAutoRetry = objectOrNull(json, "platformAutoRetry");
@@ -80,7 +82,7 @@ Json SimState::toJson() const
     j["applicationMode"] = applicationMode;
     j["accessRouteConstraint"] = accessRouteConstraint;
     j["platformRoutes"] = platformRoutes;
-    j["apServiceRoutes"] = apServiceRoutes;
+    j["apServiceRoutesByAccount"] = apServiceRoutes;
     j["brimwallRoute"] = brimwallRoute;
     j["invAccessAutoRetry"] = invAccessAutoRetry;
     j["platformAutoRetry"] = platformAutoRetry;
@@ -99,4 +101,12 @@ Json SimState::toJson() const
     j["trafficEntries"] = trafficEntries;
     j["nextRouteId"] = nextRouteId;
     return j;
+}
+
+Json &SimState::serviceRoutesOf(const std::string &accountId)
+{
+    Json &table = apServiceRoutes[accountId];
+    if (!table.is_object())
+        table = Json::object();
+    return table;
 }

@@ -21,8 +21,10 @@ struct SimState {
     // Feature definitions and settings.
     std::string applicationMode = "invisibleAccess";
     Json accessRouteConstraint = nullptr;
-    Json platformRoutes = Json::object();  // decimal key -> platform route constraint
-    Json apServiceRoutes = Json::object(); // service identifier -> service route constraint
+    Json platformRoutes = Json::object(); // decimal key -> platform route constraint
+    // Account identifier -> (service identifier -> service route constraint): one account's
+    // settings for a service it shares with another account stay its own.
+    Json apServiceRoutes = Json::object();
     Json brimwallRoute = nullptr;
     Json invAccessAutoRetry = Json{{"autoRetry", false}, {"killSwitch", false}};
     Json platformAutoRetry = Json{{"autoRetry", false}, {"killSwitch", false}};
@@ -48,6 +50,9 @@ struct SimState {
     Json trafficEntries = Json::array();
 
     std::int64_t nextRouteId = 1;
+
+    // The service routes of one account; empty when it has stored none.
+    Json &serviceRoutesOf(const std::string &accountId);
 
     static SimState fresh(const Scenario &scenario);
     // Throws JsonParseError when the document is not a state of this service.

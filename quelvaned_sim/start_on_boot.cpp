@@ -2,6 +2,7 @@
 
 #include "quelvaned_sim/route_engine.h"
 #include "quelvaned_sim/route_specs.h"
+#include "quelvaned_sim/scenario.h"
 #include "quelvaned_sim/session_manager.h"
 #include "quelvaned_sim/sim_context.h"
 #include "quelvaned_sim/sim_log.h"
@@ -48,8 +49,9 @@ void startRoutesOnBoot(SimContext &ctx)
                 startLinked(ctx, "platform route " + it.key(), route_specs::platformSpec, it.value(),
                             &it.value(), "Route");
         }
-    } else if (s.applicationMode == "anonymisationServices") {
-        for (auto it = s.apServiceRoutes.begin(); it != s.apServiceRoutes.end(); ++it) {
+    } else if (s.applicationMode == "anonymisationServices" && ctx.session.currentAccount()) {
+        Json &routes = s.serviceRoutesOf(ctx.session.currentAccount()->id);
+        for (auto it = routes.begin(); it != routes.end(); ++it) {
             if (flag(it.value(), "startOnBoot"))
                 startLinked(ctx, "service route " + it.key(), route_specs::serviceConstraintSpec, it.value(),
                             &it.value(), "Route");

@@ -21,7 +21,9 @@ void syncStoredRoutes(SimState &state, const Json &route)
 {
     for (auto &definition : state.platformRoutes)
         refresh(definition, "Route", route);
-    for (auto &definition : state.apServiceRoutes)
-        refresh(definition, "Route", route);
+    for (auto &routes : state.apServiceRoutes) {
+        for (auto &definition : routes)
+            refresh(definition, "Route", route);
+    }
     refresh(state.brimwallRoute, "quelvaneRoute", route);
 }

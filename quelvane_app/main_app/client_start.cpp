@@ -4,6 +4,7 @@
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
+#include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/feature_provider.h"

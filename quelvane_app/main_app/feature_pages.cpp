@@ -1,6 +1,7 @@
 #include "quelvane_app/main_app/feature_pages.h"
 
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
+#include "quelvane_app/screens/anonymization_services/anonymisation_service_page.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 
 #include <QWidget>
@@ -12,9 +13,10 @@ QWidget *createFeaturePage(AppRoute route)
         return new InvisibleAccessPage;
     case AppRoute::anonymizationPlatform:
         return new AnonymisationPlatformPage;
-    // The Invisible Services, Anonymisation Services and Brimwall screens plug in here.
-    case AppRoute::invisibleServices:
     case AppRoute::anonymizationServices:
+        return new AnonymisationServicePage;
+    // The Invisible Services and Brimwall screens plug in here.
+    case AppRoute::invisibleServices:
     case AppRoute::brimwall:
     default:
         break;

@@ -86,21 +86,11 @@ bool AnonymizationPlatformProvider::isAnyRoutesActive() const
 
 MultirouteSelectionStatus AnonymizationPlatformProvider::getButtonMessage() const
 {
-    const std::size_t rows = m_routes.size();
-    const std::size_t selected = m_selectedRouteKeys.size();
     const bool firstSelectedIdle =
-        selected > 0 && getRouteStatusByKey(m_selectedRouteKeys.front()) == UserRouteStatus::ROUTE_INACTIVE;
-    if (selected > 0 && selected == rows) {
-        // Every row chosen: running rows are stopped; idle rows are started unless only routes of
-        // other features run, which stopping everything ends.
-        if (!firstSelectedIdle || GlobalProvider::instance().areAllRoutesActive())
-            return MultirouteSelectionStatus::disconnectAll;
-        return MultirouteSelectionStatus::connectAll;
-    }
-    if (selected > 0)
-        return firstSelectedIdle ? MultirouteSelectionStatus::connectSelected
-                                 : MultirouteSelectionStatus::disconnectSelected;
-    return MultirouteSelectionStatus::connectAll;
+        !m_selectedRouteKeys.empty() &&
+        getRouteStatusByKey(m_selectedRouteKeys.front()) == UserRouteStatus::ROUTE_INACTIVE;
+    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle,
+                                 GlobalProvider::instance().areAllRoutesActive());
 }
 
 std::optional<std::string> AnonymizationPlatformProvider::getConnectedNodeIP(NodeRole role,
@@ -436,42 +426,11 @@ void AnonymizationPlatformProvider::clearcheckBox()
     notifyListeners();
 }
 
-// --- waiting ---
-
-void AnonymizationPlatformProvider::setWaiting(RouteKey key, bool waiting)
-{
-    m_waiting[keyText(key)] = waiting;
-}
-
-void AnonymizationPlatformProvider::startStatusTimer(RouteKey key)
-{
-    auto &timer = m_statusTimers[key];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setSingleShot(true);
-        QObject::connect(timer.get(), &QTimer::timeout, this, [this, key] {
-            if (isRouteWaiting(key)) {
-                setWaiting(key, false);
-                notifyListeners();
-            }
-        });
-    }
-    timer->start(Config::TIMEOUT_FOR_WAITING_STATUS());
-}
-
-void AnonymizationPlatformProvider::stopWaiting(RouteKey key)
-{
-    setWaiting(key, false);
-    if (const auto it = m_statusTimers.find(key); it != m_statusTimers.end())
-        it->second->stop();
-}
-
 // --- lifecycle ---
 
 void AnonymizationPlatformProvider::reset()
 {
     FeatureProvider::reset();
-    m_statusTimers.clear();
     m_dataFetch.cancel();
     m_tableFetch.cancel();
     m_filterTexts.clear();

@@ -161,14 +161,10 @@ private:
     // The printed filters of route `key`, one rule per line, in the table's words when
     // `forDisplay`; none after a failure, which is reported by an alert.
     QCoro::Task<std::optional<QString>> printFilters(RouteKey key, Screen screen, bool forDisplay = false);
-    void setWaiting(RouteKey key, bool waiting);
-    void startStatusTimer(RouteKey key);
-    void stopWaiting(RouteKey key);
     const QuelvaneRoute *runningRoute(RouteKey key) const;
 
     std::map<RouteKey, QuelvanePlatformRouteConstraint> m_routes;
     std::vector<RouteKey> m_selectedRouteKeys;
-    std::map<RouteKey, std::unique_ptr<QTimer>> m_statusTimers;
     std::vector<std::string> m_dataSourcePool;
     std::string m_dataSource;
     bool m_autoRetry = false;

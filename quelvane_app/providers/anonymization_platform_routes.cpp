@@ -89,8 +89,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::connectRoute(Screen caller, Rou
     const QPointer<QWidget> screen(caller);
     RPCClient &client = RPCClient::instance();
     GlobalProvider &global = GlobalProvider::instance();
-    setWaiting(key, true);
-    startStatusTimer(key);
+    beginWaiting(std::to_string(key));
 
     std::optional<QString> serviceError;
     std::optional<std::string> failure;
@@ -146,7 +145,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::connectRoute(Screen caller, Rou
         showAlert(screen, i18n::tr.error.unknown_error_please_try_again());
     }
     if (serviceError || failure) {
-        stopWaiting(key);
+        endWaiting(std::to_string(key));
         notifyListeners();
     }
 }
@@ -321,7 +320,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::onStatusChanged(std::optional<Q
             else
                 entry.route = *route;
             m_routes.insert_or_assign(key, entry);
-            stopWaiting(key);
+            endWaiting(std::to_string(key));
             notifyListeners();
             co_await saveRouteLocally(key, entry);
             co_return;
@@ -329,7 +328,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::onStatusChanged(std::optional<Q
         // Not stored yet: the row whose start is still being linked stops waiting all the same.
         for (const auto &[key, entry] : m_routes) {
             if (entry.route && entry.route->id == route->id && isRouteWaiting(key)) {
-                stopWaiting(key);
+                endWaiting(std::to_string(key));
                 notifyListeners();
                 break;
             }

@@ -1,6 +1,12 @@
 #include "quelvane_app/providers/feature_provider.h"
 
+#include "quelvane_config/config.h"
+
+#include <QTimer>
 #include <algorithm>
+
+FeatureProvider::FeatureProvider() = default;
+FeatureProvider::~FeatureProvider() = default;
 
 bool FeatureProvider::isAnyWaitingToConnect() const
 {
@@ -26,19 +32,47 @@ QCoro::Task<void> FeatureProvider::onStatusChanged(std::optional<QuelvaneRoute>)
     co_return;
 }
 
-QCoro::Task<void> FeatureProvider::fetchRouteConstraints() { co_return; }
-QCoro::Task<void> FeatureProvider::fetchData() { co_return; }
-void FeatureProvider::reset() { m_waiting.clear(); }
+QCoro::Task<void> FeatureProvider::fetchRouteConstraints()
+{
+    co_return;
+}
+QCoro::Task<void> FeatureProvider::fetchData()
+{
+    co_return;
+}
+void FeatureProvider::reset()
+{
+    m_waiting.clear();
+    m_waitingTimers.clear();
+}
+
+void FeatureProvider::beginWaiting(const std::string &key)
+{
+    m_waiting[key] = true;
+    auto &timer = m_waitingTimers[key];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        timer->setSingleShot(true);
+        QObject::connect(timer.get(), &QTimer::timeout, this, [this, key] {
+            if (isWaitingToConnect(key)) {
+                m_waiting[key] = false;
+                notifyListeners();
+            }
+        });
+    }
+    timer->start(Config::TIMEOUT_FOR_WAITING_STATUS());
+}
+
+void FeatureProvider::endWaiting(const std::string &key)
+{
+    m_waiting[key] = false;
+    if (const auto it = m_waitingTimers.find(key); it != m_waitingTimers.end())
+        it->second->stop();
+}
 
 InvisibleServiceProvider &InvisibleServiceProvider::instance()
 {
     static InvisibleServiceProvider provider;
-    return provider;
-}
-
-AnonymizationServiceProvider &AnonymizationServiceProvider::instance()
-{
-    static AnonymizationServiceProvider provider;
     return provider;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "quelvane_app/providers/provider.h"
+#include "quelvane_models/quelvane_route.h"
+
+#include <QCoro/QCoroTask>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include <QCoro/QCoroTask>
-
-#include "quelvane_app/providers/provider.h"
-#include "quelvane_models/quelvane_route.h"
+class QTimer;
 
 // What every feature holder with routes of its own offers the shell: its route-start
 // waiting flags (keyed by the feature's own route key), its reaction to a route status
@@ -16,6 +18,9 @@ class FeatureProvider : public Provider {
     Q_OBJECT
 
 public:
+    FeatureProvider();
+    ~FeatureProvider() override;
+
     bool isAnyWaitingToConnect() const;
     bool isWaitingToConnect(const std::string &key) const;
     void setWaitingToConnect(const std::string &key, bool waiting);
@@ -26,19 +31,22 @@ public:
     virtual void reset();
 
 protected:
+    // A start of `key` waits for its first status: the flag is set and the key's one-shot timer
+    // (re)started; when the timer fires first it clears the flag and notifies.
+    void beginWaiting(const std::string &key);
+    // The flag cleared and the timer stopped, without notifying.
+    void endWaiting(const std::string &key);
+
     std::map<std::string, bool> m_waiting;
+
+private:
+    std::map<std::string, std::unique_ptr<QTimer>> m_waitingTimers;
 };
 
 class InvisibleServiceProvider : public FeatureProvider {
     Q_OBJECT
 public:
     static InvisibleServiceProvider &instance();
-};
-
-class AnonymizationServiceProvider : public FeatureProvider {
-    Q_OBJECT
-public:
-    static AnonymizationServiceProvider &instance();
 };
 
 class BrimwallProvider : public FeatureProvider {

@@ -53,3 +53,26 @@ QVStatusIndicatorState indicatorStateFor(UserRouteStatus status)
         return QVStatusIndicatorState::loading;
     }
 }
+
+QString multiRouteStatusText(UserRouteStatus status)
+{
+    if (status == UserRouteStatus::PENDING_RECONNECTION)
+        return i18n::tr.anonymisation_platform.retrying();
+    return routeStatusText(status);
+}
+
+QString multiRouteButtonLabel(MultirouteSelectionStatus status)
+{
+    const auto &texts = i18n::tr.anonymisation_platform;
+    switch (status) {
+    case MultirouteSelectionStatus::connectAll:
+        return texts.connect_all();
+    case MultirouteSelectionStatus::disconnectAll:
+        return texts.disconnect_all();
+    case MultirouteSelectionStatus::connectSelected:
+        return texts.connect_selected();
+    case MultirouteSelectionStatus::disconnectSelected:
+        return texts.disconnect_selected();
+    }
+    return QStringLiteral("Unknown state");
+}

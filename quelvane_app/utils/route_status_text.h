@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quelvane_app/components/qv_status_indicator.h"
+#include "quelvane_models/multiroute_selection_status.h"
 #include "quelvane_models/user_route_status.h"
 
 #include <QString>
@@ -19,3 +20,9 @@ QString connectButtonLabel(UserRouteStatus status, bool waitingToConnect);
 
 // The status indicator of a route: active, inactive, or turning while anything is under way.
 QVStatusIndicatorState indicatorStateFor(UserRouteStatus status);
+
+// The status column of the multi-route tables, which names a retry of its own ("Retrying").
+QString multiRouteStatusText(UserRouteStatus status);
+
+// The label of the button above a multi-route table ("Connect all", "Disconnect Selected", ...).
+QString multiRouteButtonLabel(MultirouteSelectionStatus status);

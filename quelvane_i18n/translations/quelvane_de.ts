@@ -1787,5 +1787,9 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <source>Click to stop retrying and disconnect.</source>
         <translation>Klicken, um die Wiederholungsversuche zu beenden und die Verbindung zu trennen.</translation>
     </message>
+    <message id="ornet.services.the_route_of_this_service_could_not_be_found">
+        <source>The route of this service could not be found. Refresh the list and try again.</source>
+        <translation>Die Route dieses Dienstes wurde nicht gefunden. Aktualisieren Sie die Liste und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

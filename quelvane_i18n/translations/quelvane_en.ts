@@ -1787,5 +1787,9 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>Click to stop retrying and disconnect.</source>
         <translation>Click to stop retrying and disconnect.</translation>
     </message>
+    <message id="ornet.services.the_route_of_this_service_could_not_be_found">
+        <source>The route of this service could not be found. Refresh the list and try again.</source>
+        <translation>The route of this service could not be found. Refresh the list and try again.</translation>
+    </message>
 </context>
 </TS>

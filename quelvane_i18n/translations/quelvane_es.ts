@@ -1787,5 +1787,9 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <source>Click to stop retrying and disconnect.</source>
         <translation>Haga clic para dejar de reintentar y desconectar.</translation>
     </message>
+    <message id="ornet.services.the_route_of_this_service_could_not_be_found">
+        <source>The route of this service could not be found. Refresh the list and try again.</source>
+        <translation>No se ha encontrado la ruta de este servicio. Actualice la lista e inténtelo de nuevo.</translation>
+    </message>
 </context>
 </TS>

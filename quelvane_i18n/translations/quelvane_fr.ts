@@ -1787,5 +1787,9 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <source>Click to stop retrying and disconnect.</source>
         <translation>Cliquez pour arrêter les tentatives et vous déconnecter.</translation>
     </message>
+    <message id="ornet.services.the_route_of_this_service_could_not_be_found">
+        <source>The route of this service could not be found. Refresh the list and try again.</source>
+        <translation>La route de ce service est introuvable. Actualisez la liste et réessayez.</translation>
+    </message>
 </context>
 </TS>

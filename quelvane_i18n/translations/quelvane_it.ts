@@ -1787,5 +1787,9 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <source>Click to stop retrying and disconnect.</source>
         <translation>Faccia clic per interrompere i tentativi e disconnettersi.</translation>
     </message>
+    <message id="ornet.services.the_route_of_this_service_could_not_be_found">
+        <source>The route of this service could not be found. Refresh the list and try again.</source>
+        <translation>Il percorso di questo servizio non è stato trovato. Aggiorni l'elenco e riprovi.</translation>
+    </message>
 </context>
 </TS>

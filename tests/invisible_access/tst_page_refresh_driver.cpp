@@ -29,11 +29,17 @@ struct Counters {
     int disposed = 0;
     std::vector<Outcome> script;
     Completer<bool> gate;
+    // Whether each fetch, as it started, was to show the page's loading indicator.
+    std::vector<bool> loading;
+    QPointer<PageRefreshDriver> driver;
 };
 
 QCoro::Task<void> scriptedFetch(std::shared_ptr<Counters> counters)
 {
     const std::size_t call = static_cast<std::size_t>(counters->fetches++);
+    if (counters->driver) {
+        counters->loading.push_back(counters->driver->fetchShowsLoading());
+    }
     const Outcome outcome = call < counters->script.size() ? counters->script[call] : Outcome::ok;
     if (outcome == Outcome::platformError) {
         throw QuelvaneAPIException(QuelvaneAPIError::ERR_NETWORK, "no network");
@@ -59,6 +65,7 @@ struct Page {
         counters->script = std::move(script);
         driver = new PageRefreshDriver(widget, AppRoute::invisibleAccess,
                                        [c = counters] { return scriptedFetch(c); });
+        counters->driver = driver;
         driver->setOnFetched([c = counters] { ++c->fetched; });
         driver->setOnFailed([c = counters] { ++c->failed; });
         driver->setOnDisposed([c = counters] { ++c->disposed; });
@@ -152,6 +159,21 @@ private slots:
         PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("Off"));
         QVERIFY(!page.driver->isPeriodicTimerActive());
         QCOMPARE(page.counters->fetches, 2);
+    }
+
+    void ticksShowLoadingOnceThePeriodWasChanged()
+    {
+        goTo(AppRoute::invisibleAccess);
+        Page page;
+        page.show();
+        QTRY_COMPARE(page.counters->fetches, 1);
+        QVERIFY(tick(page.driver));
+        QTRY_COMPARE(page.counters->fetches, 2);
+        PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("10s"));
+        QTRY_COMPARE(page.counters->fetches, 3);
+        QVERIFY(tick(page.driver));
+        QTRY_COMPARE(page.counters->fetches, 4);
+        QCOMPARE(page.counters->loading, (std::vector<bool>{true, false, true, true}));
     }
 
     void failures_data()

@@ -1,4 +1,5 @@
 #include "quelvane_app/providers/anonymization_platform_provider.h"
+#include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/feature_provider.h"

@@ -30,6 +30,42 @@ Json privacyStart(const Json &constraint)
     return Json{{"mode", "privacy"}, {"routeConstraint", constraint}};
 }
 
+void signInAs(SimTestClient &client, const std::string &email)
+{
+    client.ok("do_platform_user_logout");
+    client.ok("do_platform_user_login", Json{{"email", email}, {"password", "quelvane-demo"}});
+}
+
+// A stored service route of the scenario's service `id`, its tunnel's first hop pinned to `country`.
+Json serviceRoute(const SimFixture &f, const std::string &id, const std::string &country = "")
+{
+    const Json *service = const_cast<SimFixture &>(f).sim().scenario().serviceById(id);
+    return Json{
+        {"quelvaneServices", service ? *service : Json::object()},
+        {"quelvaneRouteConstraint", constraintWith("", {})},
+        {"tunnelRouteConstraint", constraintWith(country.empty() ? "" : "pu1", Json{{"country", country}})},
+        {"dataSource", "local_traffic_capture"},
+        {"dataSourceFilter", ""},
+        {"Route", Json::object()},
+        {"refreshPeriod", "1h"},
+        {"startOnBoot", false}};
+}
+
+Json storeServiceRoute(SimTestClient &client, const std::string &key, const Json &definition)
+{
+    return client.call("do_set_ap_service_route_constraint",
+                       Json{{"command", "add"}, {"key", key}, {"apServiceRouteConstraint", definition}});
+}
+
+std::vector<std::string> storedServiceKeys(SimTestClient &client)
+{
+    std::vector<std::string> keys;
+    const Json table = client.ok("get_ap_service_route_constraint")["apServiceRouteConstraint"];
+    for (auto it = table.begin(); it != table.end(); ++it)
+        keys.push_back(it.key());
+    return keys;
+}
+
 std::vector<std::string> actionsFor(SimTestClient &client, std::int64_t routeId)
 {
     std::vector<std::string> actions;
@@ -69,6 +105,10 @@ private slots:
     void trafficIsLoggedPerConnection();
     void gatewayModeNeedsOfferedDataSources();
     void startWithoutSessionIsRefused();
+    void serviceRoutesAreKeptPerAccount();
+    void serviceRoutesAreStoredOnlyForOwnServices_data();
+    void serviceRoutesAreStoredOnlyForOwnServices();
+    void serviceRouteStartsWithItsTunnelHops();
 
 private:
     std::int64_t startActive(const Json &request);
@@ -478,6 +518,90 @@ void SimRoutesTest::startWithoutSessionIsRefused()
     QCOMPARE(answer["errorClass"], Json("platform"));
     QCOMPARE(answer["data"]["platform_code"], Json("ERR_AUTH_REQUIRED"));
     QCOMPARE(client.call("get_nodes_list", Json{{"type", "pu"}})["errorClass"], Json("platform"));
+}
+
+void SimRoutesTest::serviceRoutesAreKeptPerAccount()
+{
+    auto &client = f->client();
+    signInAs(client, "carol@quelvane.example");
+    QVERIFY(!storeServiceRoute(client, "svc-wiki", serviceRoute(*f, "svc-wiki", "Germany"))
+                 .contains("errorClass"));
+    QVERIFY(!storeServiceRoute(client, "svc-mail", serviceRoute(*f, "svc-mail")).contains("errorClass"));
+    QCOMPARE(storedServiceKeys(client), (std::vector<std::string>{"svc-wiki", "svc-mail"}));
+    QCOMPARE(f->sim().serviceRoutes()["svc-wiki"]["refreshPeriod"], Json("1h"));
+
+    // Dave shares the wiki with Carol, not her settings for it; his deleteAll leaves hers.
+    signInAs(client, "dave@quelvane.example");
+    QVERIFY(storedServiceKeys(client).empty());
+    QVERIFY(!storeServiceRoute(client, "svc-wiki", serviceRoute(*f, "svc-wiki")).contains("errorClass"));
+    QCOMPARE(storedServiceKeys(client), std::vector<std::string>{"svc-wiki"});
+    client.ok("do_set_ap_service_route_constraint", Json{{"command", "deleteAll"}});
+    QVERIFY(storedServiceKeys(client).empty());
+
+    signInAs(client, "carol@quelvane.example");
+    QCOMPARE(storedServiceKeys(client), (std::vector<std::string>{"svc-wiki", "svc-mail"}));
+    const Json wiki = client.ok("get_ap_service_route_constraint")["apServiceRouteConstraint"]["svc-wiki"];
+    QCOMPARE(wiki["tunnelRouteConstraint"]["pu1"]["country"], Json("Germany"));
+
+    // Kept across a restart of the service.
+    QVERIFY(f->restartService());
+    QCOMPARE(f->sim().serviceRoutes().size(), std::size_t(2));
+}
+
+void SimRoutesTest::serviceRoutesAreStoredOnlyForOwnServices_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("serviceId");
+    QTest::addColumn<QString>("errorClass");
+    QTest::newRow("own service") << "svc-mail"
+                                 << "svc-mail"
+                                 << "";
+    QTest::newRow("service of another account") << "svc-build"
+                                                << "svc-build"
+                                                << "platform";
+    QTest::newRow("key of another service") << "svc-wiki"
+                                            << "svc-mail"
+                                            << "sdk";
+}
+
+void SimRoutesTest::serviceRoutesAreStoredOnlyForOwnServices()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, serviceId);
+    QFETCH(QString, errorClass);
+    auto &client = f->client();
+    signInAs(client, "carol@quelvane.example");
+    const Json answer =
+        storeServiceRoute(client, key.toStdString(), serviceRoute(*f, serviceId.toStdString()));
+    QCOMPARE(QString::fromStdString(answer.value("errorClass", "")), errorClass);
+    QCOMPARE(storedServiceKeys(client).size(), std::size_t(errorClass.isEmpty() ? 1 : 0));
+
+    client.ok("do_platform_user_logout");
+    QCOMPARE(
+        storeServiceRoute(client, key.toStdString(), serviceRoute(*f, serviceId.toStdString()))["errorClass"],
+        Json("platform"));
+}
+
+void SimRoutesTest::serviceRouteStartsWithItsTunnelHops()
+{
+    auto &client = f->client();
+    signInAs(client, "carol@quelvane.example");
+    Json definition = serviceRoute(*f, "svc-mail", "Germany");
+    const auto id = startActive(Json{{"mode", "tunnel"}, {"serviceConstraints", definition}});
+    const Json route = client.ok("get_route", Json{{"routeId", id}})["route"];
+    QCOMPARE(route["mode"], Json("tunnel"));
+    QCOMPARE(route["service"]["_id"], Json("svc-mail"));
+    const std::string pu1 = route["pu1"];
+    const Json germanPu = client.ok("get_nodes_list", Json{{"type", "pu"}})["list"];
+    QVERIFY(std::any_of(germanPu.begin(), germanPu.end(), [&pu1](const Json &node) {
+        return node.value("address", "") == pu1 && node["location"].value("country", "") == "Germany";
+    }));
+
+    // A privacy part the service cannot read is refused like a tunnel part.
+    definition["quelvaneRouteConstraint"]["pr"] = "Germany";
+    QCOMPARE(client.call("do_route_start", Json{{"mode", "tunnel"}, {"serviceConstraints", definition}})
+                 .value("errorClass", ""),
+             std::string("generic"));
 }
 
 QTEST_GUILESS_MAIN(SimRoutesTest)

@@ -11,29 +11,12 @@
 #include "quelvane_i18n/catalogue.h"
 #include "shot_support.h"
 
-#include <QCoro/QCoroTask>
 #include <memory>
 
 namespace {
 AnonymizationPlatformProvider &holder()
 {
     return AnonymizationPlatformProvider::instance();
-}
-
-// Runs `task` to its end on the event loop; false when it failed or took too long.
-bool finish(QCoro::Task<void> task)
-{
-    auto done = std::make_shared<bool>(false);
-    auto ok = std::make_shared<bool>(true);
-    [](QCoro::Task<void> t, std::shared_ptr<bool> done, std::shared_ptr<bool> ok) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            *ok = false;
-        }
-        *done = true;
-    }(std::move(task), done, ok);
-    return waitUntil([done] { return *done; }) && *ok;
 }
 
 bool createRoute(QWidget *screen, const QString &name, const QString &filters, const std::string &source)
@@ -52,14 +35,6 @@ bool createRoute(QWidget *screen, const QString &name, const QString &filters, c
     return waitUntil([done] { return *done; });
 }
 
-void bothLanguages(Shots &shots, const QString &name, QWidget *overlay = nullptr)
-{
-    overlay ? shots.takeWith(name, overlay) : shots.take(name);
-    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
-    overlay ? shots.takeWith(name + QStringLiteral("_de"), overlay)
-            : shots.take(name + QStringLiteral("_de"));
-    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
-}
 } // namespace
 
 void takePlatformShots(MainAppOnDesktop *window, Shots &shots)

@@ -1,5 +1,7 @@
 #include "shot_support.h"
 
+#include "quelvane_i18n/catalogue.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 
 void pressKey(QWidget *window, int key)
 {
@@ -68,4 +71,28 @@ void Shots::fail(const char *what)
 {
     std::fprintf(stderr, "screen not reached: %s\n", what);
     ++failures;
+}
+
+bool finish(QCoro::Task<void> task)
+{
+    auto done = std::make_shared<bool>(false);
+    auto ok = std::make_shared<bool>(true);
+    [](QCoro::Task<void> t, std::shared_ptr<bool> done, std::shared_ptr<bool> ok) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            *ok = false;
+        }
+        *done = true;
+    }(std::move(task), done, ok);
+    return waitUntil([done] { return *done; }) && *ok;
+}
+
+void bothLanguages(Shots &shots, const QString &name, QWidget *overlay)
+{
+    overlay ? shots.takeWith(name, overlay) : shots.take(name);
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
+    overlay ? shots.takeWith(name + QStringLiteral("_de"), overlay)
+            : shots.take(name + QStringLiteral("_de"));
+    i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
 }

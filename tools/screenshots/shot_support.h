@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,9 @@ void settle(int ms = 300);
 // Presses and releases `key` on the control that has the focus (the window when none has), as
 // the keyboard would.
 void pressKey(QWidget *window, int key);
+
+// Runs `task` to its end on the event loop; false when it failed or took too long.
+bool finish(QCoro::Task<void> task);
 
 // Saves pictures of one window into a directory and counts what went wrong.
 class Shots {
@@ -31,3 +35,7 @@ private:
     QWidget *m_window;
     QString m_dir;
 };
+
+// `name` in English and `name` + "_de" in German, with `overlay` (a dialog) drawn over the window
+// when given; the window is left in English.
+void bothLanguages(Shots &shots, const QString &name, QWidget *overlay = nullptr);

@@ -21,6 +21,7 @@
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
+#include "services_shots.h"
 #include "shot_support.h"
 #include "sign_in_shots.h"
 #include "sim_process.h"
@@ -177,6 +178,7 @@ int main(int argc, char *argv[])
         window->setFocus(Qt::OtherFocusReason);
         takeInvisibleAccessShots(window, shots, sim);
         takePlatformShots(window, shots);
+        takeServicesShots(window, shots);
     } else {
         shots.fail("main frame");
     }

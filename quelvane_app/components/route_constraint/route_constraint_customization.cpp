@@ -133,12 +133,14 @@ void RouteConstraintCustomization::render()
         QVButton *button = m_buttons[slot(role)];
         button->setLabel(getNodeDisplayConstraint(role));
         button->setEnabled(!locked);
+        button->setVisible(showsRole(role));
     }
     const auto &advanced = i18n::tr.invisible_access.advanced;
     m_explanations[0]->setText(advanced.select_pu1_and_pu2_nodes_your_device_will_firstly_conne());
     m_explanations[1]->setText(advanced.select_slave_node_this_node_transfers_data_among_pu2_ma());
     m_explanations[2]->setText(advanced.select_master_node_your_data_exits_from_this_node());
     m_explanations[3]->setText(advanced.select_holonode_this_is_your_public_ip());
+    m_explanations[3]->setVisible(showsRole(NodeRole::holo));
     m_hideLink->setLabel(advanced.hide_node_customizations());
     const AppRoute current = AppRouterProvider::instance().current();
     m_hideLink->setVisible(current == AppRoute::invisibleAccess || current == AppRoute::brimwall);

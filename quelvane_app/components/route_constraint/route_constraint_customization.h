@@ -55,6 +55,8 @@ protected:
     // Hop buttons are locked while the route runs, unless a platform route was started (the
     // platform's editor has a rule of its own).
     virtual bool hopsLocked() const;
+    // A route part without some hops (a tunnel has no holonode) hides them.
+    virtual bool showsRole(NodeRole) const { return true; }
 
     void changeEvent(QEvent *event) override;
 

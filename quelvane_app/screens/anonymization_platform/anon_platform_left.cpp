@@ -12,8 +12,9 @@
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_route_table.h"
-#include "quelvane_app/screens/anonymization_platform/session_expired_view.h"
+#include "quelvane_app/screens/main_page/session_expired_view.h"
 #include "quelvane_app/screens/main_page/switch_refusals.h"
+#include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_app/utils/start_with_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -69,22 +70,6 @@ QVButton *actionButton(const QString &objectName, QWidget *parent)
     return button;
 }
 
-QString multiRouteLabel(MultirouteSelectionStatus status)
-{
-    const auto &texts = i18n::tr.anonymisation_platform;
-    switch (status) {
-    case MultirouteSelectionStatus::connectAll:
-        return texts.connect_all();
-    case MultirouteSelectionStatus::disconnectAll:
-        return texts.disconnect_all();
-    case MultirouteSelectionStatus::connectSelected:
-        return texts.connect_selected();
-    case MultirouteSelectionStatus::disconnectSelected:
-        return texts.disconnect_selected();
-    }
-    return QStringLiteral("Unknown state");
-}
-
 QCoro::Task<void> startOrStopSelection(QPointer<QWidget> screen)
 {
     co_await holder().connectOrDisconnectMutlipleRoutes(screen);
@@ -110,7 +95,9 @@ AnonPlatformLeft::AnonPlatformLeft(QWidget *parent) : QWidget(parent)
     m_scroll->setWidget(buildContent());
     stack->addWidget(m_scroll);
 
-    m_expired = new SessionExpiredView(this);
+    m_expired = new SessionExpiredView(
+        QStringLiteral("anonymisationPlatform"),
+        [] { return AnonymizationPlatformProvider::instance().stopAllRoutes(); }, this);
     stack->addWidget(m_expired);
 
     m_messageText = textLabel(this, kMessageSize, QFont::Bold, QVPalette::errorRed);
@@ -257,7 +244,7 @@ void AnonPlatformLeft::renderTopRow()
 {
     const MultirouteSelectionStatus status = holder().getButtonMessage();
     m_multiRoute->setVisible(holder().isMultipleRoutesSelected());
-    m_multiRoute->setLabel(multiRouteLabel(status));
+    m_multiRoute->setLabel(multiRouteButtonLabel(status));
     m_multiRoute->setType(isConnectState(status) ? QVButtonType::primary : QVButtonType::secondary);
 
     const int active = GlobalProvider::instance().getTotalActiveRoutes();

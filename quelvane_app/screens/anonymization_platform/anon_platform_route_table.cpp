@@ -4,13 +4,13 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/shared_column_widths.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/screens/anonymization_platform/platform_route_row.h"
 #include "quelvane_i18n/translations.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-#include <numeric>
 
 namespace {
 // Columns 1 to 4 and 10 are as wide as their content; 5 to 9 share what is left.
@@ -104,13 +104,7 @@ void AnonPlatformRouteTable::render()
 
 void AnonPlatformRouteTable::applyColumnWidths()
 {
-    const int fixed = std::accumulate(kFixedWidths.begin(), kFixedWidths.end(), 0);
-    const int shared = std::max(kSharedMinimum, (width() - fixed - 4) / kSharedColumns);
-    QList<int> widths = kFixedWidths;
-    for (int c = kFirstShared; c < kFirstShared + kSharedColumns; ++c)
-        widths[c] = shared;
-    if (widths != m_table->columnWidths())
-        m_table->setColumnWidths(widths);
+    applySharedColumnWidths(m_table, kFixedWidths, kFirstShared, kSharedColumns, kSharedMinimum, width());
 }
 
 void AnonPlatformRouteTable::resizeEvent(QResizeEvent *event)

@@ -65,14 +65,6 @@ QLabel *wrappingCell(const QString &objectName)
     return label;
 }
 
-// The status text of the table, which names a retry of its own.
-QString rowStatusText(UserRouteStatus status)
-{
-    if (status == UserRouteStatus::PENDING_RECONNECTION)
-        return i18n::tr.anonymisation_platform.retrying();
-    return routeStatusText(status);
-}
-
 QVButton *actionButton(const QString &objectName, QWidget *parent)
 {
     auto *button = new QVButton(QString(), QVButtonType::primary, parent);
@@ -210,7 +202,7 @@ void PlatformRouteRow::render()
     m_checkbox->setAccessibleName(texts.route_id() + QLatin1Char(' ') + QString::number(m_key));
 
     m_indicator->setState(indicatorStateFor(status));
-    m_statusText->setText(rowStatusText(status));
+    m_statusText->setText(multiRouteStatusText(status));
     m_refresh->setAccessibleText(texts.refresh_routes());
     m_refreshPeriod->setText(
         QString::fromStdString(entry.refreshPeriod.empty() ? "Off" : entry.refreshPeriod));

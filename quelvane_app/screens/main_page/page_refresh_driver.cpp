@@ -55,8 +55,10 @@ bool PageRefreshDriver::eventFilter(QObject *watched, QEvent *event)
 void PageRefreshDriver::onFirstFrame()
 {
     PageRefreshProvider &periods = PageRefreshProvider::instance();
-    connect(&periods, &PageRefreshProvider::changed, this,
-            [this] { restart(PageRefreshProvider::instance().period()); });
+    connect(&periods, &PageRefreshProvider::changed, this, [this] {
+        m_ticksShowLoading = true;
+        restart(PageRefreshProvider::instance().period());
+    });
     if (periods.period() == 0s) {
         startDetached(periods.handleDurationZeroCase(), "Single fetch with refreshing off");
         return;
@@ -71,6 +73,7 @@ void PageRefreshDriver::restart(std::chrono::seconds period)
     if (period == 0s) {
         return;
     }
+    m_fetchShowsLoading = true;
     startFetching();
     if (AppRouterProvider::instance().current() == m_screen) {
         m_timer.start(period);
@@ -79,6 +82,7 @@ void PageRefreshDriver::restart(std::chrono::seconds period)
 
 void PageRefreshDriver::onTick()
 {
+    m_fetchShowsLoading = m_ticksShowLoading;
     startFetching();
 }
 

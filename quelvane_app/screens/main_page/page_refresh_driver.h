@@ -41,6 +41,9 @@ public:
     int completedFetches() const { return m_completedFetches; }
     bool isPeriodicTimerActive() const { return m_timer.isActive(); }
     bool isFetching() const { return m_fetching; }
+    // Whether the fetch being started shows the page's loading indicator: the first one of each
+    // period does, and, once the period was changed on this page, every periodic one too.
+    bool fetchShowsLoading() const { return m_fetchShowsLoading; }
     std::chrono::milliseconds periodicInterval() const { return m_timer.intervalAsDuration(); }
 
 protected:
@@ -63,4 +66,6 @@ private:
     int m_completedFetches = 0;
     std::chrono::seconds m_period{0};
     bool m_fetching = false;
+    bool m_fetchShowsLoading = true;
+    bool m_ticksShowLoading = false;
 };

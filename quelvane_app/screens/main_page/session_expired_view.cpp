@@ -1,11 +1,10 @@
-#include "quelvane_app/screens/anonymization_platform/session_expired_view.h"
+#include "quelvane_app/screens/main_page/session_expired_view.h"
 
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_icon.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
-#include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/utils/start_with_alert.h"
@@ -27,9 +26,9 @@ void signInAgain()
     AppRouterProvider::instance().navigateTo(AppRoute::signin, true);
 }
 
-QCoro::Task<void> stopRoutesThenSignIn()
+QCoro::Task<void> stopRoutesThenSignIn(std::function<QCoro::Task<void>()> stopRoutes)
 {
-    co_await AnonymizationPlatformProvider::instance().stopAllRoutes();
+    co_await stopRoutes();
     signInAgain();
 }
 
@@ -43,9 +42,11 @@ QVButton *button(const QString &objectName, QWidget *parent)
 }
 } // namespace
 
-SessionExpiredView::SessionExpiredView(QWidget *parent) : QWidget(parent)
+SessionExpiredView::SessionExpiredView(const QString &prefix, std::function<QCoro::Task<void>()> stopRoutes,
+                                       QWidget *parent)
+    : QWidget(parent)
 {
-    setObjectName(QStringLiteral("anonymisationPlatform.sessionExpired"));
+    setObjectName(prefix + QStringLiteral(".sessionExpired"));
     auto *column = new QVBoxLayout(this);
     column->addStretch(1);
     column->addWidget(new QVIcon(QString::fromLatin1(QVIcons::lock), kLockSize, QVPalette::errorRed, this), 0,
@@ -62,16 +63,17 @@ SessionExpiredView::SessionExpiredView(QWidget *parent) : QWidget(parent)
     column->addWidget(text);
     column->addSpacing(kButtonGap);
 
-    m_login = button(QStringLiteral("anonymisationPlatform.sessionExpired.login"), this);
+    m_login = button(prefix + QStringLiteral(".sessionExpired.login"), this);
     m_login->setLabel(i18n::tr.landing_page.login());
     connect(m_login, &QVButton::clicked, this, [] { signInAgain(); });
     column->addWidget(m_login, 0, Qt::AlignHCenter);
     column->addSpacing(kButtonGap);
 
-    m_stopRoutes = button(QStringLiteral("anonymisationPlatform.sessionExpired.stopRoutes"), this);
+    m_stopRoutes = button(prefix + QStringLiteral(".sessionExpired.stopRoutes"), this);
     m_stopRoutes->setLabel(i18n::tr.anonymisation_platform.stop_routes());
-    connect(m_stopRoutes, &QVButton::clicked, this,
-            [this] { startWithFailureAlert(this, stopRoutesThenSignIn(), "Stopping the platform routes"); });
+    connect(m_stopRoutes, &QVButton::clicked, this, [this, stopRoutes] {
+        startWithFailureAlert(this, stopRoutesThenSignIn(stopRoutes), "Stopping the routes");
+    });
     column->addWidget(m_stopRoutes, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }

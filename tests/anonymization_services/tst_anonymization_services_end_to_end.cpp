@@ -1,0 +1,311 @@
+// The Anonymisation Services against the real stand-in service: each account sees its own
+// services; a row's hops are edited in the two-panel editor, the route started, opened and
+// stopped with the rest; a cancelled edit leaves the service's records as they were; links that
+// are not the service's own kind are refused.
+#include "quelvane_app/components/hover_container.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_checkbox.h"
+#include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/anonymization_service_provider.h"
+#include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/screens/anonymization_services/anonymisation_service_advanced.h"
+#include "quelvane_app/screens/anonymization_services/anonymisation_service_page.h"
+#include "quelvane_app/screens/anonymization_services/anonymise_service_advanced.h"
+#include "quelvane_app/screens/anonymization_services/anonymization_service_left.h"
+#include "quelvane_app/screens/anonymization_services/service_hop_customization.h"
+#include "quelvane_app/screens/anonymization_services/service_route_row.h"
+#include "quelvane_app/screens/anonymization_services/service_route_table.h"
+#include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_models/quelvane_entity.h"
+#include "tests/shell/end_to_end_session.h"
+#include "tests/shell/shell_test_support.h"
+#include "tests/sim/json_compare.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QUrl>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr int kWait = 10000;
+
+AnonymizationServiceProvider &holder()
+{
+    return AnonymizationServiceProvider::instance();
+}
+
+bool ctl(const QStringList &arguments)
+{
+    return SimLauncher::ctl(arguments).exitCode == 0;
+}
+
+// The service routes the signed-in account stored, as the service itself reports them.
+Json storedServiceRoutes()
+{
+    const SimLauncher::CtlResult result = SimLauncher::ctl({QStringLiteral("service-routes")});
+    return result.exitCode == 0 ? Json::parse(result.out.toStdString()) : Json();
+}
+
+// A signed-in window on the Anonymisation Services screen, its data fetched, with the service in
+// the services' mode and the account moved to the plan that includes the feature.
+struct Session : EndToEnd {
+    QList<QUrl> opened;
+
+    bool begin(const QString &email)
+    {
+        if (!startSim() || !ctl({QStringLiteral("mode"), QStringLiteral("anonymisationServices")}))
+            return false;
+        setDesktopUrlOpener([this](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        openWindow();
+        window->resize(1800, 950);
+        if (!signInWithPassword(*this, email, kWait))
+            return false;
+        if (!ctl({QStringLiteral("set-plan"), QStringLiteral("Duskel-monthly")}) ||
+            !QTest::qWaitFor(
+                [] {
+                    const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
+                    return account && account->planType == QuelvanePlanType::Duskel;
+                },
+                kWait))
+            return false;
+        AppRouterProvider::instance().navigateTo(AppRoute::anonymizationServices);
+        return QTest::qWaitFor(
+            [this] { return page() && page()->refreshDriver()->completedFetches() > 0 && holder().ready(); },
+            kWait);
+    }
+    ~Session() { setDesktopUrlOpener({}); }
+
+    AnonymisationServicePage *page() const { return window->findChild<AnonymisationServicePage *>(); }
+    AnonymizationServiceLeft *panel() const { return page()->panel(); }
+    ServiceRouteRow *row(const std::string &key) const { return panel()->routeTable()->row(key); }
+    AnonymiseServiceAdvanced *editor() const { return window->findChild<AnonymiseServiceAdvanced *>(); }
+    QString alert() const { return shownAlertText(window); }
+    QString status(const std::string &key) const
+    {
+        return row(key) ? row(key)->statusText()->text() : QString();
+    }
+
+    bool openEditor(const std::string &key)
+    {
+        QTest::mouseClick(row(key)->editButton(), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return editor() && editor()->isVisible(); }, kWait);
+    }
+
+    // Picks entry `index` of the select dialog that opens next.
+    bool pick(int index, QVModal *previous = nullptr)
+    {
+        QVModal *dialog = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (dialog = openSelectDialog(window)) != nullptr && dialog != previous; }, kWait))
+            return false;
+        auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(index));
+        if (!entry)
+            return false;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        return true;
+    }
+};
+} // namespace
+
+class TestAnonymizationServicesEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Config::Timings timings = endToEndTimings();
+        timings.waitingStatus = 3s;
+        prepareEndToEndRun(timings);
+    }
+    void init() { ServiceRouteTable::setSelectAll(false); }
+
+    void carolEditsConnectsOpensAndDisconnectsHerServices()
+    {
+        Session s;
+        QVERIFY(s.begin(QStringLiteral("carol@quelvane.example")));
+        QTRY_VERIFY_WITH_TIMEOUT(s.row("svc-wiki") && s.row("svc-mail"), kWait);
+        QCOMPARE(holder().routes().size(), std::size_t(2));
+        QCOMPARE(s.row("svc-wiki")->keyText()->text(), QStringLiteral("...wiki"));
+        QVERIFY(s.row("svc-mail")->serviceInfoText()->text().startsWith(QStringLiteral("Name: Webmail")));
+        QVERIFY(!s.row("svc-wiki")->openButton()->isEnabled());
+
+        // The tunnel's first hop pinned to a country through the two-panel editor.
+        QVERIFY(s.openEditor("svc-wiki"));
+        AnonymisationServiceAdvanced *panels = s.editor()->routeEditor();
+        QVERIFY(!panels->isPanelOpen(RouteConstraintType::tunnel));
+        QTest::mouseClick(panels->panelHeader(RouteConstraintType::tunnel), Qt::LeftButton);
+        QVERIFY(panels->isPanelOpen(RouteConstraintType::tunnel));
+        ServiceHopCustomization *tunnel = panels->hopEditor(RouteConstraintType::tunnel);
+        QTRY_VERIFY_WITH_TIMEOUT(tunnel->hopButton(NodeRole::pu1)->isVisible(), kWait);
+        QVERIFY(!tunnel->hopButton(NodeRole::holo)->isVisible());
+        QTest::mouseClick(tunnel->hopButton(NodeRole::pu1), Qt::LeftButton);
+        QVModal *first = openSelectDialog(s.window);
+        QVERIFY(s.pick(2)); // by country
+        QVERIFY(s.pick(0, first));
+        const std::string country = InvisibleAccessProvider::instance().getCountryPool(NodeRole::pu1).front();
+        QTRY_COMPARE_WITH_TIMEOUT(holder().editTunnelConstraint().hop(NodeRole::pu1).country,
+                                  std::optional<std::string>(country), kWait);
+        // Opening the privacy panel closes the tunnel's.
+        QTest::mouseClick(panels->panelHeader(RouteConstraintType::privacy), Qt::LeftButton);
+        QVERIFY(!panels->isPanelOpen(RouteConstraintType::tunnel));
+        QVERIFY(holder().route("svc-wiki")->tunnelRouteConstraint->hop(NodeRole::pu1).isAutomatic());
+        QTest::mouseClick(s.editor()->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.editor(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromStdString(
+                storedServiceRoutes()["svc-wiki"]["tunnelRouteConstraint"]["pu1"].value("country", "")),
+            QString::fromStdString(country), kWait);
+
+        // Connected, then opened in the desktop's browser.
+        QTest::mouseClick(s.row("svc-wiki")->connectButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-wiki"), QStringLiteral("Connected"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(s.row("svc-wiki")->connectButton()->label(), QStringLiteral("Disconnect"),
+                                  kWait);
+        QVERIFY(s.row("svc-wiki")->tunnelText()->text().contains(QStringLiteral("Current: ")));
+        QVERIFY(s.row("svc-wiki")->openButton()->isEnabled());
+        QTest::mouseClick(s.row("svc-wiki")->openButton(), Qt::LeftButton);
+        const QUrl wiki(
+            QString::fromStdString(holder().route("svc-wiki")->quelvaneServices.launchLink().link));
+        QCOMPARE(wiki.host(), QStringLiteral("wiki.northwind.internal"));
+        QCOMPARE(s.opened, QList<QUrl>{wiki});
+        // The service's record is linked to the route the row shows.
+        QCOMPARE(storedServiceRoutes()["svc-wiki"]["Route"]["id"], Json(*holder().getRouteId("svc-wiki")));
+
+        // Both started and then stopped together.
+        QTest::mouseClick(s.row("svc-mail")->connectButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Connected"), kWait);
+        QTest::mouseClick(s.panel()->routeTable()->selectAllCheckbox(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(s.panel()->multiRouteButton()->isVisible(), kWait);
+        QCOMPARE(s.panel()->multiRouteButton()->label(), QStringLiteral("Disconnect all"));
+        QTest::mouseClick(s.panel()->multiRouteButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-wiki"), QStringLiteral("Disconnected"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Disconnected"), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!holder().isMultipleRoutesSelected(), kWait);
+        QVERIFY(!s.panel()->multiRouteButton()->isVisible());
+    }
+
+    void aCancelledEditChangesNothing()
+    {
+        Session s;
+        QVERIFY(s.begin(QStringLiteral("carol@quelvane.example")));
+        QTRY_VERIFY_WITH_TIMEOUT(s.row("svc-mail"), kWait);
+        const Json before = storedServiceRoutes();
+        const Json rowBefore = holder().route("svc-mail")->toJson(true);
+
+        QVERIFY(s.openEditor("svc-mail"));
+        QComboBox *period = s.editor()->refreshPeriodBox();
+        period->setCurrentIndex(period->findText(QStringLiteral("1h")));
+        emit period->activated(period->currentIndex());
+        QCOMPARE(holder().refreshPeriod(), std::string("1h"));
+        QuelvaneNodeConstraint pin;
+        pin.country = InvisibleAccessProvider::instance().getCountryPool(NodeRole::holo).front();
+        holder().setTempNodeConstraint(NodeRole::holo, pin, RouteConstraintType::privacy);
+        QTest::mouseClick(s.editor()->startOnBootCheckbox(), Qt::LeftButton);
+        QTest::mouseClick(s.editor()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.editor(), kWait);
+
+        QCOMPARE(holder().route("svc-mail")->toJson(true), rowBefore);
+        QCOMPARE(storedServiceRoutes(), before);
+        // Started as it was stored, not as it was being edited.
+        QTest::mouseClick(s.row("svc-mail")->connectButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Connected"), kWait);
+        const Json stored = storedServiceRoutes()["svc-mail"];
+        QCOMPARE(stored["refreshPeriod"], Json("Off"));
+        QVERIFY(stored["quelvaneRouteConstraint"]["pr"].value("country", Json(nullptr)).is_null());
+        QTest::mouseClick(s.row("svc-mail")->connectButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Disconnected"), kWait);
+    }
+
+    void daveSeesOneService()
+    {
+        Session s;
+        QVERIFY(s.begin(QStringLiteral("dave@quelvane.example")));
+        QTRY_VERIFY_WITH_TIMEOUT(s.row("svc-wiki"), kWait);
+        QCOMPARE(holder().routes().size(), std::size_t(1));
+        QVERIFY(!s.row("svc-mail"));
+    }
+
+    void onlyTheServicesOwnKindsOfLinkAreOpened_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("web page") << "https://wiki.northwind.internal/"
+                                  << ""
+                                  << "https://wiki.northwind.internal/";
+        QTest::newRow("a native client named by a service") << "ssh://build.northwind.internal"
+                                                            << ""
+                                                            << "ssh://build.northwind.internal";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << ""
+                                    << "";
+        QTest::newRow("network share") << "\\\\fileserver\\share\\run.exe"
+                                       << ""
+                                       << "";
+        QTest::newRow("share by slashes") << "//fileserver/share/run.exe"
+                                          << ""
+                                          << "";
+        QTest::newRow("unnamed scheme") << "javascript:alert(1)"
+                                        << ""
+                                        << "";
+        QTest::newRow("refused link, web fallback") << "file:///tmp/x"
+                                                    << "https://mail.northwind.internal/"
+                                                    << "https://mail.northwind.internal/";
+    }
+    void onlyTheServicesOwnKindsOfLinkAreOpened()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, fallback);
+        QFETCH(QString, opened);
+        QList<QUrl> seen;
+        setDesktopUrlOpener([&seen](const QUrl &url) {
+            seen << url;
+            return true;
+        });
+        TestWindow window;
+        window.window.show();
+        QuelvaneTenantAccess build;
+        build.clientLaunch = ClientLaunch{std::string("os"), std::string("ssh://build.northwind.internal")};
+        LaunchLink launch{link.toStdString(), std::nullopt};
+        if (!fallback.isEmpty())
+            launch.fallback = fallback.toStdString();
+        const bool ok = openServiceLink(window.screen, launch, serviceLinkSchemes({build}));
+        setDesktopUrlOpener({});
+        QCOMPARE(ok, !opened.isEmpty());
+        if (opened.isEmpty()) {
+            QVERIFY(seen.isEmpty());
+            QCOMPARE(shownAlertText(&window.window), QStringLiteral("Invalid URL scheme"));
+        } else {
+            QCOMPARE(seen, QList<QUrl>{QUrl(opened)});
+        }
+    }
+
+    void aLinkNothingOpensIsReported()
+    {
+        TestWindow window;
+        window.window.show();
+        int tries = 0;
+        setDesktopUrlOpener([&tries](const QUrl &) {
+            ++tries;
+            return false;
+        });
+        const bool ok = openServiceLink(
+            window.screen, LaunchLink{"ssh://build.northwind.internal", "https://build.northwind.internal/"},
+            serviceLinkSchemes({}));
+        setDesktopUrlOpener({});
+        QVERIFY(!ok);
+        QCOMPARE(tries, 1); // ssh is no scheme of these services; the fallback was tried
+        QCOMPARE(shownAlertText(&window.window), QStringLiteral("No app installed to handle this link"));
+    }
+};
+
+QTEST_MAIN(TestAnonymizationServicesEndToEnd)
+#include "tst_anonymization_services_end_to_end.moc"
