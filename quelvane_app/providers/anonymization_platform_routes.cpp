@@ -2,6 +2,7 @@
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/route_start_records.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
@@ -14,32 +15,6 @@
 #include <set>
 
 namespace {
-
-// Plain helpers: braced aggregates built inside coroutines are miscompiled by GCC 12.
-QuelvaneSDKConnSettings connSettings(bool autoReconnect, bool killSwitch)
-{
-    QuelvaneSDKConnSettings settings;
-    settings.autoReconnect = autoReconnect;
-    settings.killSwitch = killSwitch;
-    return settings;
-}
-
-AutoRetryParams retryParams(bool autoRetry, bool killSwitch)
-{
-    AutoRetryParams params;
-    params.autoRetry = autoRetry;
-    params.killSwitch = killSwitch;
-    return params;
-}
-
-QuelvaneRoute pendingPrivacyRoute(std::int64_t routeId)
-{
-    QuelvaneRoute route;
-    route.id = routeId;
-    route.status = UserRouteStatus::PENDING_START;
-    route.mode = QuelvaneMode::privacy;
-    return route;
-}
 
 // A route id the service answers for a start it could not make.
 constexpr std::int64_t kNoRoute = -1;

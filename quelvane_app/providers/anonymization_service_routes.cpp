@@ -2,6 +2,7 @@
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/route_start_records.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
@@ -15,23 +16,6 @@
 #include <set>
 
 namespace {
-
-// Plain helpers: braced aggregates built inside coroutines are miscompiled by GCC 12.
-QuelvaneSDKConnSettings connSettings(bool autoReconnect, bool killSwitch)
-{
-    QuelvaneSDKConnSettings settings;
-    settings.autoReconnect = autoReconnect;
-    settings.killSwitch = killSwitch;
-    return settings;
-}
-
-AutoRetryParams retryParams(bool autoRetry, bool killSwitch)
-{
-    AutoRetryParams params;
-    params.autoRetry = autoRetry;
-    params.killSwitch = killSwitch;
-    return params;
-}
 
 QuelvaneRoute pendingTunnelRoute(std::int64_t routeId, const QuelvaneTenantAccess &service)
 {

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/route_start_records.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
@@ -38,32 +39,6 @@ std::vector<std::string> distinct(const std::vector<QuelvaneNode> &nodes, Field 
             out.push_back(value);
     }
     return out;
-}
-
-// Plain helpers: braced aggregates built inside coroutines are miscompiled by GCC 12.
-AutoRetryParams retryParams(bool autoRetry, bool killSwitch)
-{
-    AutoRetryParams params;
-    params.autoRetry = autoRetry;
-    params.killSwitch = killSwitch;
-    return params;
-}
-
-QuelvaneSDKConnSettings connSettings(bool autoReconnect, bool killSwitch)
-{
-    QuelvaneSDKConnSettings settings;
-    settings.autoReconnect = autoReconnect;
-    settings.killSwitch = killSwitch;
-    return settings;
-}
-
-QuelvaneRoute pendingPrivacyRoute(std::int64_t routeId)
-{
-    QuelvaneRoute route;
-    route.id = routeId;
-    route.status = UserRouteStatus::PENDING_START;
-    route.mode = QuelvaneMode::privacy;
-    return route;
 }
 
 // Takes the constraint by value: callers that do not wait may not keep theirs alive.
