@@ -4,5 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUELVANE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Extra configure options may also come from QUELVANE_CMAKE_ARGS (CI sets -DQUELVANE_WERROR=ON).
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUELVANE_CMAKE_ARGS:-} "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the client need, when missing.
+#   scripts/deps.sh          what the build and the ordinary suite need
+#   scripts/deps.sh fuzz     and the clang tool chain with libFuzzer
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ git pkg-config python3
+  cmake ninja-build g++ git pkg-config python3 ccache binutils lld
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qcoro-qt6-dev nlohmann-json3-dev libbenchmark-dev fonts-manrope
 )
+for extra in "$@"; do
+  case "$extra" in
+    fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "deps.sh: unknown package group $extra" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,7 @@
 #include "quelvane_runtime/utf16_codec.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
+#include <stdexcept>
 #include "tests/support/sync_await.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,18 @@ bool readExactly(int fd, std::vector<std::uint8_t> &buffer, std::size_t size)
     return true;
 }
 
+bool writeAll(int fd, const std::vector<std::uint8_t> &bytes)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + sent, bytes.size() - sent);
+        if (n <= 0)
+            return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // The floor for a round trip: the same UTF-16 bytes over a bare socket pair, one thread
 // answering, nothing else in the way.
 class RawPingPong {
@@ -72,8 +85,8 @@ public:
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds);
         m_echo = std::thread([this] {
             std::vector<std::uint8_t> buffer(m_request.size());
-            while (readExactly(m_fds[1], buffer, m_request.size()))
-                ::write(m_fds[1], m_answer.data(), m_answer.size());
+            while (readExactly(m_fds[1], buffer, m_request.size()) && writeAll(m_fds[1], m_answer)) {
+            }
         });
         m_buffer.resize(m_answer.size());
     }
@@ -86,8 +99,8 @@ public:
     }
     void roundTrip()
     {
-        ::write(m_fds[0], m_request.data(), m_request.size());
-        readExactly(m_fds[0], m_buffer, m_answer.size());
+        if (!writeAll(m_fds[0], m_request) || !readExactly(m_fds[0], m_buffer, m_answer.size()))
+            throw std::runtime_error("the socket pair broke");
     }
 
 private:

@@ -34,7 +34,7 @@ bool SimTestClient::connect(int timeoutMs)
             *done = -1;
         }
     }(transport, done);
-    QTest::qWaitFor([&] { return *done != 0; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return *done != 0; }, timeoutMs);
     if (*done != 1)
         return false;
     m_transport = transport;
@@ -75,7 +75,7 @@ const Json *SimTestClient::answer(const std::string &reqId) const
 Json SimTestClient::call(const std::string &procedure, Json data, int timeoutMs)
 {
     const std::string reqId = post(procedure, std::move(data));
-    QTest::qWaitFor([&] { return answer(reqId) != nullptr; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return answer(reqId) != nullptr; }, timeoutMs);
     const Json *found = answer(reqId);
     if (found)
         return *found;

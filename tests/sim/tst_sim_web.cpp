@@ -56,7 +56,7 @@ Answer SimWebTest::request(const QByteArray &method, const QString &path, const 
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(f->sim().webPort()).arg(path)));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply *reply = http->sendCustomRequest(req, method, body);
-    QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
+    (void)QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
     Answer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = Json::parse(reply->readAll().toStdString(), nullptr, false);
