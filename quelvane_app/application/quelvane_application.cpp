@@ -1,6 +1,7 @@
 #include "quelvane_app/application/quelvane_application.h"
 
 #include "quelvane_app/application/boot_failure_message.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -258,6 +259,7 @@ void QuelvaneApplication::reboot()
     InvisibleServiceProvider::instance().reset();
     AnonymizationPlatformProvider::instance().reset();
     AnonymizationServiceProvider::instance().reset();
+    BrimwallProvider::instance().reset();
     startDetached(boot(m_context), "Boot failed");
 }
 

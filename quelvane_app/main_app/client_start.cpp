@@ -3,6 +3,8 @@
 #include "quelvane_app/components/kit_resources.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/providers/brimwall_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"

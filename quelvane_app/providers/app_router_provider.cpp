@@ -1,3 +1,4 @@
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 
 #include "quelvane_app/providers/anonymization_platform_provider.h"
@@ -25,6 +26,9 @@ bool AppRouterProvider::iswaitingToConnect(AppRoute route) const
         return AnonymizationPlatformProvider::instance().isAnyWaitingToConnect();
     case AppRoute::anonymizationServices:
         return AnonymizationServiceProvider::instance().isAnyWaitingToConnect();
+    case AppRoute::brimwall:
+        // Switching the gateway on or off is one step: the screen stays until it has ended.
+        return BrimwallProvider::instance().isSwitching();
     default:
         return false;
     }
@@ -46,7 +50,8 @@ bool AppRouterProvider::refusesToLeave() const
            (m_current == AppRoute::anonymizationServices && serviceRoute &&
             mode == ApplicationMode::anonymisationServices) ||
            iswaitingToConnect(AppRoute::anonymizationServices) ||
-           (m_current == AppRoute::brimwall && privacyRoute && mode == ApplicationMode::brimwall);
+           (m_current == AppRoute::brimwall && privacyRoute && mode == ApplicationMode::brimwall) ||
+           iswaitingToConnect(AppRoute::brimwall);
 }
 
 void AppRouterProvider::navigateTo(AppRoute target, bool forced)

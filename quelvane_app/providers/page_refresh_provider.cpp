@@ -1,3 +1,5 @@
+#include "quelvane_app/providers/brimwall_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/page_refresh_provider.h"
 
 #include "quelvane_app/providers/anonymization_platform_provider.h"

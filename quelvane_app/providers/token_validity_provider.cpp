@@ -1,3 +1,4 @@
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 
 #include "quelvane_app/providers/anonymization_platform_provider.h"

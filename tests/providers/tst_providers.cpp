@@ -1,3 +1,4 @@
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"

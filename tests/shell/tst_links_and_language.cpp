@@ -5,6 +5,7 @@
 #include "quelvane_app/components/qv_copyable_address.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_app/screens/settings/language_dialog.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/catalogue.h"
