@@ -1,7 +1,6 @@
 #include "quelvane_app/application/quelvane_application.h"
 
 #include "quelvane_app/application/boot_failure_message.h"
-#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -10,6 +9,7 @@
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"

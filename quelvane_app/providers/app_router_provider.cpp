@@ -1,4 +1,3 @@
-#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 
 #include "quelvane_app/providers/anonymization_platform_provider.h"
@@ -7,6 +6,7 @@
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_i18n/translations.h"
 
 AppRouterProvider &AppRouterProvider::instance()
@@ -40,9 +40,11 @@ bool AppRouterProvider::refusesToLeave() const
     const auto mode = global.applicationMode();
     const bool privacyRoute = global.getPrivacyRoute().has_value();
     const bool serviceRoute = global.isAnyServiceActive();
-    return (m_current == AppRoute::invisibleAccess && privacyRoute && mode == ApplicationMode::invisibleAccess) ||
+    return (m_current == AppRoute::invisibleAccess && privacyRoute &&
+            mode == ApplicationMode::invisibleAccess) ||
            InvisibleAccessProvider::instance().isWaitingToConnect() ||
-           (m_current == AppRoute::invisibleServices && serviceRoute && mode == ApplicationMode::invisibleServices) ||
+           (m_current == AppRoute::invisibleServices && serviceRoute &&
+            mode == ApplicationMode::invisibleServices) ||
            iswaitingToConnect(AppRoute::invisibleServices) ||
            (m_current == AppRoute::anonymizationPlatform && privacyRoute &&
             mode == ApplicationMode::anonymisationPlatform) ||
@@ -61,7 +63,8 @@ void AppRouterProvider::navigateTo(AppRoute target, bool forced)
     if (!forced && refusesToLeave())
         throw NavigateError(i18n::tr.error.please_firstly_disconnect().toStdString());
     if (target == AppRoute::invisibleAccess)
-        startDetached(InvisibleAccessProvider::instance().clearReadyState(), "Reloading the auto-retry settings");
+        startDetached(InvisibleAccessProvider::instance().clearReadyState(),
+                      "Reloading the auto-retry settings");
     m_current = target;
     notifyListeners();
 }

@@ -54,7 +54,8 @@ UserRouteStatus BrimwallProvider::getRouteStatus() const
 {
     if (!m_definition.quelvaneRoute)
         return UserRouteStatus::ROUTE_INACTIVE;
-    const QuelvaneRoute *listed = GlobalProvider::instance().routeTable().find(m_definition.quelvaneRoute->id);
+    const QuelvaneRoute *listed =
+        GlobalProvider::instance().routeTable().find(m_definition.quelvaneRoute->id);
     return listed ? listed->status : UserRouteStatus::ROUTE_INACTIVE;
 }
 
@@ -63,7 +64,8 @@ std::optional<std::string> BrimwallProvider::getConnectedNodeIP(NodeRole role) c
     if (!m_definition.quelvaneRoute)
         return std::nullopt;
     // The table's copy is the one the service's events keep current.
-    const QuelvaneRoute *listed = GlobalProvider::instance().routeTable().find(m_definition.quelvaneRoute->id);
+    const QuelvaneRoute *listed =
+        GlobalProvider::instance().routeTable().find(m_definition.quelvaneRoute->id);
     return listed ? listed->hopAddress(role) : std::nullopt;
 }
 
@@ -119,7 +121,8 @@ QCoro::Task<void> BrimwallProvider::fetchRouteConstraints()
     notifyListeners();
     std::optional<std::string> failure;
     try {
-        const std::optional<BrimwallRouteConstraint> stored = co_await RPCClient::instance().getBrimwallRoute();
+        const std::optional<BrimwallRouteConstraint> stored =
+            co_await RPCClient::instance().getBrimwallRoute();
         if (stored) {
             m_definition = *stored;
             m_selectedDataSource = stored->dataSource;
@@ -377,7 +380,8 @@ QCoro::Task<void> BrimwallProvider::onStatusChanged(std::optional<QuelvaneRoute>
     const QuelvaneRoute changed = *event;
     std::optional<std::string> failure;
     try {
-        const std::optional<BrimwallRouteConstraint> stored = co_await RPCClient::instance().getBrimwallRoute();
+        const std::optional<BrimwallRouteConstraint> stored =
+            co_await RPCClient::instance().getBrimwallRoute();
         // Only the definition's own route: other routes' events say nothing about the gateway.
         if (stored && m_definition.quelvaneRoute && m_definition.quelvaneRoute->id == changed.id)
             m_definition.quelvaneRoute = changed;

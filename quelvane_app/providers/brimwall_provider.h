@@ -41,7 +41,10 @@ public:
     bool isSwitching() const { return m_switching; }
     // The status of the definition's route in the global route table; inactive without one.
     UserRouteStatus getRouteStatus() const;
-    const QuelvaneNodeConstraint &getNodeConstraint(NodeRole role) const { return m_routeConstraint.hop(role); }
+    const QuelvaneNodeConstraint &getNodeConstraint(NodeRole role) const
+    {
+        return m_routeConstraint.hop(role);
+    }
     // The hop of the definition's route while the service lists it; none otherwise.
     std::optional<std::string> getConnectedNodeIP(NodeRole role) const;
     // What a start asks the gateway to capture: the chosen interface, then the router traffic.

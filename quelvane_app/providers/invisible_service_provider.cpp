@@ -140,7 +140,8 @@ QCoro::Task<void> InvisibleServiceProvider::connectService(Screen caller, Quelva
         failure = e.what();
     }
     if (shownError) {
-        logger().error("Starting the route of service " + chosen.id + " failed: " + shownError->toStdString());
+        logger().error("Starting the route of service " + chosen.id +
+                       " failed: " + shownError->toStdString());
         showAlert(screen, i18n::tr.error.error_message(*shownError));
     } else if (failure) {
         logger().error("Starting the route of service " + chosen.id + " failed: " + *failure);

@@ -106,7 +106,8 @@ LinkOpenResult LinkHandler::openLink(const LaunchLink &link, const QSet<QString>
         const QString text = QString::fromStdString(link.link).trimmed();
         const std::optional<QUrl> first = permittedLink(text, allowedSchemes);
         const std::optional<QUrl> fallback =
-            link.fallback ? permittedLink(QString::fromStdString(*link.fallback), allowedSchemes) : std::nullopt;
+            link.fallback ? permittedLink(QString::fromStdString(*link.fallback), allowedSchemes)
+                          : std::nullopt;
         if (!first && !fallback) {
             const bool noScheme = !looksLikePath(text) && QUrl(text).scheme().isEmpty();
             return LinkOpenResult::failed(noScheme ? LinkErrorType::emptyScheme : LinkErrorType::notAllowed,

@@ -15,9 +15,9 @@ class QWidget;
 enum class LinkErrorType {
     noAppInstalled, // nothing on the desktop took it (nor its fallback)
     platformError,
-    emptyScheme,    // the link names no scheme
+    emptyScheme, // the link names no scheme
     launchFailed,
-    notAllowed,     // a local path, a network share, "file:" or a scheme the services do not use
+    notAllowed, // a local path, a network share, "file:" or a scheme the services do not use
     unknown,
 };
 

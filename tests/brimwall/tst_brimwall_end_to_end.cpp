@@ -71,7 +71,8 @@ struct Session : EndToEnd {
         return QTest::qWaitFor(
             [this] {
                 return page() && page()->refreshDriver()->completedFetches() > 0 &&
-                       !holder().dataSources().empty() && !InvisibleAccessProvider::instance().allNodes().empty();
+                       !holder().dataSources().empty() &&
+                       !InvisibleAccessProvider::instance().allNodes().empty();
             },
             kWait);
     }
@@ -134,8 +135,8 @@ private slots:
         QVERIFY(s.begin());
         // Interfaces of the better kinds first; the local capture is the router-traffic switch.
         QCOMPARE(holder().dataSources().front(), std::string("network_interface_enp0s31f6"));
-        QVERIFY(std::find(holder().dataSources().begin(), holder().dataSources().end(), "local_traffic_capture") ==
-                holder().dataSources().end());
+        QVERIFY(std::find(holder().dataSources().begin(), holder().dataSources().end(),
+                          "local_traffic_capture") == holder().dataSources().end());
         QVERIFY(s.chooseInterfaceAndRouterTraffic());
         QCOMPARE(holder().selectedDataSource(), std::string("network_interface_enp0s31f6"));
         QVERIFY(s.panel()->dataSourceText()->text().contains(QStringLiteral("enp0s31f6 (Ethernet)")));
@@ -147,17 +148,20 @@ private slots:
         QVModal *first = openSelectDialog(s.window);
         QVERIFY(s.pick(3)); // by node IP
         QVERIFY(s.pick(0, first));
-        const std::string pinned = InvisibleAccessProvider::instance().getNodePool(NodeRole::holo).front().address;
-        QTRY_COMPARE_WITH_TIMEOUT(holder().getNodeConstraint(NodeRole::holo).ip, std::optional<std::string>(pinned),
-                                  kWait);
+        const std::string pinned =
+            InvisibleAccessProvider::instance().getNodePool(NodeRole::holo).front().address;
+        QTRY_COMPARE_WITH_TIMEOUT(holder().getNodeConstraint(NodeRole::holo).ip,
+                                  std::optional<std::string>(pinned), kWait);
 
         QVERIFY(s.connectAndWait());
         const Json gateway = ctlJson(QStringLiteral("gateway"));
         QCOMPARE(gateway["on"], Json(true));
-        QCOMPARE(gateway["dataSources"], Json::array({"network_interface_enp0s31f6", "local_traffic_capture"}));
+        QCOMPARE(gateway["dataSources"],
+                 Json::array({"network_interface_enp0s31f6", "local_traffic_capture"}));
         QCOMPARE(runningRoutes(), 1);
         QCOMPARE(holder().getConnectedNodeIP(NodeRole::holo), std::optional<std::string>(pinned));
-        QVERIFY(s.panel()->editor()->hopButton(NodeRole::holo)->label().contains(QString::fromStdString(pinned)));
+        QVERIFY(
+            s.panel()->editor()->hopButton(NodeRole::holo)->label().contains(QString::fromStdString(pinned)));
         QTRY_COMPARE_WITH_TIMEOUT(s.panel()->connectButton()->label(), QStringLiteral("Disconnect"), kWait);
         QVERIFY(!s.panel()->changeDataSourceButton()->isEnabled());
         // The service knows the gateway runs.
@@ -187,7 +191,8 @@ private slots:
         // A second press that reaches the holder anyway is ignored.
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         auto second = holder().connectOrDisconnect(s.panel());
-        QVERIFY_EXCEPTION_THROWN(AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess), NavigateError);
+        QVERIFY_THROWS_EXCEPTION(NavigateError,
+                                 AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess));
 
         QTRY_COMPARE_WITH_TIMEOUT(s.status(), QStringLiteral("Status: Connected"), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!holder().isSwitching(), kWait);
@@ -243,9 +248,10 @@ private slots:
         QTest::mouseClick(s.panel()->killSwitchCheckbox(), Qt::LeftButton);
         QVERIFY(QuelvanePreferences::getKillSwitch());
 
-        QVERIFY(ctl({QStringLiteral("set-plan"), QStringLiteral("Pexa-monthly")}));
+        QVERIFY(ctl({QStringLiteral("set-plan"), QStringLiteral("Pexa")}));
         QTRY_VERIFY_WITH_TIMEOUT(AuthProvider::instance().currentAccount() &&
-                                     AuthProvider::instance().currentAccount()->planType == QuelvanePlanType::Pexa,
+                                     AuthProvider::instance().currentAccount()->planType ==
+                                         QuelvanePlanType::Pexa,
                                  kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!holder().autoRetry() && !holder().killSwitch(), kWait);
         QVERIFY(!QuelvanePreferences::getAutoReconnect() && !QuelvanePreferences::getKillSwitch());

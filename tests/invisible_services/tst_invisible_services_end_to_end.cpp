@@ -13,6 +13,7 @@
 #include "quelvane_app/utils/open_url_in_browser.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/sync_await.h"
 
 #include <QLabel>
 #include <QTest>
@@ -55,7 +56,10 @@ struct Session : EndToEnd {
     InvisibleServicePage *page() const { return window->findChild<InvisibleServicePage *>(); }
     InvServLeft *panel() const { return page()->panel(); }
     ServiceCard *card(const std::string &id) const { return panel()->card(id); }
-    QString status(const std::string &id) const { return card(id) ? card(id)->statusText()->text() : QString(); }
+    QString status(const std::string &id) const
+    {
+        return card(id) ? card(id)->statusText()->text() : QString();
+    }
 };
 } // namespace
 
@@ -92,7 +96,8 @@ private slots:
         QCOMPARE(GlobalProvider::instance().getServiceRoutes().size(), std::size_t(1));
         QVERIFY(GlobalProvider::instance().applicationMode() == ApplicationMode::invisibleServices);
         // Leaving while the service's route runs is refused.
-        QVERIFY_EXCEPTION_THROWN(AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess), NavigateError);
+        QVERIFY_THROWS_EXCEPTION(NavigateError,
+                                 AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess));
 
         QVERIFY(s.card("svc-wiki")->openButton()->isEnabled());
         QTest::mouseClick(s.card("svc-wiki")->openButton(), Qt::LeftButton);
@@ -114,13 +119,32 @@ private slots:
         QVERIFY(shownAlertText(s.window).isEmpty());
     }
 
+    void aRefreshKeepsTheWaitOfAStartInProgress()
+    {
+        Session s;
+        QVERIFY(s.begin(QStringLiteral("carol@quelvane.example")));
+        QVERIFY(SimLauncher::ctl(
+                    {QStringLiteral("latency"), QStringLiteral("600"), QStringLiteral("do_route_start")})
+                    .exitCode == 0);
+        QTest::mouseClick(s.card("svc-mail")->connectButton(), Qt::LeftButton);
+        QVERIFY(holder().isWaitingToConnect("svc-mail"));
+        syncAwait(holder().fetchData(false));
+        QVERIFY(holder().isWaitingToConnect("svc-mail"));
+        QVERIFY(!s.card("svc-mail")->connectButton()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Connected"), kWait);
+        QCOMPARE(GlobalProvider::instance().getServiceRoutes().size(), std::size_t(1));
+        QVERIFY(SimLauncher::ctl({QStringLiteral("clear-faults")}).exitCode == 0);
+        QTest::mouseClick(s.card("svc-mail")->connectButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Disconnected"), kWait);
+    }
+
     void aRefusedStartEndsTheWaitWithAnAlert()
     {
         Session s;
         QVERIFY(s.begin(QStringLiteral("carol@quelvane.example")));
-        QVERIFY(SimLauncher::ctl({QStringLiteral("fail"), QStringLiteral("do_route_start"), QStringLiteral("sdk"),
-                                  QStringLiteral("3"), QStringLiteral("no tunnel"), QStringLiteral("--times"),
-                                  QStringLiteral("1")})
+        QVERIFY(SimLauncher::ctl({QStringLiteral("fail"), QStringLiteral("do_route_start"),
+                                  QStringLiteral("sdk"), QStringLiteral("3"), QStringLiteral("no tunnel"),
+                                  QStringLiteral("--times"), QStringLiteral("1")})
                     .exitCode == 0);
         QTest::mouseClick(s.card("svc-mail")->connectButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(shownAlertText(s.window).startsWith(QStringLiteral("Error: ")), kWait);

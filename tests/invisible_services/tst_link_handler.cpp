@@ -43,25 +43,51 @@ private slots:
         const int none = -1;
         const int notAllowed = static_cast<int>(LinkErrorType::notAllowed);
         const int emptyScheme = static_cast<int>(LinkErrorType::emptyScheme);
-        QTest::newRow("https") << "https://wiki.northwind.internal/" << "" << "https://wiki.northwind.internal/"
-                               << none;
-        QTest::newRow("http") << "http://10.20.0.77:8080/live" << "" << "http://10.20.0.77:8080/live" << none;
-        QTest::newRow("a services' own client") << "ssh://build.northwind.internal" << ""
+        QTest::newRow("https") << "https://wiki.northwind.internal/"
+                               << ""
+                               << "https://wiki.northwind.internal/" << none;
+        QTest::newRow("http") << "http://10.20.0.77:8080/live"
+                              << ""
+                              << "http://10.20.0.77:8080/live" << none;
+        QTest::newRow("a services' own client") << "ssh://build.northwind.internal"
+                                                << ""
                                                 << "ssh://build.northwind.internal" << none;
-        QTest::newRow("drive path") << "C:\\x.exe" << "" << "" << notAllowed;
-        QTest::newRow("drive path, slashes") << "C:/Windows/system32/calc.exe" << "" << "" << notAllowed;
-        QTest::newRow("local file") << "file:///etc/passwd" << "" << "" << notAllowed;
-        QTest::newRow("network share") << "\\\\host\\share" << "" << "" << notAllowed;
-        QTest::newRow("share by slashes") << "//fileserver/share/run.exe" << "" << "" << notAllowed;
-        QTest::newRow("script") << "javascript:alert(1)" << "" << "" << notAllowed;
-        QTest::newRow("a client no service uses") << "rdp://10.20.0.45" << "" << "" << notAllowed;
-        QTest::newRow("empty") << "" << "" << "" << emptyScheme;
-        QTest::newRow("blank") << "   " << "" << "" << emptyScheme;
-        QTest::newRow("no scheme") << "wiki.northwind.internal/index" << "" << "" << emptyScheme;
-        QTest::newRow("refused link, web fallback") << "file:///tmp/x" << "https://mail.northwind.internal/"
+        QTest::newRow("drive path") << "C:\\x.exe"
+                                    << ""
+                                    << "" << notAllowed;
+        QTest::newRow("drive path, slashes") << "C:/Windows/system32/calc.exe"
+                                             << ""
+                                             << "" << notAllowed;
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << ""
+                                    << "" << notAllowed;
+        QTest::newRow("network share") << "\\\\host\\share"
+                                       << ""
+                                       << "" << notAllowed;
+        QTest::newRow("share by slashes") << "//fileserver/share/run.exe"
+                                          << ""
+                                          << "" << notAllowed;
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << ""
+                                << "" << notAllowed;
+        QTest::newRow("a client no service uses") << "rdp://10.20.0.45"
+                                                  << ""
+                                                  << "" << notAllowed;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << emptyScheme;
+        QTest::newRow("blank") << "   "
+                               << ""
+                               << "" << emptyScheme;
+        QTest::newRow("no scheme") << "wiki.northwind.internal/index"
+                                   << ""
+                                   << "" << emptyScheme;
+        QTest::newRow("refused link, web fallback") << "file:///tmp/x"
+                                                    << "https://mail.northwind.internal/"
                                                     << "https://mail.northwind.internal/" << none;
-        QTest::newRow("refused link, refused fallback") << "file:///tmp/x" << "\\\\host\\share" << ""
-                                                        << notAllowed;
+        QTest::newRow("refused link, refused fallback") << "file:///tmp/x"
+                                                        << "\\\\host\\share"
+                                                        << "" << notAllowed;
     }
     void onlyAllowedLinksAreOpened()
     {
@@ -112,7 +138,8 @@ private slots:
             window.screen, LaunchLink{"ssh://build.northwind.internal", "https://build.northwind.internal/"},
             schemesWithSsh());
         setDesktopUrlOpener({});
-        QCOMPARE(seen, (QList<QUrl>{QUrl("ssh://build.northwind.internal"), QUrl("https://build.northwind.internal/")}));
+        QCOMPARE(seen, (QList<QUrl>{QUrl("ssh://build.northwind.internal"),
+                                    QUrl("https://build.northwind.internal/")}));
         QCOMPARE(result.success, success);
         if (!success) {
             QVERIFY(result.errorType == LinkErrorType::noAppInstalled);
@@ -125,20 +152,27 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no app") << int(LinkErrorType::noAppInstalled) << "" << "No app installed to handle this link";
-        QTest::newRow("platform") << int(LinkErrorType::platformError) << "" << "Could not open link";
-        QTest::newRow("no scheme") << int(LinkErrorType::emptyScheme) << "" << "Invalid URL scheme";
-        QTest::newRow("launch") << int(LinkErrorType::launchFailed) << "" << "Failed to open link";
-        QTest::newRow("unknown with text") << int(LinkErrorType::unknown) << "disk on fire" << "disk on fire";
-        QTest::newRow("unknown without") << int(LinkErrorType::unknown) << "" << "Failed to open link";
+        QTest::newRow("no app") << int(LinkErrorType::noAppInstalled) << ""
+                                << "No app installed to handle this link";
+        QTest::newRow("platform") << int(LinkErrorType::platformError) << ""
+                                  << "Could not open link";
+        QTest::newRow("no scheme") << int(LinkErrorType::emptyScheme) << ""
+                                   << "Invalid URL scheme";
+        QTest::newRow("launch") << int(LinkErrorType::launchFailed) << ""
+                                << "Failed to open link";
+        QTest::newRow("unknown with text") << int(LinkErrorType::unknown) << "disk on fire"
+                                           << "disk on fire";
+        QTest::newRow("unknown without") << int(LinkErrorType::unknown) << ""
+                                         << "Failed to open link";
     }
     void userFriendlyMessages()
     {
         QFETCH(int, type);
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        const LinkOpenResult result = LinkOpenResult::failed(
-            static_cast<LinkErrorType>(type), message.isEmpty() ? std::nullopt : std::optional<QString>(message));
+        const LinkOpenResult result =
+            LinkOpenResult::failed(static_cast<LinkErrorType>(type),
+                                   message.isEmpty() ? std::nullopt : std::optional<QString>(message));
         QCOMPARE(result.userFriendlyMessage(), shown);
     }
 };

@@ -44,7 +44,8 @@ QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::opti
     return current ? automatic + QStringLiteral(" (") + *current + QLatin1Char(')') : automatic;
 }
 
-QString hopTextWithCurrentAddress(const QuelvaneNodeConstraint &choice, const std::optional<std::string> &connected)
+QString hopTextWithCurrentAddress(const QuelvaneNodeConstraint &choice,
+                                  const std::optional<std::string> &connected)
 {
     if (choice.ip)
         return nodeChoiceText(*choice.ip);

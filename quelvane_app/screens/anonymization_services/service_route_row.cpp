@@ -143,7 +143,8 @@ QWidget *ServiceRouteRow::buildStatusBlock()
     statusRow->setSpacing(6);
     m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, block);
     statusRow->addWidget(m_indicator, 0, Qt::AlignVCenter);
-    m_offlineMark = new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, QVPalette::offlineRed, block);
+    m_offlineMark =
+        new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, QVPalette::offlineRed, block);
     statusRow->addWidget(m_offlineMark, 0, Qt::AlignVCenter);
     m_statusText = cellLabel(kStatusTextSize);
     m_statusText->setObjectName(prefix + QStringLiteral("status"));

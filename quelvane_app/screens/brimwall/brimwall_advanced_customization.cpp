@@ -14,7 +14,8 @@ BrimwallAdvancedCustomization::BrimwallAdvancedCustomization(QWidget *parent)
 
 QString BrimwallAdvancedCustomization::getNodeDisplayConstraint(NodeRole role) const
 {
-    return hopTextWithCurrentAddress(BrimwallProvider::instance().getNodeConstraint(role), connectedAddress(role));
+    return hopTextWithCurrentAddress(BrimwallProvider::instance().getNodeConstraint(role),
+                                     connectedAddress(role));
 }
 
 void BrimwallAdvancedCustomization::setNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice)

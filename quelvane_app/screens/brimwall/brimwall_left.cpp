@@ -102,13 +102,15 @@ QString dataSourceLine()
 {
     QString line = i18n::tr.anonymisation_platform.selected_data_source().toHtmlEscaped();
     if (holder().routerTraffic()) {
-        line += QStringLiteral(" <b>") + i18n::tr.anonymisation_platform.local_traffic_capture().toHtmlEscaped() +
+        line += QStringLiteral(" <b>") +
+                i18n::tr.anonymisation_platform.local_traffic_capture().toHtmlEscaped() +
                 QStringLiteral(", </b>");
     }
     const std::string &selected = holder().selectedDataSource();
     if (!selected.empty())
         line += QStringLiteral(" <b>") +
-                QString::fromStdString(dataSourceStringToDisplay(selected)).toHtmlEscaped() + QStringLiteral("</b>");
+                QString::fromStdString(dataSourceStringToDisplay(selected)).toHtmlEscaped() +
+                QStringLiteral("</b>");
     return line;
 }
 } // namespace
@@ -130,9 +132,9 @@ BrimwallLeft::BrimwallLeft(QWidget *parent) : QWidget(parent)
     m_scroll->setWidget(buildColumn());
     stack->addWidget(m_scroll);
 
-    for (Provider *source : std::initializer_list<Provider *>{&holder(), &GlobalProvider::instance(),
-                                                              &AuthProvider::instance(),
-                                                              &InvisibleAccessProvider::instance()})
+    for (Provider *source :
+         std::initializer_list<Provider *>{&holder(), &GlobalProvider::instance(), &AuthProvider::instance(),
+                                           &InvisibleAccessProvider::instance()})
         connect(source, &Provider::changed, this, &BrimwallLeft::render);
     render();
 }
@@ -322,8 +324,8 @@ void BrimwallLeft::renderConnectButton()
     if (isReconnecting(current)) {
         if (!m_countdown) {
             m_countdown = makeRetryCountdown(m_connectButton->parentWidget(),
-                                             QStringLiteral("brimwall.countdownButton"), &connectLabel, &status,
-                                             &connectDisabled);
+                                             QStringLiteral("brimwall.countdownButton"), &connectLabel,
+                                             &status, &connectDisabled);
             connect(m_countdown, &QVCountdownButton::clicked, this, &BrimwallLeft::press);
             m_connectSlot->addWidget(m_countdown);
         }

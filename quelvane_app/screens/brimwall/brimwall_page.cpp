@@ -14,7 +14,8 @@ BrimwallPage::BrimwallPage(QWidget *parent) : QWidget(parent), m_left(new Brimwa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_left);
 
-    m_driver = new PageRefreshDriver(this, AppRoute::brimwall, [] { return BrimwallProvider::instance().fetchData(); });
+    m_driver = new PageRefreshDriver(this, AppRoute::brimwall,
+                                     [] { return BrimwallProvider::instance().fetchData(); });
     m_driver->setOnFetched([this] { setErrorText(std::nullopt); });
     m_driver->setOnFailed([this] { setErrorText(PageRefreshDriver::unknownErrorText()); });
     m_driver->setOnDisposed([] { BrimwallProvider::instance().clearReadyState(); });
@@ -31,6 +32,7 @@ void BrimwallPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_definitionRequested) {
         m_definitionRequested = true;
-        startDetached(BrimwallProvider::instance().fetchRouteConstraints(), "Loading the Brimwall definition");
+        startDetached(BrimwallProvider::instance().fetchRouteConstraints(),
+                      "Loading the Brimwall definition");
     }
 }

@@ -89,6 +89,5 @@ void DataSourceDialog::markSelected()
         const bool selected = static_cast<std::size_t>(i) < sources.size() &&
                               sources[static_cast<std::size_t>(i)] == holder().selectedDataSource();
         m_entries[i]->setTextColor(selected ? QVPalette::linkBlue : QVPalette::darkBlue);
-        m_entries[i]->setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
     }
 }

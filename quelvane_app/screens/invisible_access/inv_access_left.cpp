@@ -164,8 +164,9 @@ QWidget *InvAccessLeft::buildColumn()
     m_autoRetry->setObjectName(QStringLiteral("invisibleAccess.autoRetry"));
     m_autoRetryLabel = new ClickableText(QString(), content);
     connect(m_autoRetry, &QVCheckbox::changed, this, [this](bool checked) {
-        ::toggleSwitch(this, m_autoRetry, checked, autoRetryRefusal(),
-                     [](bool value) { startDetached(holder().setAutoRetry(value), "Changing auto retry"); });
+        ::toggleSwitch(this, m_autoRetry, checked, autoRetryRefusal(), [](bool value) {
+            startDetached(holder().setAutoRetry(value), "Changing auto retry");
+        });
     });
     switches->addWidget(::switchRow(m_autoRetry, m_autoRetryLabel));
 
@@ -184,7 +185,7 @@ QWidget *InvAccessLeft::buildColumn()
     m_startOnBootLabel = new ClickableText(QString(), content);
     connect(m_startOnBoot, &QVCheckbox::changed, this, [this](bool checked) {
         ::toggleSwitch(this, m_startOnBoot, checked, startOnBootRefusal(),
-                     [](bool value) { holder().setStartOnBoot(value); });
+                       [](bool value) { holder().setStartOnBoot(value); });
     });
     switches->addWidget(::switchRow(m_startOnBoot, m_startOnBootLabel));
     m_column->addLayout(switches);

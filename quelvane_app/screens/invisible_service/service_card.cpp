@@ -1,5 +1,4 @@
 #include "quelvane_app/screens/invisible_service/service_card.h"
-#include "quelvane_app/screens/main_page/panel_text.h"
 
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_card.h"
@@ -11,6 +10,7 @@
 #include "quelvane_app/components/qv_status_indicator.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/invisible_service_provider.h"
+#include "quelvane_app/screens/main_page/panel_text.h"
 #include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_i18n/translations.h"
@@ -94,7 +94,8 @@ ServiceCard::ServiceCard(std::string serviceId, QWidget *screen, QWidget *parent
     statusRow->setSpacing(6);
     m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, content);
     statusRow->addWidget(m_indicator, 0, Qt::AlignVCenter);
-    m_offlineMark = new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, QVPalette::offlineRed, content);
+    m_offlineMark =
+        new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, QVPalette::offlineRed, content);
     statusRow->addWidget(m_offlineMark, 0, Qt::AlignVCenter);
     m_statusText = panelText(content, kSmallSize, QFont::Medium);
     m_statusText->setObjectName(prefix + QStringLiteral("status"));
@@ -143,7 +144,8 @@ void ServiceCard::render()
     m_connect->setType(idle ? QVButtonType::primary : QVButtonType::secondary);
     // An offline service cannot be started, but its running route can always be stopped.
     m_connect->setEnabled(!(idle && !service->active) && status != UserRouteStatus::PENDING_STOP && !waiting);
-    m_connect->setAccessibleName(m_connect->label() + QLatin1Char(' ') + QString::fromStdString(service->nickname));
+    m_connect->setAccessibleName(m_connect->label() + QLatin1Char(' ') +
+                                 QString::fromStdString(service->nickname));
     const bool openable = status == UserRouteStatus::ROUTE_ACTIVE;
     m_open->setLabel(texts.open());
     m_open->setType(openable ? QVButtonType::primary : QVButtonType::secondary);

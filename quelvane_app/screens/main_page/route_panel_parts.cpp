@@ -114,7 +114,8 @@ void showTargetCountryDialog(QWidget *screen, const QString &current,
                              std::function<void(const QuelvaneNodeConstraint &)> choose)
 {
     // The dialog lists names in the user's language; the service gets its own English name back.
-    const std::vector<std::string> countries = InvisibleAccessProvider::instance().getCountryPool(NodeRole::holo);
+    const std::vector<std::string> countries =
+        InvisibleAccessProvider::instance().getCountryPool(NodeRole::holo);
     QStringList entries{i18n::tr.invisible_access.advanced.automatic()};
     for (const std::string &country : countries)
         entries << countryDisplayName(country);
@@ -126,7 +127,8 @@ void showTargetCountryDialog(QWidget *screen, const QString &current,
                 choice.country = countries.at(static_cast<std::size_t>(index - 1));
             choose(choice);
         },
-        entries, i18n::tr.invisible_access.select_target_country(), static_cast<int>(entries.indexOf(current)));
+        entries, i18n::tr.invisible_access.select_target_country(),
+        static_cast<int>(entries.indexOf(current)));
 }
 
 void renderRetryNote(QLabel *note, UserRouteStatus status, bool killSwitch)
