@@ -5,6 +5,7 @@
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"

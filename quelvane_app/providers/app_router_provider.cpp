@@ -2,6 +2,7 @@
 
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
