@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QPointer>
+#include <QWidget>
 #include <QUrl>
 #include <exception>
 

@@ -23,6 +23,7 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/sim/json_compare.h"
 
 #include <QLabel>
 #include <QTest>

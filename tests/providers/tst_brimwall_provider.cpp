@@ -10,6 +10,7 @@
 #include "quelvane_runtime/rpc_desktop.h"
 #include "tests/shell/holder_states.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/sim/json_compare.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/sync_await.h"
 
