@@ -291,7 +291,8 @@ QCoro::Task<void> BrimwallProvider::stopModeAfterFailedStart()
 {
     std::optional<std::string> failure;
     try {
-        m_modeOn = co_await RPCClient::instance().setStopBrimwallMode();
+        const bool stopped = co_await RPCClient::instance().setStopBrimwallMode();
+        m_modeOn = !stopped;
     } catch (const std::exception &e) {
         failure = e.what();
     }
@@ -356,7 +357,9 @@ QCoro::Task<void> BrimwallProvider::switchOff(Screen caller)
     }
     m_definition.quelvaneRoute.reset();
     try {
-        m_modeOn = co_await client.setStopBrimwallMode();
+        // The service answers whether it switched the mode off.
+        const bool stopped = co_await client.setStopBrimwallMode();
+        m_modeOn = !stopped;
     } catch (const std::exception &e) {
         failure = std::string("switching the gateway mode off: ") + e.what();
     }

@@ -204,8 +204,7 @@ private slots:
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.status(), QStringLiteral("Status: Disconnected"), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!holder().isSwitching(), kWait);
-        AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess);
-        QCOMPARE(AppRouterProvider::instance().current(), AppRoute::invisibleAccess);
+        QVERIFY(!AppRouterProvider::instance().iswaitingToConnect(AppRoute::brimwall));
     }
 
     void aRefusedSwitchOnStartsNothingAndAFailedStopStillSwitchesOff()

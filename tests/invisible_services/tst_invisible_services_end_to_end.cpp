@@ -101,7 +101,9 @@ private slots:
 
         QVERIFY(s.card("svc-wiki")->openButton()->isEnabled());
         QTest::mouseClick(s.card("svc-wiki")->openButton(), Qt::LeftButton);
-        QCOMPARE(s.opened, QList<QUrl>{QUrl(QStringLiteral("https://wiki.northwind.internal/"))});
+        const QUrl wiki(QString::fromStdString(holder().service("svc-wiki")->launchLink().link));
+        QCOMPARE(wiki.host(), QStringLiteral("wiki.northwind.internal"));
+        QCOMPARE(s.opened, QList<QUrl>{wiki});
 
         // The details dialog names the service as text.
         QVModal *info = s.card("svc-wiki")->showServiceInfoDialog();
