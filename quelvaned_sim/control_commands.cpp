@@ -45,6 +45,7 @@ const std::map<std::string, Handler> &handlers()
         {"ping", [](QuelvanedSim &, const Json &) { return Json("pong"); }},
         {"status", [](QuelvanedSim &sim, const Json &) { return sim.status(); }},
         {"routes", [](QuelvanedSim &sim, const Json &) { return sim.status()["routes"]; }},
+        {"gateway", [](QuelvanedSim &sim, const Json &) { return sim.gateway(); }},
         {"service-routes", [](QuelvanedSim &sim, const Json &) { return sim.serviceRoutes(); }},
         {"drop-route",
          [](QuelvanedSim &sim, const Json &c) {

@@ -119,14 +119,17 @@ Json Scenario::builtInJson()
         {Json{{"username", "admin"}, {"isAdmin", true}, {"hashedPassword", kAdminPasswordDigest}},
          Json{{"username", "operator"}, {"isAdmin", false}, {"hashedPassword", kOperatorPasswordDigest}}});
 
-    return Json{{"users", users},
-                {"devices", devices},
-                {"services", services},
-                {"nodes", builtInNodes()},
-                {"dataSources",
-                 Json::array({"local_traffic_capture", "network_interface_eth0", "network_interface_wlan0",
-                              "network_interface_docker0", "network_interface_lo"})},
-                {"webUsers", webUsers},
-                {"dnsServer", "9.9.9.9"},
-                {"ssoPendingPolls", 3}};
+    return Json{
+        {"users", users},
+        {"devices", devices},
+        {"services", services},
+        {"nodes", builtInNodes()},
+        {"dataSources",
+         // As a laptop lists them: the loopback and virtual ones among the adapters.
+         Json::array({"local_traffic_capture", "network_interface_lo", "network_interface_docker0",
+                      "network_interface_wlp2s0", "network_interface_enp0s31f6", "network_interface_virbr0",
+                      "network_interface_eth0", "network_interface_wlan0"})},
+        {"webUsers", webUsers},
+        {"dnsServer", "9.9.9.9"},
+        {"ssoPendingPolls", 3}};
 }

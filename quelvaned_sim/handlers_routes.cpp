@@ -99,6 +99,7 @@ void registerRouteProcedures(ProcedureTable &table, SimContext &ctx)
             checkDataSource(ctx, source.get<std::string>());
         }
         ctx.state.brimwallModeOn = !sources.empty();
+        ctx.state.brimwallDataSources = sources;
         ctx.markDirty();
         ctx.log.info(ctx.state.brimwallModeOn ? "Gateway mode on: " + sources.dump()
                                               : "Gateway mode: nothing to capture");
@@ -106,6 +107,7 @@ void registerRouteProcedures(ProcedureTable &table, SimContext &ctx)
     });
     table.add(P::do_brimwall_mode_stop, [&ctx](const Json &) {
         ctx.state.brimwallModeOn = false;
+        ctx.state.brimwallDataSources = Json::array();
         ctx.markDirty();
         ctx.log.info("Gateway mode off");
         return Reply{Json{{"brimwallStopResponse", true}}};

@@ -282,7 +282,13 @@ Json QuelvanedSim::status() const
                 {"webPort", webPort()},
                 {"signedIn", m_session.actor()},
                 {"applicationMode", m_state.applicationMode},
+                {"gateway", gateway()},
                 {"routes", routes}};
+}
+
+Json QuelvanedSim::gateway() const
+{
+    return Json{{"on", m_state.brimwallModeOn}, {"dataSources", m_state.brimwallDataSources}};
 }
 
 Json QuelvanedSim::serviceRoutes()

@@ -55,6 +55,8 @@ public:
     // Where an unreadable state file was moved at start, or empty.
     QString setAsideStatePath() const { return m_setAsidePath; }
     Json status() const;
+    // Whether the gateway mode is on and what it captures.
+    Json gateway() const;
     // The service routes the signed-in account stored; throws std::invalid_argument without one.
     Json serviceRoutes();
     const std::map<std::string, int> &handledProcedures() const { return m_dispatcher.handledCounts(); }

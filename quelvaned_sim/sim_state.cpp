@@ -56,6 +56,9 @@ SimState SimState::fromJson(const Json &json)
     s.apServiceAutoRetry = objectOrNull(json, "apServiceAutoRetry");
     s.connectionSettings = objectOrNull(json, "connectionSettings");
     s.brimwallModeOn = requireBool(json, "brimwallModeOn");
+    // Files written before the gateway kept its sources have none.
+    if (const auto it = json.find("brimwallDataSources"); it != json.end() && it->is_array())
+        s.brimwallDataSources = *it;
     s.sdkConfig = objectOrNull(json, "sdkConfig");
     s.dnsServer = requireString(json, "dnsServer");
     s.refreshPeriod = requireString(json, "refreshPeriod");
@@ -89,6 +92,7 @@ Json SimState::toJson() const
     j["apServiceAutoRetry"] = apServiceAutoRetry;
     j["connectionSettings"] = connectionSettings;
     j["brimwallModeOn"] = brimwallModeOn;
+    j["brimwallDataSources"] = brimwallDataSources;
     j["sdkConfig"] = sdkConfig;
     j["dnsServer"] = dnsServer;
     j["refreshPeriod"] = refreshPeriod;

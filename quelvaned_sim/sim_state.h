@@ -31,6 +31,8 @@ struct SimState {
     Json apServiceAutoRetry = Json{{"autoRetry", false}, {"killSwitch", false}};
     Json connectionSettings = Json{{"autoReconnect", false}, {"killSwitch", false}};
     bool brimwallModeOn = false;
+    // What the gateway mode captures while it is on, as the client named it.
+    Json brimwallDataSources = Json::array();
 
     // The service's own configuration.
     Json sdkConfig = Json{{"logLevel", "Info"},

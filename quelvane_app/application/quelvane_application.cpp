@@ -5,10 +5,12 @@
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
@@ -258,6 +260,7 @@ void QuelvaneApplication::reboot()
     InvisibleServiceProvider::instance().reset();
     AnonymizationPlatformProvider::instance().reset();
     AnonymizationServiceProvider::instance().reset();
+    BrimwallProvider::instance().reset();
     startDetached(boot(m_context), "Boot failed");
 }
 

@@ -2,7 +2,9 @@
 
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
 #include "quelvane_app/screens/anonymization_services/anonymisation_service_page.h"
+#include "quelvane_app/screens/brimwall/brimwall_page.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
+#include "quelvane_app/screens/invisible_service/invisible_service_page.h"
 
 #include <QWidget>
 
@@ -15,9 +17,10 @@ QWidget *createFeaturePage(AppRoute route)
         return new AnonymisationPlatformPage;
     case AppRoute::anonymizationServices:
         return new AnonymisationServicePage;
-    // The Invisible Services and Brimwall screens plug in here.
     case AppRoute::invisibleServices:
+        return new InvisibleServicePage;
     case AppRoute::brimwall:
+        return new BrimwallPage;
     default:
         break;
     }

@@ -17,16 +17,6 @@
 
 namespace {
 
-QuelvaneRoute pendingTunnelRoute(std::int64_t routeId, const QuelvaneTenantAccess &service)
-{
-    QuelvaneRoute route;
-    route.id = routeId;
-    route.status = UserRouteStatus::PENDING_START;
-    route.mode = QuelvaneMode::tunnel;
-    route.service = service;
-    return route;
-}
-
 // What a start sends: the row's hops and data source, never its stored refresh period or
 // start-on-boot flag.
 QuelvaneAnonServiceConstraint startRecord(const QuelvaneTenantAccess &service,

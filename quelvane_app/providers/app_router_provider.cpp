@@ -2,10 +2,12 @@
 
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_i18n/translations.h"
 
 AppRouterProvider &AppRouterProvider::instance()
@@ -25,6 +27,9 @@ bool AppRouterProvider::iswaitingToConnect(AppRoute route) const
         return AnonymizationPlatformProvider::instance().isAnyWaitingToConnect();
     case AppRoute::anonymizationServices:
         return AnonymizationServiceProvider::instance().isAnyWaitingToConnect();
+    case AppRoute::brimwall:
+        // Switching the gateway on or off is one step: the screen stays until it has ended.
+        return BrimwallProvider::instance().isSwitching();
     default:
         return false;
     }
@@ -36,9 +41,11 @@ bool AppRouterProvider::refusesToLeave() const
     const auto mode = global.applicationMode();
     const bool privacyRoute = global.getPrivacyRoute().has_value();
     const bool serviceRoute = global.isAnyServiceActive();
-    return (m_current == AppRoute::invisibleAccess && privacyRoute && mode == ApplicationMode::invisibleAccess) ||
+    return (m_current == AppRoute::invisibleAccess && privacyRoute &&
+            mode == ApplicationMode::invisibleAccess) ||
            InvisibleAccessProvider::instance().isWaitingToConnect() ||
-           (m_current == AppRoute::invisibleServices && serviceRoute && mode == ApplicationMode::invisibleServices) ||
+           (m_current == AppRoute::invisibleServices && serviceRoute &&
+            mode == ApplicationMode::invisibleServices) ||
            iswaitingToConnect(AppRoute::invisibleServices) ||
            (m_current == AppRoute::anonymizationPlatform && privacyRoute &&
             mode == ApplicationMode::anonymisationPlatform) ||
@@ -46,7 +53,8 @@ bool AppRouterProvider::refusesToLeave() const
            (m_current == AppRoute::anonymizationServices && serviceRoute &&
             mode == ApplicationMode::anonymisationServices) ||
            iswaitingToConnect(AppRoute::anonymizationServices) ||
-           (m_current == AppRoute::brimwall && privacyRoute && mode == ApplicationMode::brimwall);
+           (m_current == AppRoute::brimwall && privacyRoute && mode == ApplicationMode::brimwall) ||
+           iswaitingToConnect(AppRoute::brimwall);
 }
 
 void AppRouterProvider::navigateTo(AppRoute target, bool forced)
@@ -56,7 +64,8 @@ void AppRouterProvider::navigateTo(AppRoute target, bool forced)
     if (!forced && refusesToLeave())
         throw NavigateError(i18n::tr.error.please_firstly_disconnect().toStdString());
     if (target == AppRoute::invisibleAccess)
-        startDetached(InvisibleAccessProvider::instance().clearReadyState(), "Reloading the auto-retry settings");
+        startDetached(InvisibleAccessProvider::instance().clearReadyState(),
+                      "Reloading the auto-retry settings");
     m_current = target;
     notifyListeners();
 }

@@ -70,18 +70,6 @@ void FeatureProvider::endWaiting(const std::string &key)
         it->second->stop();
 }
 
-InvisibleServiceProvider &InvisibleServiceProvider::instance()
-{
-    static InvisibleServiceProvider provider;
-    return provider;
-}
-
-BrimwallProvider &BrimwallProvider::instance()
-{
-    static BrimwallProvider provider;
-    return provider;
-}
-
 WebAuthenticationProvider &WebAuthenticationProvider::instance()
 {
     static WebAuthenticationProvider provider;

@@ -43,18 +43,6 @@ private:
     std::map<std::string, std::unique_ptr<QTimer>> m_waitingTimers;
 };
 
-class InvisibleServiceProvider : public FeatureProvider {
-    Q_OBJECT
-public:
-    static InvisibleServiceProvider &instance();
-};
-
-class BrimwallProvider : public FeatureProvider {
-    Q_OBJECT
-public:
-    static BrimwallProvider &instance();
-};
-
 class WebAuthenticationProvider : public Provider {
     Q_OBJECT
 public:

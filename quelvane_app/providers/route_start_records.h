@@ -3,6 +3,7 @@
 #include "quelvane_models/auto_retry_params.h"
 #include "quelvane_models/quelvane_route.h"
 #include "quelvane_models/quelvane_sdk_conn_settings.h"
+#include "quelvane_models/quelvane_tenant_access.h"
 
 #include <cstdint>
 
@@ -31,5 +32,16 @@ inline QuelvaneRoute pendingPrivacyRoute(std::int64_t routeId)
     route.id = routeId;
     route.status = UserRouteStatus::PENDING_START;
     route.mode = QuelvaneMode::privacy;
+    return route;
+}
+
+// The tunnel route a start has asked for to reach `service`, filed until its first status arrives.
+inline QuelvaneRoute pendingTunnelRoute(std::int64_t routeId, const QuelvaneTenantAccess &service)
+{
+    QuelvaneRoute route;
+    route.id = routeId;
+    route.status = UserRouteStatus::PENDING_START;
+    route.mode = QuelvaneMode::tunnel;
+    route.service = service;
     return route;
 }

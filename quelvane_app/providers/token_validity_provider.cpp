@@ -4,6 +4,7 @@
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
@@ -57,8 +58,8 @@ QCoro::Task<void> TokenValidityProvider::reactToInvalidToken(QWidget *screen)
 QCoro::Task<bool> TokenValidityProvider::bypassTokenCheck()
 {
     const auto mode = co_await RPCClient::instance().getApplicationMode();
-    co_return mode == ApplicationMode::anonymisationPlatform || mode == ApplicationMode::anonymisationServices ||
-        mode == ApplicationMode::brimwall;
+    co_return mode == ApplicationMode::anonymisationPlatform ||
+        mode == ApplicationMode::anonymisationServices || mode == ApplicationMode::brimwall;
 }
 
 QCoro::Task<void> TokenValidityProvider::reactToPlanChange(QWidget *screen)
@@ -68,7 +69,8 @@ QCoro::Task<void> TokenValidityProvider::reactToPlanChange(QWidget *screen)
     std::shared_ptr<QuelvaneEntity> account;
     if (token)
         account = co_await AuthProvider::accountForToken(*token);
-    showAlert(alive, i18n::tr.anonymisation_platform.your_quelvane_plan_has_changed_some_features_may_be_upd());
+    showAlert(alive,
+              i18n::tr.anonymisation_platform.your_quelvane_plan_has_changed_some_features_may_be_upd());
     AuthProvider::instance().setCurrentAccount(account);
     if (!account)
         co_return;
@@ -86,7 +88,10 @@ QCoro::Task<void> TokenValidityProvider::fetchAnonymisePlatformData()
     }
 }
 
-QCoro::Task<void> TokenValidityProvider::signout() { co_await signOutAndShowSignIn(); }
+QCoro::Task<void> TokenValidityProvider::signout()
+{
+    co_await signOutAndShowSignIn();
+}
 
 QCoro::Task<void> signOutAndShowSignIn()
 {
@@ -95,7 +100,7 @@ QCoro::Task<void> signOutAndShowSignIn()
     const auto &global = GlobalProvider::instance();
     if (global.getPrivacyRoute() || global.isAnyServiceActive() || global.isanyAnonPlatformRouteActive() ||
         global.isAnyRouteActive())
-        co_await QCoro::sleepFor(std::chrono::seconds(1));  // let the service report the stops
+        co_await QCoro::sleepFor(std::chrono::seconds(1)); // let the service report the stops
     auto &auth = AuthProvider::instance();
     startDetached(auth.logout(), "Sign-out failed");
     auth.setStatus(AuthStatus::loggedOut);

@@ -5,16 +5,15 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <optional>
 
 namespace {
 constexpr int kDialogContentWidth = 440;
@@ -26,23 +25,7 @@ bool isWebAddress(const QUrl &url)
            (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
-DesktopUrlOpener &desktopOpener()
-{
-    static DesktopUrlOpener opener;
-    return opener;
-}
-
-bool openOnDesktop(const QUrl &url)
-{
-    const DesktopUrlOpener &opener = desktopOpener();
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
-}
 } // namespace
-
-void setDesktopUrlOpener(DesktopUrlOpener opener)
-{
-    desktopOpener() = std::move(opener);
-}
 
 bool openWebLink(QWidget *screen, const QString &url)
 {
@@ -93,58 +76,6 @@ QVModal *showUnopenedLinkDialog(QWidget *screen, const QString &url)
     modal->addActionWidget(ok);
     modal->open();
     return modal;
-}
-
-QSet<QString> serviceLinkSchemes(const std::vector<QuelvaneTenantAccess> &services)
-{
-    QSet<QString> schemes{QStringLiteral("http"), QStringLiteral("https")};
-    for (const QuelvaneTenantAccess &service : services) {
-        if (!service.clientLaunch || !service.clientLaunch->nativeUri)
-            continue;
-        const QString scheme =
-            QUrl(QString::fromStdString(*service.clientLaunch->nativeUri)).scheme().toLower();
-        if (!scheme.isEmpty())
-            schemes.insert(scheme);
-    }
-    schemes.remove(QStringLiteral("file"));
-    return schemes;
-}
-
-namespace {
-// A link to a host by one of `allowedSchemes`; none for anything else.
-std::optional<QUrl> permittedServiceLink(const std::string &text, const QSet<QString> &allowedSchemes)
-{
-    const QString trimmed = QString::fromStdString(text).trimmed();
-    // Network share paths ("\\host\share", "//host/share") name files, whatever they parse to.
-    if (trimmed.startsWith(QLatin1String("\\")) || trimmed.startsWith(QLatin1String("//")))
-        return std::nullopt;
-    const QUrl url(trimmed, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || scheme == QLatin1String("file") ||
-        !allowedSchemes.contains(scheme))
-        return std::nullopt;
-    return url;
-}
-} // namespace
-
-bool openServiceLink(QWidget *screen, const LaunchLink &link, const QSet<QString> &allowedSchemes)
-{
-    const std::optional<QUrl> first = permittedServiceLink(link.link, allowedSchemes);
-    const std::optional<QUrl> fallback =
-        link.fallback ? permittedServiceLink(*link.fallback, allowedSchemes) : std::nullopt;
-    if (!first && !fallback) {
-        logger().warning("Refused to open a service link: " + link.link);
-        showAlert(screen, i18n::tr.invisible_services.invalid_url_scheme());
-        return false;
-    }
-    for (const std::optional<QUrl> &url : {first, fallback}) {
-        if (url && openOnDesktop(*url))
-            return true;
-        if (url)
-            logger().warning(QStringLiteral("Could not open link: ") + url->toString());
-    }
-    showAlert(screen, i18n::tr.invisible_services.no_app_installed_to_handle_this_link());
-    return false;
 }
 
 QString consolePage(const QString &path)

@@ -1,7 +1,6 @@
 // The Anonymisation Services against the real stand-in service: each account sees its own
 // services; a row's hops are edited in the two-panel editor, the route started, opened and
-// stopped with the rest; a cancelled edit leaves the service's records as they were; links that
-// are not the service's own kind are refused.
+// stopped with the rest; a cancelled edit leaves the service's records as they were.
 #include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
@@ -20,6 +19,7 @@
 #include "quelvane_app/screens/anonymization_services/service_route_table.h"
 #include "quelvane_app/screens/link_opener.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_models/quelvane_entity.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
@@ -231,79 +231,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.row("svc-wiki"), kWait);
         QCOMPARE(holder().routes().size(), std::size_t(1));
         QVERIFY(!s.row("svc-mail"));
-    }
-
-    void onlyTheServicesOwnKindsOfLinkAreOpened_data()
-    {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("fallback");
-        QTest::addColumn<QString>("opened");
-        QTest::newRow("web page") << "https://wiki.northwind.internal/"
-                                  << ""
-                                  << "https://wiki.northwind.internal/";
-        QTest::newRow("a native client named by a service") << "ssh://build.northwind.internal"
-                                                            << ""
-                                                            << "ssh://build.northwind.internal";
-        QTest::newRow("local file") << "file:///etc/passwd"
-                                    << ""
-                                    << "";
-        QTest::newRow("network share") << "\\\\fileserver\\share\\run.exe"
-                                       << ""
-                                       << "";
-        QTest::newRow("share by slashes") << "//fileserver/share/run.exe"
-                                          << ""
-                                          << "";
-        QTest::newRow("unnamed scheme") << "javascript:alert(1)"
-                                        << ""
-                                        << "";
-        QTest::newRow("refused link, web fallback") << "file:///tmp/x"
-                                                    << "https://mail.northwind.internal/"
-                                                    << "https://mail.northwind.internal/";
-    }
-    void onlyTheServicesOwnKindsOfLinkAreOpened()
-    {
-        QFETCH(QString, link);
-        QFETCH(QString, fallback);
-        QFETCH(QString, opened);
-        QList<QUrl> seen;
-        setDesktopUrlOpener([&seen](const QUrl &url) {
-            seen << url;
-            return true;
-        });
-        TestWindow window;
-        window.window.show();
-        QuelvaneTenantAccess build;
-        build.clientLaunch = ClientLaunch{std::string("os"), std::string("ssh://build.northwind.internal")};
-        LaunchLink launch{link.toStdString(), std::nullopt};
-        if (!fallback.isEmpty())
-            launch.fallback = fallback.toStdString();
-        const bool ok = openServiceLink(window.screen, launch, serviceLinkSchemes({build}));
-        setDesktopUrlOpener({});
-        QCOMPARE(ok, !opened.isEmpty());
-        if (opened.isEmpty()) {
-            QVERIFY(seen.isEmpty());
-            QCOMPARE(shownAlertText(&window.window), QStringLiteral("Invalid URL scheme"));
-        } else {
-            QCOMPARE(seen, QList<QUrl>{QUrl(opened)});
-        }
-    }
-
-    void aLinkNothingOpensIsReported()
-    {
-        TestWindow window;
-        window.window.show();
-        int tries = 0;
-        setDesktopUrlOpener([&tries](const QUrl &) {
-            ++tries;
-            return false;
-        });
-        const bool ok = openServiceLink(
-            window.screen, LaunchLink{"ssh://build.northwind.internal", "https://build.northwind.internal/"},
-            serviceLinkSchemes({}));
-        setDesktopUrlOpener({});
-        QVERIFY(!ok);
-        QCOMPARE(tries, 1); // ssh is no scheme of these services; the fallback was tried
-        QCOMPARE(shownAlertText(&window.window), QStringLiteral("No app installed to handle this link"));
     }
 };
 

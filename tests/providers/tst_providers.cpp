@@ -5,6 +5,7 @@
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"

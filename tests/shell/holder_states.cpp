@@ -4,9 +4,11 @@
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/auth_provider.h"
+#include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/providers/invisible_service_provider.h"
 
 void resetHolders()
 {
@@ -19,6 +21,7 @@ void resetHolders()
     InvisibleServiceProvider::instance().reset();
     AnonymizationPlatformProvider::instance().restoreInitialState();
     AnonymizationServiceProvider::instance().reset();
+    BrimwallProvider::instance().reset();
 }
 
 QuelvaneRoute testRoute(std::int64_t id, UserRouteStatus status, bool privacy)

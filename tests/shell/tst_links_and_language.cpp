@@ -6,6 +6,7 @@
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/screens/link_opener.h"
 #include "quelvane_app/screens/settings/language_dialog.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/quelvane_preferences.h"

@@ -17,6 +17,7 @@
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
 #include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/rpc_desktop.h"

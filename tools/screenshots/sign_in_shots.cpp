@@ -7,6 +7,7 @@
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
 #include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "shot_support.h"
 
 #include <QUrl>

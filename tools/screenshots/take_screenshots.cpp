@@ -1,6 +1,8 @@
 // Renders each screen of the shell offscreen against quelvaned-sim and saves it as a PNG, for
 // the documentation and for a look by eye after a change.
+#include "brimwall_shots.h"
 #include "invisible_access_shots.h"
+#include "invisible_services_shots.h"
 #include "platform_shots.h"
 #include "quelvane_app/application/quelvane_application.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
@@ -179,6 +181,8 @@ int main(int argc, char *argv[])
         takeInvisibleAccessShots(window, shots, sim);
         takePlatformShots(window, shots);
         takeServicesShots(window, shots);
+        takeInvisibleServicesShots(window, shots);
+        takeBrimwallShots(window, shots);
     } else {
         shots.fail("main frame");
     }

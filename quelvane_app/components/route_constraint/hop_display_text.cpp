@@ -43,3 +43,16 @@ QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::opti
     const QString automatic = i18n::tr.invisible_access.advanced.automatic();
     return current ? automatic + QStringLiteral(" (") + *current + QLatin1Char(')') : automatic;
 }
+
+QString hopTextWithCurrentAddress(const QuelvaneNodeConstraint &choice,
+                                  const std::optional<std::string> &connected)
+{
+    if (choice.ip)
+        return nodeChoiceText(*choice.ip);
+    const QString chosen = choice.country     ? countryDisplayName(*choice.country)
+                           : choice.continent ? text(*choice.continent)
+                                              : i18n::tr.invisible_access.advanced.automatic();
+    if (!connected)
+        return chosen;
+    return chosen + QLatin1Char(' ') + i18n::tr.invisible_access.current_info(text(*connected));
+}

@@ -18,3 +18,9 @@ QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::opti
 
 // "<address> (<country>)" for a node choice; an address no fetched node has reads "unknown".
 QString nodeChoiceText(const std::string &address);
+
+// The label of a hop whose route shows the connected address after the choice (Brimwall): the
+// choice ("Automatic", the country, the continent, or the node with its country), followed while
+// connected by "(Current: <address>)". A node choice shows the node alone.
+QString hopTextWithCurrentAddress(const QuelvaneNodeConstraint &choice,
+                                  const std::optional<std::string> &connected);

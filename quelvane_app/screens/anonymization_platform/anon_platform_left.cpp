@@ -12,6 +12,7 @@
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_route_table.h"
+#include "quelvane_app/screens/main_page/panel_text.h"
 #include "quelvane_app/screens/main_page/session_expired_view.h"
 #include "quelvane_app/screens/main_page/switch_refusals.h"
 #include "quelvane_app/utils/route_status_text.h"
@@ -44,18 +45,6 @@ constexpr int kBodySize = 13;
 AnonymizationPlatformProvider &holder()
 {
     return AnonymizationPlatformProvider::instance();
-}
-
-QLabel *textLabel(QWidget *parent, qreal size, QFont::Weight weight, QColor colour = QVPalette::darkBlue)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(qvFont(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
 }
 
 QVButton *actionButton(const QString &objectName, QWidget *parent)
@@ -100,7 +89,7 @@ AnonPlatformLeft::AnonPlatformLeft(QWidget *parent) : QWidget(parent)
         [] { return AnonymizationPlatformProvider::instance().stopAllRoutes(); }, this);
     stack->addWidget(m_expired);
 
-    m_messageText = textLabel(this, kMessageSize, QFont::Bold, QVPalette::errorRed);
+    m_messageText = panelText(this, kMessageSize, QFont::Bold, QVPalette::errorRed);
     m_messageText->setObjectName(QStringLiteral("anonymisationPlatform.message"));
     m_messageText->setAlignment(Qt::AlignCenter);
     stack->addWidget(m_messageText);
@@ -119,7 +108,7 @@ QWidget *AnonPlatformLeft::buildContent()
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(kSideMargin, kTopSpace, kSideMargin, kSideMargin);
     column->setSpacing(0);
-    m_title = textLabel(content, kTitleSize, QFont::Bold);
+    m_title = panelText(content, kTitleSize, QFont::Bold);
     m_title->setObjectName(QStringLiteral("anonymisationPlatform.title"));
     column->addWidget(m_title);
     column->addSpacing(kTitleGap);
@@ -148,7 +137,7 @@ QWidget *AnonPlatformLeft::buildTopRow(QWidget *parent)
     layout->addWidget(m_multiRoute);
     layout->addSpacing(20);
 
-    m_activeRoutes = textLabel(row, kBodySize, QFont::DemiBold);
+    m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(QStringLiteral("anonymisationPlatform.activeRoutes"));
     m_activeRoutes->setFixedWidth(kActiveRoutesWidth);
     layout->addWidget(m_activeRoutes);
@@ -193,7 +182,7 @@ QWidget *AnonPlatformLeft::buildEmptyBlock(QWidget *parent)
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    m_emptyText = textLabel(block, kBodySize, QFont::Medium);
+    m_emptyText = panelText(block, kBodySize, QFont::Medium);
     m_emptyText->setObjectName(QStringLiteral("anonymisationPlatform.emptyNote"));
     column->addWidget(m_emptyText);
     m_emptyOutline = new QVDataTable(block);

@@ -13,6 +13,7 @@
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/screens/anonymization_services/anonymise_service_advanced.h"
 #include "quelvane_app/screens/anonymization_services/service_route_table.h"
+#include "quelvane_app/screens/main_page/panel_text.h"
 #include "quelvane_app/screens/main_page/session_expired_view.h"
 #include "quelvane_app/screens/main_page/switch_refusals.h"
 #include "quelvane_app/utils/route_status_text.h"
@@ -43,18 +44,6 @@ constexpr int kLoadingSize = 50;
 AnonymizationServiceProvider &holder()
 {
     return AnonymizationServiceProvider::instance();
-}
-
-QLabel *textLabel(QWidget *parent, qreal size, QFont::Weight weight, QColor colour = QVPalette::darkBlue)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(qvFont(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
 }
 
 QCoro::Task<void> startOrStopSelection(QWidget *caller)
@@ -88,7 +77,7 @@ AnonymizationServiceLeft::AnonymizationServiceLeft(QWidget *parent) : QWidget(pa
         [] { return AnonymizationServiceProvider::instance().stopAllRoutes(); }, this);
     stack->addWidget(m_expired);
 
-    m_messageText = textLabel(this, kMessageSize, QFont::Bold, QVPalette::errorRed);
+    m_messageText = panelText(this, kMessageSize, QFont::Bold, QVPalette::errorRed);
     m_messageText->setObjectName(QStringLiteral("anonymisationServices.message"));
     m_messageText->setAlignment(Qt::AlignCenter);
     stack->addWidget(m_messageText);
@@ -111,7 +100,7 @@ QWidget *AnonymizationServiceLeft::buildContent()
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(kSideMargin, kTopSpace, kSideMargin, kSideMargin);
     column->setSpacing(0);
-    m_title = textLabel(content, kTitleSize, QFont::Bold);
+    m_title = panelText(content, kTitleSize, QFont::Bold);
     m_title->setObjectName(QStringLiteral("anonymisationServices.title"));
     column->addWidget(m_title);
     column->addSpacing(kTitleGap);
@@ -140,7 +129,7 @@ QWidget *AnonymizationServiceLeft::buildTopRow(QWidget *parent)
     layout->addWidget(m_multiRoute);
     layout->addSpacing(20);
 
-    m_activeRoutes = textLabel(row, kBodySize, QFont::DemiBold);
+    m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(QStringLiteral("anonymisationServices.activeRoutes"));
     m_activeRoutes->setFixedWidth(kActiveRoutesWidth);
     layout->addWidget(m_activeRoutes);
@@ -165,7 +154,7 @@ QWidget *AnonymizationServiceLeft::buildEmptyBlock(QWidget *parent)
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    m_emptyText = textLabel(block, kBodySize, QFont::Medium);
+    m_emptyText = panelText(block, kBodySize, QFont::Medium);
     m_emptyText->setObjectName(QStringLiteral("anonymisationServices.emptyNote"));
     column->addWidget(m_emptyText);
     m_emptyOutline = new QVDataTable(block);

@@ -13,7 +13,7 @@
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/screens/anonymization_services/service_hop_summary.h"
-#include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/start_with_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -35,7 +35,6 @@ constexpr int kButtonTextSize = 15;
 constexpr int kButtonGap = 5;
 constexpr int kActionMargin = 10;
 constexpr int kMarkSize = 30;
-constexpr QColor kOfflineRed{0xAA, 0x00, 0x00};
 
 AnonymizationServiceProvider &holder()
 {
@@ -144,7 +143,8 @@ QWidget *ServiceRouteRow::buildStatusBlock()
     statusRow->setSpacing(6);
     m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, block);
     statusRow->addWidget(m_indicator, 0, Qt::AlignVCenter);
-    m_offlineMark = new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, kOfflineRed, block);
+    m_offlineMark =
+        new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, QVPalette::offlineRed, block);
     statusRow->addWidget(m_offlineMark, 0, Qt::AlignVCenter);
     m_statusText = cellLabel(kStatusTextSize);
     m_statusText->setObjectName(prefix + QStringLiteral("status"));
@@ -261,7 +261,8 @@ void ServiceRouteRow::pressOpen()
     const QuelvaneAnonServiceConstraint *entry = holder().route(m_key);
     if (!entry)
         return;
-    openServiceLink(m_screen, entry->quelvaneServices.launchLink(), serviceLinkSchemes(holder().services()));
+    LinkHandler::openWithFeedback(m_screen, entry->quelvaneServices.launchLink(),
+                                  LinkHandler::serviceLinkSchemes(holder().services()));
 }
 
 void ServiceRouteRow::pressRefresh()

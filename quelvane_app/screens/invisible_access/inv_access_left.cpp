@@ -14,16 +14,14 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 #include "quelvane_app/screens/main_page/plan_groups.h"
+#include "quelvane_app/screens/main_page/route_panel_parts.h"
 #include "quelvane_app/screens/main_page/switch_refusals.h"
-#include "quelvane_app/utils/country_names.h"
 #include "quelvane_app/utils/render_error_message.h"
 #include "quelvane_app/utils/route_status_text.h"
-#include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -48,11 +46,6 @@ InvisibleAccessProvider &holder()
     return InvisibleAccessProvider::instance();
 }
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
 bool isRunning()
 {
     return holder().status() != UserRouteStatus::ROUTE_INACTIVE;
@@ -74,29 +67,6 @@ bool connectDisabled()
     return holder().status() == UserRouteStatus::PENDING_STOP || holder().isWaitingToConnect();
 }
 
-// The two address lines; the target country follows them in bold.
-QString addressLines()
-{
-    const auto &texts = i18n::tr.invisible_access;
-    const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
-    const QString automatic = texts.advanced.automatic();
-    if (holder().status() == UserRouteStatus::ROUTE_ACTIVE) {
-        const auto connected = holder().getConnectedNodeIP(NodeRole::holo);
-        const QString ip = holo.ip ? text(*holo.ip) : connected ? text(*connected) : automatic;
-        return texts.your_public_ip_is_publicvisibleip(ip) + QLatin1Char('\n') + texts.country();
-    }
-    return texts.selected_target_holonode() + QLatin1Char('\n') +
-           texts.ip_publicvisibleip__country(holo.ip ? text(*holo.ip) : automatic);
-}
-
-QCoro::Task<std::optional<int>> privacyRouteReconnectSeconds()
-{
-    const auto route = GlobalProvider::instance().getPrivacyRoute();
-    if (!route) {
-        co_return std::nullopt;
-    }
-    co_return co_await GlobalProvider::instance().getAutoReconnectStatus(route->id);
-}
 } // namespace
 
 InvAccessLeft::InvAccessLeft(QWidget *parent) : QWidget(parent)
@@ -194,29 +164,30 @@ QWidget *InvAccessLeft::buildColumn()
     m_autoRetry->setObjectName(QStringLiteral("invisibleAccess.autoRetry"));
     m_autoRetryLabel = new ClickableText(QString(), content);
     connect(m_autoRetry, &QVCheckbox::changed, this, [this](bool checked) {
-        toggleSwitch(m_autoRetry, checked, autoRetryRefusal(),
-                     [](bool value) { startDetached(holder().setAutoRetry(value), "Changing auto retry"); });
+        ::toggleSwitch(this, m_autoRetry, checked, autoRetryRefusal(), [](bool value) {
+            startDetached(holder().setAutoRetry(value), "Changing auto retry");
+        });
     });
-    switches->addWidget(switchRow(m_autoRetry, m_autoRetryLabel));
+    switches->addWidget(::switchRow(m_autoRetry, m_autoRetryLabel));
 
     m_killSwitch = new QVCheckbox(false, QString(), content);
     m_killSwitch->setObjectName(QStringLiteral("invisibleAccess.killSwitch"));
     m_killSwitchLabel = new ClickableText(QString(), content);
     connect(m_killSwitch, &QVCheckbox::changed, this, [this](bool checked) {
-        toggleSwitch(m_killSwitch, checked, killSwitchRefusal(), [](bool value) {
+        ::toggleSwitch(this, m_killSwitch, checked, killSwitchRefusal(), [](bool value) {
             startDetached(holder().setKillSwitch(value), "Changing the kill switch");
         });
     });
-    switches->addWidget(switchRow(m_killSwitch, m_killSwitchLabel));
+    switches->addWidget(::switchRow(m_killSwitch, m_killSwitchLabel));
 
     m_startOnBoot = new QVCheckbox(false, QString(), content);
     m_startOnBoot->setObjectName(QStringLiteral("invisibleAccess.startOnBoot"));
     m_startOnBootLabel = new ClickableText(QString(), content);
     connect(m_startOnBoot, &QVCheckbox::changed, this, [this](bool checked) {
-        toggleSwitch(m_startOnBoot, checked, startOnBootRefusal(),
-                     [](bool value) { holder().setStartOnBoot(value); });
+        ::toggleSwitch(this, m_startOnBoot, checked, startOnBootRefusal(),
+                       [](bool value) { holder().setStartOnBoot(value); });
     });
-    switches->addWidget(switchRow(m_startOnBoot, m_startOnBootLabel));
+    switches->addWidget(::switchRow(m_startOnBoot, m_startOnBootLabel));
     m_column->addLayout(switches);
 
     m_editorSlot = new QVBoxLayout;
@@ -229,43 +200,6 @@ QWidget *InvAccessLeft::buildColumn()
     m_column->addLayout(m_editorSlot);
     m_column->addStretch(1);
     return content;
-}
-
-QWidget *InvAccessLeft::switchRow(QVCheckbox *box, ClickableText *label)
-{
-    auto *row = new QWidget(box->parentWidget());
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(box, 0, Qt::AlignTop);
-    // The label wraps (translations run long) and is part of the switch's tap area.
-    label->setParent(row);
-    label->setWordWrap(true);
-    label->setFont(qvFont(kBodySize, QFont::Medium));
-    label->setTextColor(QVPalette::darkBlue);
-    // The first line sits level with the box; further lines run below it.
-    const int lineHeight = QFontMetrics(label->font()).height();
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setContentsMargins(0, qMax(0, (box->sizeHint().height() - lineHeight) / 2), 0, 0);
-    label->setFocusPolicy(Qt::NoFocus);
-    connect(label, &ClickableText::clicked, box, [box] {
-        if (box->isEnabled()) {
-            box->click();
-        }
-    });
-    layout->addWidget(label, 1);
-    return row;
-}
-
-void InvAccessLeft::toggleSwitch(QVCheckbox *box, bool checked, const std::optional<QString> &refusal,
-                                 const std::function<void(bool)> &apply)
-{
-    if (refusal) {
-        box->setChecked(!checked);
-        showAlert(this, *refusal);
-        return;
-    }
-    apply(checked);
 }
 
 std::optional<QString> InvAccessLeft::autoRetryRefusal()
@@ -281,60 +215,25 @@ std::optional<QString> InvAccessLeft::killSwitchRefusal()
 
 std::optional<QString> InvAccessLeft::startOnBootRefusal()
 {
-    if (isRunning()) {
-        return i18n::tr.error.please_firstly_disconnect();
-    }
-    if (!isMonraOrHigher(AuthProvider::instance().currentAccount())) {
-        return i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan();
-    }
-    return std::nullopt;
+    return ::startOnBootRefusal(isRunning(), AuthProvider::instance().currentAccount());
+}
+
+HoloTarget InvAccessLeft::holoTarget()
+{
+    return HoloTarget{holder().status(), holder().routeConstraint().hop(NodeRole::holo),
+                      holder().getConnectedNodeIP(NodeRole::holo)};
 }
 
 QString InvAccessLeft::targetCountry()
 {
-    // Only a connected route's exit is where the traffic goes. A route being rebuilt may come
-    // back elsewhere, and one the service still lists after it stopped keeps its old hops: the
-    // panel then shows the stored choice, under "Selected target".
-    const auto connected = holder().status() == UserRouteStatus::ROUTE_ACTIVE
-                               ? holder().getConnectedNodeIP(NodeRole::holo)
-                               : std::nullopt;
-    if (connected) {
-        return countryDisplayName(holder().getNodeByIP(*connected).country);
-    }
-    const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
-    if (holo.country) {
-        return countryDisplayName(*holo.country);
-    }
-    if (holo.ip) {
-        return countryDisplayName(holder().getNodeByIP(*holo.ip).country);
-    }
-    return i18n::tr.invisible_access.advanced.automatic();
-}
-
-int InvAccessLeft::selectedTargetIndex(const QStringList &entries, const QString &target)
-{
-    return static_cast<int>(entries.indexOf(target));
+    return ::targetCountry(holoTarget());
 }
 
 void InvAccessLeft::selectTargetCountry()
 {
-    // The dialog lists names in the user's language; the service gets its own English name back.
-    const std::vector<std::string> countries = holder().getCountryPool(NodeRole::holo);
-    QStringList entries{i18n::tr.invisible_access.advanced.automatic()};
-    for (const std::string &country : countries) {
-        entries << countryDisplayName(country);
-    }
-    showSelectDialog(
-        this,
-        [countries](int index) {
-            QuelvaneNodeConstraint choice;
-            if (index > 0) {
-                choice.country = countries.at(static_cast<std::size_t>(index - 1));
-            }
-            holder().setNodeConstraint(NodeRole::holo, choice);
-        },
-        entries, i18n::tr.invisible_access.select_target_country(),
-        selectedTargetIndex(entries, targetCountry()));
+    showTargetCountryDialog(this, targetCountry(), [](const QuelvaneNodeConstraint &choice) {
+        holder().setNodeConstraint(NodeRole::holo, choice);
+    });
 }
 
 void InvAccessLeft::setErrorText(const std::optional<QString> &text)
@@ -374,10 +273,8 @@ void InvAccessLeft::render()
     m_title->setText(i18n::tr.ornet.app.invisible_access());
     m_indicator->setState(indicatorStateFor(status));
     m_statusText->setText(i18n::tr.status.status_status(routeStatusText(status)));
-    renderRetryNote(status);
-    QString country = targetCountry().toHtmlEscaped();
-    m_addressText->setText(addressLines().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-                           QStringLiteral(" <b>") + country + QStringLiteral("</b>"));
+    ::renderRetryNote(m_retryNote, status, holder().killSwitch());
+    m_addressText->setText(targetAddressText(holoTarget()));
     m_selectCountry->setLabel(i18n::tr.invisible_access.select_target_country());
     m_selectCountry->setEnabled(!isRunning());
 
@@ -387,46 +284,16 @@ void InvAccessLeft::render()
     renderMapButton();
 }
 
-void InvAccessLeft::renderRetryNote(UserRouteStatus status)
-{
-    // While the route is rebuilt the user must see whether their traffic is held back or
-    // flows unprotected meanwhile.
-    if (!isReconnecting(status)) {
-        m_retryNote->hide();
-        return;
-    }
-    const auto &texts = i18n::tr.ornet.route;
-    const bool blocked = status == UserRouteStatus::RECONNECTING_WITH_KILLSW ||
-                         (status == UserRouteStatus::PENDING_RECONNECTION && holder().killSwitch());
-    m_retryNote->setText(blocked ? texts.retrying_traffic_is_blocked_by_the_kill_switch()
-                                 : texts.retrying_traffic_is_not_protected());
-    QPalette palette = m_retryNote->palette();
-    palette.setColor(QPalette::WindowText, blocked ? QVPalette::darkBlue : QVPalette::errorRed);
-    m_retryNote->setPalette(palette);
-    m_retryNote->show();
-}
-
 void InvAccessLeft::renderConnectButton()
 {
     const UserRouteStatus status = holder().status();
     const bool waiting = holder().isWaitingToConnect();
     if (isReconnecting(status)) {
         if (!m_countdown) {
-            m_countdown = new QVCountdownButton(m_connectButton->parentWidget());
-            m_countdown->setObjectName(QStringLiteral("invisibleAccess.countdownButton"));
-            m_countdown->setButtonHeight(kConnectHeight);
-            m_countdown->setButtonWidth(QVButton::fullWidth);
-            m_countdown->setSecondsSource(&privacyRouteReconnectSeconds);
-            m_countdown->setCountdownLabel([](int seconds) {
-                return i18n::tr.anonymisation_platform.retrying_in_seconds(QString::number(seconds));
-            });
-            m_countdown->setPlainLabel(
-                [] { return connectButtonLabel(holder().status(), holder().isWaitingToConnect()); });
-            m_countdown->setTypeSource([] {
-                return holder().status() == UserRouteStatus::ROUTE_INACTIVE ? QVButtonType::primary
-                                                                            : QVButtonType::secondary;
-            });
-            m_countdown->setDisabledTest(&connectDisabled);
+            m_countdown = makeRetryCountdown(
+                m_connectButton->parentWidget(), QStringLiteral("invisibleAccess.countdownButton"),
+                [] { return connectButtonLabel(holder().status(), holder().isWaitingToConnect()); },
+                [] { return holder().status(); }, &connectDisabled);
             connect(m_countdown, &QVCountdownButton::clicked, this,
                     [this] { startDetached(holder().connectOrDisconnect(this), "Stopping the routes"); });
             m_connectSlot->addWidget(m_countdown);

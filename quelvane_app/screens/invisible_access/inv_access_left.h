@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quelvane_app/screens/main_page/route_panel_parts.h"
 #include "quelvane_models/user_route_status.h"
 
 #include <QString>
@@ -35,8 +36,7 @@ public:
     // The country the route exits in: the connected Holonode's, else the pinned one, else
     // "Automatic".
     static QString targetCountry();
-    // The entry of the target country dialog to mark: the one equal to `target`, else none (-1).
-    static int selectedTargetIndex(const QStringList &entries, const QString &target);
+    static HoloTarget holoTarget();
     // Why a change of the switch is refused, the first failing test first; none when allowed.
     static std::optional<QString> autoRetryRefusal();
     static std::optional<QString> killSwitchRefusal();
@@ -65,10 +65,6 @@ protected:
 
 private:
     QWidget *buildColumn();
-    QWidget *switchRow(QVCheckbox *box, ClickableText *label);
-    void toggleSwitch(QVCheckbox *box, bool checked, const std::optional<QString> &refusal,
-                      const std::function<void(bool)> &apply);
-    void renderRetryNote(UserRouteStatus status);
     void renderConnectButton();
     void renderSwitches();
     void renderEditor();

@@ -25,3 +25,12 @@ std::optional<QString> killSwitchRefusal(bool routeRunning, bool autoRetryOn, co
         return i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan();
     return std::nullopt;
 }
+
+std::optional<QString> startOnBootRefusal(bool routeRunning, const QuelvaneEntity *account)
+{
+    if (routeRunning)
+        return i18n::tr.error.please_firstly_disconnect();
+    if (!isMonraOrHigher(account))
+        return i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan();
+    return std::nullopt;
+}

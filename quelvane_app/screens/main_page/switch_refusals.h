@@ -12,3 +12,5 @@ std::optional<QString> autoRetryRefusal(bool routeRunning, const QuelvaneEntity 
 // higher otherwise).
 std::optional<QString> killSwitchRefusal(bool routeRunning, bool autoRetryOn, const QuelvaneEntity *account,
                                          bool needsVireth);
+// Start on boot: not while the route runs, and only from Monra up.
+std::optional<QString> startOnBootRefusal(bool routeRunning, const QuelvaneEntity *account);
