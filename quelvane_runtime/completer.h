@@ -19,6 +19,13 @@
 template<typename T>
 class Completer {
 public:
+    struct State {
+        bool done = false;
+        std::optional<T> value;
+        std::exception_ptr error;
+        std::coroutine_handle<> waiter;
+    };
+
     Completer() : m_state(std::make_shared<State>()) {}
 
     bool isCompleted() const { return m_state->done; }
@@ -46,7 +53,7 @@ public:
     }
 
     struct Awaiter {
-        std::shared_ptr<typename Completer::State> state;
+        std::shared_ptr<State> state;
         bool await_ready() const noexcept { return state->done; }
         void await_suspend(std::coroutine_handle<> handle) { state->waiter = handle; }
         T await_resume()
@@ -58,12 +65,6 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{m_state}; }
 
-    struct State {
-        bool done = false;
-        std::optional<T> value;
-        std::exception_ptr error;
-        std::coroutine_handle<> waiter;
-    };
 
 private:
     void finish()
