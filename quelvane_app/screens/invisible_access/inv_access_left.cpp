@@ -304,12 +304,7 @@ void InvAccessLeft::renderConnectButton()
         m_countdown->rebuild();
         return;
     }
-    if (m_countdown) {
-        // A later reconnection starts a fresh count.
-        m_countdown->hide();
-        m_countdown->deleteLater();
-        m_countdown = nullptr;
-    }
+    dropRetryCountdown(m_countdown);
     m_connectButton->show();
     m_connectButton->setLabel(connectButtonLabel(status, waiting));
     m_connectButton->setType(isRunning() || waiting ? QVButtonType::secondary : QVButtonType::primary);
@@ -319,20 +314,12 @@ void InvAccessLeft::renderConnectButton()
 void InvAccessLeft::renderSwitches()
 {
     const auto &texts = i18n::tr.invisible_access;
-    m_autoRetryLabel->setText(texts.auto_retry_on_connection_lost_preserve_connectivity());
-    m_killSwitchLabel->setText(texts.kill_switch_mode_preserve_anonymity());
-    m_startOnBootLabel->setText(i18n::tr.common.start_on_apps_boot());
-    m_autoRetry->setAccessibleName(m_autoRetryLabel->text());
-    m_killSwitch->setAccessibleName(m_killSwitchLabel->text());
-    m_startOnBoot->setAccessibleName(m_startOnBootLabel->text());
-    // setInitialValue only moves a box when the holder's value changed, so a pending user
-    // change is not undone by an unrelated rebuild; setChecked makes sure it shows the holder.
-    m_autoRetry->setInitialValue(holder().autoRetry());
-    m_autoRetry->setChecked(holder().autoRetry());
-    m_killSwitch->setInitialValue(holder().killSwitch());
-    m_killSwitch->setChecked(holder().killSwitch());
-    m_startOnBoot->setInitialValue(holder().routeConstraint().startOnBoot);
-    m_startOnBoot->setChecked(holder().routeConstraint().startOnBoot);
+    renderSwitch(m_autoRetry, m_autoRetryLabel, texts.auto_retry_on_connection_lost_preserve_connectivity(),
+                 holder().autoRetry());
+    renderSwitch(m_killSwitch, m_killSwitchLabel, texts.kill_switch_mode_preserve_anonymity(),
+                 holder().killSwitch());
+    renderSwitch(m_startOnBoot, m_startOnBootLabel, i18n::tr.common.start_on_apps_boot(),
+                 holder().routeConstraint().startOnBoot);
 }
 
 void InvAccessLeft::renderEditor()

@@ -169,3 +169,20 @@ QVCountdownButton *makeRetryCountdown(QWidget *parent, const QString &objectName
     countdown->setAccessibleDescription(countdown->toolTip());
     return countdown;
 }
+
+void renderSwitch(QVCheckbox *box, ClickableText *label, const QString &text, bool value)
+{
+    label->setText(text);
+    box->setAccessibleName(text);
+    box->setInitialValue(value);
+    box->setChecked(value);
+}
+
+void dropRetryCountdown(QVCountdownButton *&countdown)
+{
+    if (!countdown)
+        return;
+    countdown->hide();
+    countdown->deleteLater();
+    countdown = nullptr;
+}

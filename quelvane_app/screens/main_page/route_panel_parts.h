@@ -20,6 +20,11 @@ class QWidget;
 // A switch with its label beside it: the label wraps and is part of the switch's tap area.
 QWidget *switchRow(QVCheckbox *box, ClickableText *label);
 
+// Shows one of the panel's switches: its label (also the box's accessible name) and the holder's
+// value. setInitialValue only moves a box when the holder's value changed, so a pending user
+// change is not undone by an unrelated rebuild; setChecked makes sure it shows the holder.
+void renderSwitch(QVCheckbox *box, ClickableText *label, const QString &text, bool value);
+
 // A change of `box` to `checked`, unless refused: a refusal puts the box back and shows its
 // text in an alert over `screen`.
 void toggleSwitch(QWidget *screen, QVCheckbox *box, bool checked, const std::optional<QString> &refusal,
@@ -52,3 +57,6 @@ QVCountdownButton *makeRetryCountdown(QWidget *parent, const QString &objectName
                                       std::function<QString()> plainLabel,
                                       std::function<UserRouteStatus()> status,
                                       std::function<bool()> disabled);
+// Takes the countdown off the panel once the route is no longer rebuilt, so that a later
+// reconnection starts a fresh count.
+void dropRetryCountdown(QVCountdownButton *&countdown);
