@@ -39,7 +39,10 @@ case "$mode" in
     QUELVANE_CHECK_TARGETS="tst_transport sim_link_tests sim_protocol_tests sim_routes_tests sim_rpc_client_tests \
 sim_session_tests sim_daemon_tests sim_parts_tests sim_web_tests tst_envelope_reader tst_rpc_client tst_logging quelvaned-sim" \
       configure_and_build "$dir" -DQUELVANE_SANITIZE=thread
-    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp"
+    # Qt, Qt Test and the C library are not built with the checker: calls they make into it (their
+    # own locking, QtTest's watchdog, tzset) are left out, ours are all checked. Tests that start
+    # the stand-in service as a process fork from a process with threads; the child only execs.
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:die_after_fork=0:suppressions=$supp/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
     cd "$dir" && ctest --output-on-failure --timeout 600 -j "$jobs" -R "$tests"
     ;;

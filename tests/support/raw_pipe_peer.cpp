@@ -13,22 +13,26 @@ RawPipePeer::RawPipePeer(std::string greeting) : m_greeting(std::move(greeting))
     const auto link = pp::newLink();
     m_tx = pp::createNamedPipe(Config::txPipeName(), link);
     m_rx = pp::createNamedPipe(Config::rxPipeName(), link);
-    m_acceptTx = std::thread([this] {
-        if (!pp::connectNamedPipe(m_tx))
+    // The threads keep their own copies of the handles: close() clears the members meanwhile.
+    m_acceptTx = std::thread([this, tx = m_tx] {
+        if (!pp::connectNamedPipe(tx))
             return;
         ++m_connected;
         // Both pipes of the link are connected together: the client is there.
-        if (!m_greeting.empty())
-            writeText(m_greeting);
+        if (!m_greeting.empty()) {
+            const auto bytes = utf16::encodeLE(m_greeting);
+            std::uint32_t written = 0;
+            pp::writeFile(tx, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written);
+        }
     });
-    m_acceptRx = std::thread([this] {
-        if (!pp::connectNamedPipe(m_rx))
+    m_acceptRx = std::thread([this, rx = m_rx] {
+        if (!pp::connectNamedPipe(rx))
             return;
         ++m_connected;
         std::uint8_t buffer[4096];
         for (;;) {
             std::uint32_t n = 0;
-            if (!pp::readFile(m_rx, buffer, sizeof buffer, &n))
+            if (!pp::readFile(rx, buffer, sizeof buffer, &n))
                 return;
             std::lock_guard lock(m_mutex);
             m_received.insert(m_received.end(), buffer, buffer + n);
