@@ -49,7 +49,6 @@ void RunOnBoot::init(const QString &applicationName, const QString &executable)
     auto &state = registration();
     state.applicationName = applicationName;
     state.executable = executable.isEmpty() ? runningExecutable() : executable;
-    state.entry.reset();
     auto &current = entry();
     if (current.isEnabled() && current.registeredExecutable() != state.executable) {
         logger().info("Refreshing the start-at-log-on entry for " + state.executable.toStdString());
