@@ -186,6 +186,7 @@ QCoro::Task<void> SettingsContent::load()
     PageRefreshProvider::instance().updateSelectedRefreshPeriod(QString::fromStdString(period));
     const bool manualMode = QuelvanePreferences::getIpv6ManualMode();
     showValue(m_ipv6, manualMode);
+    m_loaded = true;
     render();
     emit loaded();
     co_await client.setIpv6ManualMode(manualMode);
@@ -193,7 +194,7 @@ QCoro::Task<void> SettingsContent::load()
 
 void SettingsContent::render()
 {
-    const bool live = m_config.has_value();
+    const bool live = m_loaded && m_config.has_value();
     for (QWidget *control : {static_cast<QWidget *>(m_debugLog), static_cast<QWidget *>(m_timestamps),
                              static_cast<QWidget *>(m_refresh), static_cast<QWidget *>(m_port),
                              static_cast<QWidget *>(m_dns), static_cast<QWidget *>(m_ipv6)}) {

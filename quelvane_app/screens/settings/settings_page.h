@@ -24,7 +24,8 @@ public:
 
     static const QStringList &portTexts(); // "Auto", "3001", "443"
 
-    bool isLoaded() const { return m_config.has_value(); }
+    // Everything the dialog reads from the service has arrived and the controls are live.
+    bool isLoaded() const { return m_loaded; }
     const std::optional<SDKConfig> &config() const { return m_config; }
     QVCheckbox *runOnBootSwitch() const { return m_runOnBoot; }
     QVCheckbox *debugLogSwitch() const { return m_debugLog; }
@@ -69,6 +70,7 @@ private:
     QLabel *m_version;
     std::optional<SDKConfig> m_config;
     bool m_loadStarted = false;
+    bool m_loaded = false;
 };
 
 // Opens the application settings over `screen`.
