@@ -83,10 +83,11 @@ QCoro::Task<void> readRefreshPeriod()
     try {
         const std::string period = co_await RPCClient::instance().getRefreshPeriod();
         PageRefreshProvider::instance().updateSelectedRefreshPeriod(QString::fromStdString(period));
-    } catch (const QuelvaneSDKException &e) {
-        logger().warning(std::string("Could not read the refresh period: ") + e.what());
     } catch (const QuelvaneAPIException &e) {
         logger().warning("Could not read the refresh period: " + e.toString());
+    } catch (const std::exception &e) {
+        // The screens keep the period they have; a lost link is the boot's business.
+        logger().warning(std::string("Could not read the refresh period: ") + e.what());
     }
 }
 
@@ -188,7 +189,8 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
 
     if (QuelvanePreferences::getIpv6ManualMode())
         co_await client.setIpv6(false);
-    co_await readRefreshPeriod();
+    // Not awaited: the screens can start with the period they have.
+    startDetached(readRefreshPeriod(), "Reading the refresh period");
 
     step(BootStep::checkingIdentity);
     const auto info = co_await client.getServiceInfo();
