@@ -220,6 +220,8 @@ void SettingsContent::render()
 
 void SettingsContent::retranslate()
 {
+    if (auto *modal = qobject_cast<QVModal *>(window()))
+        modal->setTitle(i18n::tr.settings.application_settings());
     m_runOnBootLabel->setText(i18n::tr.settings.launch_at_computers_startup());
     m_debugLogLabel->setText(i18n::tr.settings.enable_debug_log());
     m_timestampsLabel->setText(i18n::tr.settings.enable_log_timestamp());
@@ -237,6 +239,9 @@ void SettingsContent::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         render();
+        // Other languages wrap other rows: the box takes its new height once the layout has it.
+        if (auto *modal = qobject_cast<QVModal *>(window()))
+            QTimer::singleShot(0, modal, &QVModal::fitToWindow);
     }
     QWidget::changeEvent(event);
 }
