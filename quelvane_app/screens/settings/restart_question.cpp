@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QSize kQuestionBox{316, 210};
+// As wide as the other small dialogs; as tall as the question and its two buttons need.
+constexpr QSize kQuestionBox{316, QWIDGETSIZE_MAX};
 constexpr int kButtonHeight = 44;
 constexpr int kGap = 10;
 constexpr int kTextSize = 14;
