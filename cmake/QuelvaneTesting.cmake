@@ -1,10 +1,16 @@
-# quelvane_add_qtest(NAME <name> SOURCES <files...> [LIBS <targets...>])
+# quelvane_add_qtest(NAME <name> SOURCES <files...> [LIBS <targets...>] [SESSION_BUS])
 # Builds one Qt Test program and registers it with ctest, headless.
 function(quelvane_add_qtest)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SESSION_BUS" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test quelvane_test_support ${T_LIBS})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_SESSION_BUS)
+    # A private session bus of its own, so the test can own desktop services' names.
+    find_program(QUELVANE_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+    add_test(NAME ${T_NAME} COMMAND ${QUELVANE_DBUS_RUN_SESSION} -- $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ASSUME_STDERR_HAS_CONSOLE=1"
     TIMEOUT 300)

@@ -1,7 +1,9 @@
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/termination_signals.h"
+#include "quelvane_app/main_app/tray_messages.h"
 #include "quelvane_app/main_app/window_placement.h"
+#include "quelvane_runtime/run_on_boot_desktop.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,6 +12,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareClient();
+    RunOnBoot::init(QApplication::applicationName(), {});
+    installTrayMessages();
     createStateHolders();
     // The window ends its own life when its close sequence is over, so it lives on the heap.
     QPointer<MainAppOnDesktop> window = new MainAppOnDesktop;

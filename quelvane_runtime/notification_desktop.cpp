@@ -1,28 +1,6 @@
 #include "quelvane_runtime/notification_desktop.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QVariantMap>
-
-namespace {
-
-// One use of the desktop's notification service (org.freedesktop.Notifications).
-void showNotification(const QString &text)
-{
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    // A fixed id of 0 asks for a new bubble each time; the service may still merge them.
-    call << QStringLiteral("Quelvane") << 0u << QStringLiteral("quelvane-ornet") << QStringLiteral("Quelvane")
-         << text << QStringList() << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue<uchar>(2)}} << -1;
-    bus.asyncCall(call);  // not awaited: a missing service must not hold anyone up
-}
-
-}  // namespace
+#include "quelvane_runtime/log_desktop.h"
 
 PushNotificationSingleton &PushNotification()
 {
@@ -30,14 +8,72 @@ PushNotificationSingleton &PushNotification()
     return sender;
 }
 
-void PushNotificationSingleton::send(const QString &text)
+void PushNotificationSingleton::send(const QString &text, NotificationUrgency urgency)
 {
-    try {
-        if (m_sink)
+    if (m_sink) {
+        try {
             m_sink(text);
-        else
-            showNotification(text);
+        } catch (...) {
+        }
+        return;
+    }
+    m_queue.push_back({text, urgency});
+    if (m_draining)
+        return; // the running drain takes it in turn
+    QCoro::Task<void> task = drain();
+    Q_UNUSED(task); // runs on by itself; the sender outlives it
+}
+
+void PushNotificationSingleton::resetForTests()
+{
+    m_queue.clear();
+    m_service = Service::unknown;
+    m_lastRoutineId = 0;
+}
+
+QCoro::Task<void> PushNotificationSingleton::drain()
+{
+    m_draining = true;
+    try {
+        while (!m_queue.empty()) {
+            if (m_service == Service::unknown) {
+                AppNotification probe;
+                const bool available = co_await probe.initializeNotifications();
+                m_service = available ? Service::available : Service::missing;
+                if (!available)
+                    logger().debug("No desktop notification service answers; notifications go to the tray");
+            }
+            const Pending next = m_queue.front();
+            m_queue.pop_front();
+            if (m_service == Service::missing) {
+                deliverToFallback(next);
+                continue;
+            }
+            const bool routine = next.urgency == NotificationUrgency::routine;
+            AppNotification notification;
+            const std::optional<quint32> id =
+                co_await notification.showNotification(next.text, next.urgency, routine ? m_lastRoutineId : 0);
+            if (!id) {
+                // The service went away: this one goes to the tray, the next send looks again.
+                m_service = Service::unknown;
+                m_lastRoutineId = 0;
+                deliverToFallback(next);
+            } else if (routine) {
+                m_lastRoutineId = *id;
+            }
+        }
     } catch (...) {
         // failures of the desktop's notification service are not the user's concern
+    }
+    m_draining = false;
+}
+
+void PushNotificationSingleton::deliverToFallback(const Pending &pending)
+{
+    if (!m_fallback)
+        return;
+    try {
+        m_fallback(pending.text, pending.urgency);
+    } catch (...) {
     }
 }

@@ -57,6 +57,20 @@ bool isValidIPv4(const std::string &text)
     return true;
 }
 
+std::string normalizeIPv4(const std::string &text)
+{
+    if (!isValidIPv4(text))
+        return text;
+    const auto parts = ipv4Parts(text);
+    std::string normal;
+    for (std::int64_t part : *parts) {
+        if (!normal.empty())
+            normal += '.';
+        normal += std::to_string(part);
+    }
+    return normal;
+}
+
 bool isPrivateIp(const std::string &text)
 {
     const auto parts = ipv4Parts(text);

@@ -2,6 +2,7 @@
 #include "quelvaned_sim/control_server.h"
 #include "quelvaned_sim/quelvaned_sim.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -46,6 +47,19 @@ const std::map<std::string, Handler> &handlers()
         {"status", [](QuelvanedSim &sim, const Json &) { return sim.status(); }},
         {"routes", [](QuelvanedSim &sim, const Json &) { return sim.status()["routes"]; }},
         {"gateway", [](QuelvanedSim &sim, const Json &) { return sim.gateway(); }},
+        {"calls",
+         [](QuelvanedSim &sim, const Json &c) {
+             // Only the procedures asked for, when any are named.
+             const auto wanted = c.find("procedures");
+             Json calls = Json::array();
+             for (const Json &call : sim.recentCalls()) {
+                 const bool named = wanted == c.end() || !wanted->is_array() || wanted->empty() ||
+                                    std::find(wanted->begin(), wanted->end(), call["procedure"]) != wanted->end();
+                 if (named)
+                     calls.push_back(call);
+             }
+             return calls;
+         }},
         {"service-routes", [](QuelvanedSim &sim, const Json &) { return sim.serviceRoutes(); }},
         {"drop-route",
          [](QuelvanedSim &sim, const Json &c) {

@@ -108,6 +108,11 @@ std::optional<Json> commandFor(const QStringList &words, QString *error)
             return std::nullopt;
         if (args[0] != QLatin1String("--clear"))
             c["text"] = args.join(QLatin1Char(' ')).toStdString();
+    } else if (name == QLatin1String("calls")) {
+        Json procedures = Json::array();
+        for (const QString &procedure : args)
+            procedures.push_back(procedure.toStdString());
+        c["procedures"] = procedures;
     } else if (name == QLatin1String("totp")) {
         if (!args.isEmpty())
             c["email"] = args[0].toStdString();

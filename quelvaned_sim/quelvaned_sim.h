@@ -60,6 +60,7 @@ public:
     // The service routes the signed-in account stored; throws std::invalid_argument without one.
     Json serviceRoutes();
     const std::map<std::string, int> &handledProcedures() const { return m_dispatcher.handledCounts(); }
+    Json recentCalls() const { return m_dispatcher.recentCalls(); }
 
     // --- faults and events, for tests and demos ---
     void dropRoute(std::int64_t routeId, bool permanently);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kRecentCallsKept = 500;
+
 std::string answerLine(const std::string &reqId, Json data, const std::optional<RPCErrorClass> &errorClass)
 {
     RPCResponseWrapper envelope;
@@ -30,6 +32,14 @@ RequestDispatcher::RequestDispatcher(const ProcedureTable &table, FaultInjector 
                                      std::function<void()> persist)
     : m_table(table), m_faults(faults), m_log(log), m_persist(std::move(persist))
 {
+}
+
+Json RequestDispatcher::recentCalls() const
+{
+    Json calls = Json::array();
+    for (const Json &call : m_recent)
+        calls.push_back(call);
+    return calls;
 }
 
 RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
@@ -79,6 +89,9 @@ RequestDispatcher::Outcome RequestDispatcher::handle(const std::string &line)
     }
     if (m_log.writes(SimLog::Level::Debug))
         m_log.debug("<- " + procedure + " " + redactSecrets(data).dump());
+    m_recent.push_back(Json{{"procedure", procedure}, {"data", redactSecrets(data)}});
+    if (m_recent.size() > kRecentCallsKept)
+        m_recent.pop_front();
 
     if (auto forced = m_faults.takeFailure(procedure)) {
         outcome.line = errorLine(reqId, *forced);

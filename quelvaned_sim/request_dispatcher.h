@@ -1,7 +1,10 @@
 #pragma once
 
+#include "quelvane_models/json_reader.h"
+
 #include <chrono>
 #include <functional>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -27,6 +30,9 @@ public:
     Outcome handle(const std::string &line);
     // How many requests of each known procedure arrived.
     const std::map<std::string, int> &handledCounts() const { return m_handled; }
+    // The latest requests of known procedures, oldest first, each {"procedure", "data"} with
+    // the secrets redacted, so a test can check what a client asked and in which order.
+    Json recentCalls() const;
 
 private:
     const ProcedureTable &m_table;
@@ -34,4 +40,5 @@ private:
     SimLog &m_log;
     std::function<void()> m_persist;
     std::map<std::string, int> m_handled;
+    std::deque<Json> m_recent;
 };

@@ -115,6 +115,7 @@ QString SimOptions::helpText()
         "  ctl routes                       the routes the service runs\n"
         "  ctl service-routes               the service routes the signed-in account stored\n"
         "  ctl gateway                      whether the gateway mode is on, and what it captures\n"
+        "  ctl calls [PROCEDURE...]         the latest requests (of the named procedures), oldest first\n"
         "  ctl drop-route ID [--permanent]  the route loses its connection (reconnects with auto retry;\n"
         "                                   --permanent: every reconnection attempt fails too)\n"
         "  ctl fail-next-start [REASON]     the next route start fails after PENDING_START\n"

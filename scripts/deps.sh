@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ git pkg-config python3 ccache binutils lld
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qcoro-qt6-dev nlohmann-json3-dev libbenchmark-dev fonts-manrope
+  qcoro-qt6-dev nlohmann-json3-dev libbenchmark-dev fonts-manrope dbus-daemon
 )
 for extra in "$@"; do
   case "$extra" in

@@ -11,6 +11,7 @@
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/providers/invisible_service_provider.h"
+#include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
@@ -73,6 +74,35 @@ void navigate(AppRoute route)
         AppRouterProvider::instance().navigateTo(route);
     } catch (const NavigateError &e) {
         logger().warning(std::string("Boot navigation refused: ") + e.what());
+    }
+}
+
+// The refresh period is the service's setting: the feature screens follow it from the start.
+QCoro::Task<void> readRefreshPeriod()
+{
+    try {
+        const std::string period = co_await RPCClient::instance().getRefreshPeriod();
+        PageRefreshProvider::instance().updateSelectedRefreshPeriod(QString::fromStdString(period));
+    } catch (const QuelvaneAPIException &e) {
+        logger().warning("Could not read the refresh period: " + e.toString());
+    } catch (const std::exception &e) {
+        // The screens keep the period they have; a lost link is the boot's business.
+        logger().warning(std::string("Could not read the refresh period: ") + e.what());
+    }
+}
+
+// A screen the user may come back to after the link to the service was rebuilt.
+bool isFeatureScreen(AppRoute route)
+{
+    switch (route) {
+    case AppRoute::invisibleAccess:
+    case AppRoute::invisibleServices:
+    case AppRoute::anonymizationPlatform:
+    case AppRoute::anonymizationServices:
+    case AppRoute::brimwall:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -141,6 +171,7 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     auto &client = RPCClient::instance();
     auto &global = GlobalProvider::instance();
     auto &auth = AuthProvider::instance();
+    const std::optional<AppRoute> returnTo = std::exchange(m_returnTo, std::nullopt);
     // A boot that another has replaced no longer speaks for the loading screen.
     const auto step = [&global, generation, this](BootStep next) {
         if (!superseded(generation))
@@ -158,6 +189,8 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
 
     if (QuelvanePreferences::getIpv6ManualMode())
         co_await client.setIpv6(false);
+    // Not awaited: the screens can start with the period they have.
+    startDetached(readRefreshPeriod(), "Reading the refresh period");
 
     step(BootStep::checkingIdentity);
     const auto info = co_await client.getServiceInfo();
@@ -201,7 +234,9 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     if (superseded(generation))
         co_return;
     if (!global.isAnyRouteActive()) {
-        navigate(AppRoute::invisibleAccess);
+        // After the service came back (a restart asked for in the settings, say), the user is
+        // where they were; a running route's own screen comes first.
+        navigate(returnTo.value_or(AppRoute::invisibleAccess));
         co_return;
     }
     navigate(routeForMode(co_await client.getApplicationMode()));
@@ -266,6 +301,9 @@ void QuelvaneApplication::reboot()
 
 void QuelvaneApplication::setAppCrash()
 {
+    const AppRoute shown = AppRouterProvider::instance().current();
+    if (isFeatureScreen(shown))
+        m_returnTo = shown;
     GlobalProvider::instance().setAppCrash(linkLostMessage());
     if (m_context) {
         // Close every dialog above the main window, topmost first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quelvane_app/providers/app_route.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_shared/rpc_events.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Boot and reboot of the whole client, and the two reactions to service events that need
 // the root view. It owns nothing else: all state lives in the state holders.
@@ -42,4 +44,6 @@ private:
     int m_generation = 0;
     bool m_booting = false;
     QTimer m_bootDeadline;
+    // The screen shown when the link to the service was lost, for the boot that follows.
+    std::optional<AppRoute> m_returnTo;
 };

@@ -4,6 +4,7 @@
 #include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
+#include "quelvane_runtime/notification_desktop.h"
 
 #include <QWidget>
 
@@ -27,6 +28,9 @@ QString RouteLossNotice::textFor(const QuelvaneRoute &route)
 
 void RouteLossNotice::show(const QuelvaneRoute &route)
 {
-    if (AlertBar *alert = showAlert(m_window, textFor(route)))
+    const QString text = textFor(route);
+    // The one notification that is critical: the user is no longer protected.
+    PushNotification().send(text, NotificationUrgency::critical);
+    if (AlertBar *alert = showAlert(m_window, text))
         alert->keepUntilDismissed();
 }

@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// Tells the user inside the window when a route ended without anyone stopping it: many desktops
-// never show the desktop notification that goes out too, and a lost route means lost protection.
-// The alert stays until the user dismisses it.
+// Tells the user when a route ended without anyone stopping it: a critical desktop notification
+// and, since many desktops never show notifications, an alert inside the window that stays until
+// the user dismisses it. A lost route means lost protection.
 class RouteLossNotice : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/screens/link_opener.h"
 #include "quelvane_app/screens/settings/language_dialog.h"
+#include "quelvane_app/screens/settings/settings_page.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
@@ -18,6 +19,7 @@ std::map<QVTopbarItem, TopbarCommands::Opener> &openers()
     static std::map<QVTopbarItem, TopbarCommands::Opener> registered{
         {QVTopbarItem::myAccount,
          [](QWidget *screen) { openWebLink(screen, consolePage(QStringLiteral("/dashboard/profile/"))); }},
+        {QVTopbarItem::settings, [](QWidget *screen) { showSettingsDialog(screen); }},
         {QVTopbarItem::changeLanguage, [](QWidget *screen) { showChangeLanguageDialog(screen); }},
     };
     return registered;

@@ -113,24 +113,25 @@ void SharedUtilsTest::ipv4_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<bool>("privateIp");
-    QTest::newRow("zeros") << "0.0.0.0" << true << false;
-    QTest::newRow("leading zeros") << "010.001.002.003" << true << true;
-    QTest::newRow("256") << "1.2.3.256" << false << false;
-    QTest::newRow("three parts") << "1.2.3" << false << false;
-    QTest::newRow("five parts") << "1.2.3.4.5" << false << false;
-    QTest::newRow("empty part") << "1..3.4" << false << false;
-    QTest::newRow("letters") << "a.b.c.d" << false << false;
-    QTest::newRow("negative") << "-1.2.3.4" << false << false;
-    QTest::newRow("plus sign") << "+1.2.3.4" << true << false;
-    QTest::newRow("blank inside") << "1.2.3. 4" << false << false;
-    QTest::newRow("empty") << "" << false << false;
-    QTest::newRow("172.15 is public") << "172.15.0.1" << true << false;
-    QTest::newRow("172.16 is private") << "172.16.0.1" << true << true;
-    QTest::newRow("172.31 is private") << "172.31.255.255" << true << true;
-    QTest::newRow("172.32 is public") << "172.32.0.1" << true << false;
-    QTest::newRow("192.168") << "192.168.0.1" << true << true;
-    QTest::newRow("192.169") << "192.169.0.1" << true << false;
-    QTest::newRow("10/8") << "10.200.0.1" << true << true;
+    QTest::addColumn<QString>("normal"); // as sent to the service
+    QTest::newRow("zeros") << "0.0.0.0" << true << false << "0.0.0.0";
+    QTest::newRow("leading zeros") << "010.001.002.003" << true << true << "10.1.2.3";
+    QTest::newRow("256") << "1.2.3.256" << false << false << "1.2.3.256";
+    QTest::newRow("three parts") << "1.2.3" << false << false << "1.2.3";
+    QTest::newRow("five parts") << "1.2.3.4.5" << false << false << "1.2.3.4.5";
+    QTest::newRow("empty part") << "1..3.4" << false << false << "1..3.4";
+    QTest::newRow("letters") << "a.b.c.d" << false << false << "a.b.c.d";
+    QTest::newRow("negative") << "-1.2.3.4" << false << false << "-1.2.3.4";
+    QTest::newRow("plus sign") << "+1.2.3.4" << true << false << "1.2.3.4";
+    QTest::newRow("blank inside") << "1.2.3. 4" << false << false << "1.2.3. 4";
+    QTest::newRow("empty") << "" << false << false << "";
+    QTest::newRow("172.15 is public") << "172.15.0.1" << true << false << "172.15.0.1";
+    QTest::newRow("172.16 is private") << "172.16.0.1" << true << true << "172.16.0.1";
+    QTest::newRow("172.31 is private") << "172.31.255.255" << true << true << "172.31.255.255";
+    QTest::newRow("172.32 is public") << "172.32.0.1" << true << false << "172.32.0.1";
+    QTest::newRow("192.168") << "192.168.0.1" << true << true << "192.168.0.1";
+    QTest::newRow("192.169") << "192.169.0.1" << true << false << "192.169.0.1";
+    QTest::newRow("10/8") << "10.200.0.1" << true << true << "10.200.0.1";
 }
 
 void SharedUtilsTest::ipv4()
@@ -140,6 +141,8 @@ void SharedUtilsTest::ipv4()
     QFETCH(bool, privateIp);
     QCOMPARE(isValidIPv4(text.toStdString()), valid);
     QCOMPARE(isPrivateIp(text.toStdString()), privateIp);
+    QFETCH(QString, normal);
+    QCOMPARE(QString::fromStdString(normalizeIPv4(text.toStdString())), normal);
 }
 
 void SharedUtilsTest::tokenTypes_data()

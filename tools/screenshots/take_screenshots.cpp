@@ -24,6 +24,7 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "services_shots.h"
+#include "settings_shots.h"
 #include "shot_support.h"
 #include "sign_in_shots.h"
 #include "sim_process.h"
@@ -183,6 +184,7 @@ int main(int argc, char *argv[])
         takeServicesShots(window, shots);
         takeInvisibleServicesShots(window, shots);
         takeBrimwallShots(window, shots);
+        takeSettingsShots(window, shots);
     } else {
         shots.fail("main frame");
     }

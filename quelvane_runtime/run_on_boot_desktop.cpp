@@ -1,0 +1,90 @@
+#include "quelvane_runtime/run_on_boot_desktop.h"
+
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/start_at_logon_entry.h"
+#include "quelvane_runtime/windows_run_key_entry.h"
+#include "quelvane_runtime/xdg_autostart_entry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+struct Registration {
+    QString applicationName;
+    QString executable;
+    std::unique_ptr<StartAtLogonEntry> entry;
+};
+
+Registration &registration()
+{
+    static Registration state;
+    return state;
+}
+
+// A file name for the desktop entry: the application's name in lower case, words joined by '-'.
+QString desktopId(const QString &applicationName)
+{
+    QString id;
+    for (const QChar c : applicationName.toLower()) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            id += c;
+        else if (!id.isEmpty() && !id.endsWith(u'-'))
+            id += u'-';
+    }
+    while (id.endsWith(u'-'))
+        id.chop(1);
+    return id.isEmpty() ? QStringLiteral("quelvane") : id;
+}
+
+QString runningExecutable()
+{
+    // An AppImage runs from a temporary mount; the desktop has to start the image itself.
+    const QString appImage = qEnvironmentVariable("APPIMAGE");
+    return appImage.isEmpty() ? QCoreApplication::applicationFilePath() : appImage;
+}
+} // namespace
+
+void RunOnBoot::init(const QString &applicationName, const QString &executable)
+{
+    auto &state = registration();
+    state.applicationName = applicationName;
+    state.executable = executable.isEmpty() ? runningExecutable() : executable;
+    auto &current = entry();
+    if (current.isEnabled() && current.registeredExecutable() != state.executable) {
+        logger().info("Refreshing the start-at-log-on entry for " + state.executable.toStdString());
+        current.setEnabled(true, state.executable);
+    }
+}
+
+bool RunOnBoot::isEnabled()
+{
+    return entry().isEnabled();
+}
+
+void RunOnBoot::setEnabled(bool enabled)
+{
+    auto &state = registration();
+    if (state.executable.isEmpty())
+        state.executable = runningExecutable();
+    entry().setEnabled(enabled, state.executable);
+}
+
+void RunOnBoot::setEntryForTests(std::unique_ptr<StartAtLogonEntry> entry)
+{
+    registration().entry = std::move(entry);
+}
+
+StartAtLogonEntry &RunOnBoot::entry()
+{
+    auto &state = registration();
+    if (!state.entry) {
+        const QString name =
+            state.applicationName.isEmpty() ? QCoreApplication::applicationName() : state.applicationName;
+#ifdef Q_OS_WIN
+        state.entry = std::make_unique<WindowsRunKeyEntry>(name);
+#else
+        state.entry = std::make_unique<XdgAutostartEntry>(desktopId(name), name);
+#endif
+    }
+    return *state.entry;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class StartAtLogonEntry;
+
+// Starting the client when the user logs on: the desktop's own facility behind one interface
+// (an autostart entry on Linux, the Run key on Windows).
+class RunOnBoot {
+public:
+    // At process start: remembers the program to register and refreshes an existing
+    // registration that names another path (the client moved or was updated). It never
+    // registers the client anew: that is the user's choice alone.
+    static void init(const QString &applicationName, const QString &executable);
+    static bool isEnabled();
+    static void setEnabled(bool enabled);
+
+    // Tests replace the desktop's facility.
+    static void setEntryForTests(std::unique_ptr<StartAtLogonEntry> entry);
+
+private:
+    static StartAtLogonEntry &entry();
+};

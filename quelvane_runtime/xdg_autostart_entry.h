@@ -1,0 +1,31 @@
+#pragma once
+
+#include "quelvane_runtime/start_at_logon_entry.h"
+
+// Start at log-on on Linux desktops: a desktop entry in the user's autostart folder
+// (`$XDG_CONFIG_HOME/autostart/<id>.desktop`, `~/.config/autostart` by default). An entry the
+// user switched off in the desktop's settings (`Hidden=true`, `X-GNOME-Autostart-enabled=false`)
+// counts as off.
+class XdgAutostartEntry : public StartAtLogonEntry {
+public:
+    // `directory` empty: the user's autostart folder.
+    XdgAutostartEntry(QString id, QString name, QString directory = {});
+
+    bool isEnabled() const override;
+    void setEnabled(bool enabled, const QString &executable) override;
+    QString registeredExecutable() const override;
+
+    QString filePath() const;
+    static QString defaultDirectory();
+
+    // One argument of an `Exec` line: always quoted, with the characters that quoting and the
+    // key's string value reserve escaped, and `%` doubled so it is not read as a field code.
+    static QString quoteExecArgument(const QString &argument);
+    // The inverse for the first argument of an `Exec` value; empty when it is not readable.
+    static QString firstExecArgument(const QString &execValue);
+
+private:
+    QString m_id;
+    QString m_name;
+    QString m_directory;
+};

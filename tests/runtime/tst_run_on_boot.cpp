@@ -1,0 +1,142 @@
+// Start at log-on: the autostart entry's Exec line survives any path, a desktop's own "off"
+// counts, init only refreshes what exists, and the Run key form for Windows.
+#include "quelvane_runtime/run_on_boot_desktop.h"
+#include "quelvane_runtime/windows_run_key_entry.h"
+#include "quelvane_runtime/xdg_autostart_entry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class RunOnBootTest : public QObject {
+    Q_OBJECT
+private slots:
+    void execLineKeepsThePath_data();
+    void execLineKeepsThePath();
+    void writesAndRemovesTheEntry();
+    void desktopSwitchedItOff_data();
+    void desktopSwitchedItOff();
+    void initRefreshesOnlyAnExistingEntry();
+    void windowsRunKey();
+};
+
+void RunOnBootTest::execLineKeepsThePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/opt/quelvane/quelvane_ornet" << R"("/opt/quelvane/quelvane_ornet")";
+    QTest::newRow("blank") << "/home/a b/ornet" << R"("/home/a b/ornet")";
+    QTest::newRow("quote") << "/tmp/a\"b" << R"("/tmp/a\\"b")";
+    QTest::newRow("dollar and backtick") << "/tmp/$HOME`x`" << R"("/tmp/\\$HOME\\`x\\`")";
+    QTest::newRow("backslash") << "/tmp/a\\b" << R"("/tmp/a\\\\b")";
+    QTest::newRow("percent is no field code") << "/tmp/100%u" << R"("/tmp/100%%u")";
+    QTest::newRow("semicolon and hash") << "/tmp/a;b#c" << R"("/tmp/a;b#c")";
+}
+
+void RunOnBootTest::execLineKeepsThePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, exec);
+    QCOMPARE(XdgAutostartEntry::quoteExecArgument(path), exec);
+    QCOMPARE(XdgAutostartEntry::firstExecArgument(exec), path);
+}
+
+void RunOnBootTest::writesAndRemovesTheEntry()
+{
+    QTemporaryDir dir;
+    XdgAutostartEntry entry(QStringLiteral("quelvane-ornet"), QStringLiteral("Quelvane Ornet"),
+                            dir.path() + QStringLiteral("/autostart"));
+    QVERIFY(!entry.isEnabled());
+    entry.setEnabled(true, QStringLiteral("/opt/q o/ornet"));
+    QVERIFY(entry.isEnabled());
+    QCOMPARE(entry.registeredExecutable(), QStringLiteral("/opt/q o/ornet"));
+    QFile file(entry.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.startsWith(QLatin1String("[Desktop Entry]\nType=Application\n")));
+    QVERIFY(text.contains(QLatin1String("\nExec=\"/opt/q o/ornet\"\n")));
+    QVERIFY(text.contains(QLatin1String("\nName=Quelvane Ornet\n")));
+    file.close();
+    entry.setEnabled(false, {});
+    QVERIFY(!QFile::exists(entry.filePath()));
+    QVERIFY(!entry.isEnabled());
+    entry.setEnabled(false, {}); // nothing to remove: no harm
+}
+
+void RunOnBootTest::desktopSwitchedItOff_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("as written") << "" << true;
+    QTest::newRow("hidden") << "Hidden=true\n" << false;
+    QTest::newRow("autostart disabled") << "X-GNOME-Autostart-enabled=false\n" << false;
+    QTest::newRow("hidden false") << "Hidden=false\n" << true;
+}
+
+void RunOnBootTest::desktopSwitchedItOff()
+{
+    QFETCH(QString, extra);
+    QFETCH(bool, enabled);
+    QTemporaryDir dir;
+    XdgAutostartEntry entry(QStringLiteral("q"), QStringLiteral("Q"), dir.path());
+    QFile file(entry.filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("[Desktop Entry]\nType=Application\nExec=/opt/q\n" + extra).toUtf8());
+    file.close();
+    QCOMPARE(entry.isEnabled(), enabled);
+}
+
+void RunOnBootTest::initRefreshesOnlyAnExistingEntry()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/autostart");
+    RunOnBoot::setEntryForTests(std::make_unique<XdgAutostartEntry>(QStringLiteral("q"), QStringLiteral("Q"), folder));
+    XdgAutostartEntry probe(QStringLiteral("q"), QStringLiteral("Q"), folder);
+
+    // Never registered: init leaves it so.
+    RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/new/ornet"));
+    QVERIFY(!RunOnBoot::isEnabled());
+    QVERIFY(!QFile::exists(probe.filePath()));
+
+    // Registered by an older install elsewhere: the path is brought up to date.
+    probe.setEnabled(true, QStringLiteral("/old/ornet"));
+    RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/new/ornet"));
+    QCOMPARE(probe.registeredExecutable(), QStringLiteral("/new/ornet"));
+
+    // Switched off in the desktop's own settings: init does not switch it back on.
+    QFile file(probe.filePath());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("Hidden=true\n");
+    file.close();
+    RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/newer/ornet"));
+    QVERIFY(!RunOnBoot::isEnabled());
+    QCOMPARE(probe.registeredExecutable(), QStringLiteral("/new/ornet"));
+
+    // The user's own switch, both ways.
+    RunOnBoot::setEnabled(true);
+    QVERIFY(RunOnBoot::isEnabled());
+    QCOMPARE(probe.registeredExecutable(), QStringLiteral("/newer/ornet"));
+    RunOnBoot::setEnabled(false);
+    QVERIFY(!QFile::exists(probe.filePath()));
+}
+
+void RunOnBootTest::windowsRunKey()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/run.ini");
+    WindowsRunKeyEntry entry(QStringLiteral("Quelvane Ornet"),
+                             std::make_unique<QSettings>(file, QSettings::IniFormat));
+    QVERIFY(!entry.isEnabled());
+    entry.setEnabled(true, QStringLiteral("C:/Program Files/Quelvane/ornet.exe"));
+    QVERIFY(entry.isEnabled());
+    QSettings stored(file, QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Quelvane Ornet")).toString(),
+             QDir::toNativeSeparators(QStringLiteral("\"C:/Program Files/Quelvane/ornet.exe\"")));
+    QCOMPARE(entry.registeredExecutable(), QDir::toNativeSeparators(QStringLiteral("C:/Program Files/Quelvane/ornet.exe")));
+    entry.setEnabled(false, {});
+    QVERIFY(!entry.isEnabled());
+}
+
+QTEST_GUILESS_MAIN(RunOnBootTest)
+#include "tst_run_on_boot.moc"
