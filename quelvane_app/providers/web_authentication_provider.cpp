@@ -7,6 +7,7 @@
 #include "quelvane_shared/utils.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <memory>
@@ -190,4 +191,6 @@ void WebAuthenticationProvider::reset()
     m_loading = false;
     m_currentUser.reset();
     m_users.clear();
+    // A fresh start carries no session of the one before.
+    m_network.setCookieJar(new QNetworkCookieJar);
 }

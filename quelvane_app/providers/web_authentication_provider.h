@@ -58,7 +58,8 @@ public:
     // users again.
     QCoro::Task<void> changeAuthUserPassword(std::string username, std::string oldHash, QString newPassword);
 
-    // Back to signed out with no users, without notifying; answers still on their way are dropped.
+    // Back to signed out with no users and no session cookie, without notifying; answers still
+    // on their way are dropped.
     void reset();
 
 private:

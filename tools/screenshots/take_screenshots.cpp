@@ -27,6 +27,7 @@
 #include "shot_support.h"
 #include "sign_in_shots.h"
 #include "sim_process.h"
+#include "web_mode_shots.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -183,6 +184,7 @@ int main(int argc, char *argv[])
         takeServicesShots(window, shots);
         takeInvisibleServicesShots(window, shots);
         takeBrimwallShots(window, shots);
+        takeWebModeShots(window, shots, sim);
     } else {
         shots.fail("main frame");
     }
