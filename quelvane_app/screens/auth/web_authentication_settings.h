@@ -10,6 +10,7 @@ class QVButton;
 class QVChip;
 class QVDataTable;
 class QVIconButton;
+class QVTableCell;
 
 // The authentication settings of web mode: who is signed in, a change of their password and,
 // for an administrator, the service's local users with adding and deleting. It lists the users
@@ -40,7 +41,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QList<QList<class QVTableCell>> userRows();
+    QList<QList<QVTableCell>> userRows();
     QWidget *messageWindow() const;
     void copyUsername(const QString &username);
 

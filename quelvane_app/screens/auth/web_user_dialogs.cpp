@@ -13,6 +13,7 @@
 #include "quelvane_i18n/translations.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 
