@@ -101,8 +101,7 @@ void TestWebAuthenticationProvider::loginOutcomes()
     QCOMPARE(request->method, std::string("POST"));
     QCOMPARE(request->headers.at("content-type"), std::string("application/json"));
     // The password goes as typed, blanks and all.
-    QCOMPARE(Json::parse(request->body.toStdString()),
-             (Json{{"username", "admin"}, {"password", " pass word "}}));
+    QVERIFY(Json::parse(request->body.toStdString()) == (Json{{"username", "admin"}, {"password", " pass word "}}));
 }
 
 void TestWebAuthenticationProvider::loginWithoutServer()

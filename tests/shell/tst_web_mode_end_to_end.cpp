@@ -9,6 +9,7 @@
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/components/qv_table.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/topbar_commands.h"
 #include "quelvane_app/providers/app_router_provider.h"

@@ -3,6 +3,8 @@
 #include "quelvane_i18n/translations.h"
 #include "quelvane_shared/utils.h"
 
+#include <QList>
+
 namespace {
 bool tooShort(const QString &password)
 {
