@@ -1,4 +1,5 @@
 #include "quelvane_app/main_app/client_start.h"
+#include "quelvane_app/main_app/launch_options.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/termination_signals.h"
 #include "quelvane_app/main_app/tray_messages.h"
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareClient();
+    const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
+    if (!applyLaunchOptions(options))
+        return options.helpShown ? 0 : 2;
     RunOnBoot::init(QApplication::applicationName(), {});
     installTrayMessages();
     createStateHolders();

@@ -26,6 +26,15 @@ Json::iterator findUser(Json &users, const std::string &username)
                         [&](const Json &u) { return u.value("username", "") == username; });
 }
 
+// The procedures carry no caller: the best the service can do is to require that an
+// administrator is signed in on the web endpoints.
+void requireAdministrator(SimContext &ctx, const std::string &what)
+{
+    if (ctx.localUserManagementAllowed && !ctx.localUserManagementAllowed())
+        throw SimError::sdk(QuelvaneSDKError::permission_error,
+                            "Only a signed-in administrator may " + what + " local users");
+}
+
 std::string checkedDigest(const Json &object, const char *key)
 {
     const std::string digest = requireString(object, key);
@@ -42,6 +51,7 @@ void registerWebUserProcedures(ProcedureTable &table, SimContext &ctx)
         return Reply{Json{{"credentialsList", ctx.state.authUsers}}};
     });
     table.add(P::add_auth_user, [&ctx](const Json &data) {
+        requireAdministrator(ctx, "add");
         const Json &user = requireObjectMember(data, "user");
         const std::string username = requireString(user, "username");
         if (username.find_first_not_of(" \t") == std::string::npos)
@@ -60,6 +70,7 @@ void registerWebUserProcedures(ProcedureTable &table, SimContext &ctx)
         return Reply{};
     });
     table.add(P::delete_auth_user, [&ctx](const Json &data) {
+        requireAdministrator(ctx, "delete");
         const std::string username = requireString(data, "username");
         const auto it = findUser(ctx.state.authUsers, username);
         if (it == ctx.state.authUsers.end())

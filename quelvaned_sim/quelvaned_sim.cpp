@@ -73,7 +73,8 @@ QuelvanedSim::QuelvanedSim(SimOptions options)
                         m_quitHandler();
                 });
             },
-            [this] { return ssoRedirectBase(); }},
+            [this] { return ssoRedirectBase(); },
+            [this] { return !m_web || m_web->hasAdministratorSession(); }},
       m_dispatcher(m_table, m_faults, m_log, [this] { persistNow(); }),
       m_crashHandler([] { std::_Exit(70); }), m_quitHandler([] { QCoreApplication::quit(); })
 {

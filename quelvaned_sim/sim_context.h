@@ -33,4 +33,7 @@ struct SimContext {
     std::function<void()> restartService;  // after the answer to do_restart_service
     std::function<void()> shutdownService; // after the answer to shutdown
     std::function<std::string()> ssoRedirectBase;
+    // Whether adding and deleting local users is allowed now: while the web endpoints are served,
+    // only with an administrator signed in on them.
+    std::function<bool()> localUserManagementAllowed;
 };

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,19 @@ const Json *WebServer::userOf(const std::string &sessionId)
     // The user was deleted or changed the password since: the session is over.
     m_sessions.erase(it);
     return nullptr;
+}
+
+bool WebServer::hasAdministratorSession()
+{
+    std::vector<std::string> ids;
+    for (const auto &entry : m_sessions)
+        ids.push_back(entry.first);
+    for (const auto &id : ids) {
+        const Json *user = userOf(id);
+        if (user && user->value("isAdmin", false))
+            return true;
+    }
+    return false;
 }
 
 HttpResponse WebServer::me(const HttpRequest &request)

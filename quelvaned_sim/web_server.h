@@ -27,6 +27,8 @@ public:
     void close() { m_server.close(); }
 
     HttpResponse handle(const HttpRequest &request);
+    // Some administrator is signed in (an open, unexpired session of a listed administrator).
+    bool hasAdministratorSession();
 
 private:
     struct WebSession {

@@ -7,12 +7,13 @@
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/brimwall_provider.h"
 #include "quelvane_app/providers/detached.h"
-#include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
+#include "quelvane_app/providers/web_authentication_provider.h"
+#include "quelvane_app/providers/web_mode.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
@@ -177,6 +178,13 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
         if (!superseded(generation))
             global.setBootStep(next);
     };
+
+    // In web mode nothing of the service is reached before a local user has signed in; the
+    // sign-in page reboots the client when one has.
+    if (WebMode::enabled() && !WebAuthenticationProvider::instance().authenticated()) {
+        navigate(AppRoute::webAuthLogin);
+        co_return;
+    }
 
     step(BootStep::connecting);
     co_await client.start(getRPCTransportCurrentPlatform());

@@ -1,7 +1,9 @@
 #include "quelvane_app/main_app/feature_pages.h"
 
+#include "quelvane_app/application/quelvane_application.h"
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
 #include "quelvane_app/screens/anonymization_services/anonymisation_service_page.h"
+#include "quelvane_app/screens/auth/web_auth_page.h"
 #include "quelvane_app/screens/brimwall/brimwall_page.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 #include "quelvane_app/screens/invisible_service/invisible_service_page.h"
@@ -31,7 +33,8 @@ QWidget *createFeaturePage(AppRoute route)
 
 QWidget *createWebAuthPage()
 {
-    auto *empty = new QWidget;
-    empty->setObjectName(QStringLiteral("webAuthPage.empty"));
-    return empty;
+    auto *page = new WebAuthPage;
+    // A fresh boot, not a second one beside the running boot, so events are subscribed once.
+    QObject::connect(page, &WebAuthPage::signedIn, page, [] { QuelvaneApplication::instance().reboot(); });
+    return page;
 }

@@ -14,6 +14,7 @@
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
+#include "quelvane_app/providers/web_mode.h"
 #include "quelvane_app/screens/auth/auth_screen.h"
 #include "quelvane_app/screens/link_opener.h"
 #include "quelvane_app/utils/show_alert.h"
@@ -124,6 +125,7 @@ void MainApp::rebuild(AppRoute route)
 QVTopbar *MainApp::makeTopbar()
 {
     auto *topbar = new QVTopbar;
+    topbar->setWebSessionCommands(WebMode::enabled());
     connect(topbar, &QVTopbar::logoClicked, this, [this] { openWebLink(this, consolePlanPage()); });
     connect(topbar, &QVTopbar::planClicked, this, [this] { openWebLink(this, consolePlanPage()); });
     connect(topbar, &QVTopbar::commandChosen, this, &MainApp::onTopbarCommand);

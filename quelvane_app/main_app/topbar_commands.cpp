@@ -1,5 +1,6 @@
 #include "quelvane_app/main_app/topbar_commands.h"
 
+#include "quelvane_app/main_app/web_session_commands.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/screens/link_opener.h"
@@ -21,6 +22,10 @@ std::map<QVTopbarItem, TopbarCommands::Opener> &openers()
          [](QWidget *screen) { openWebLink(screen, consolePage(QStringLiteral("/dashboard/profile/"))); }},
         {QVTopbarItem::settings, [](QWidget *screen) { showSettingsDialog(screen); }},
         {QVTopbarItem::changeLanguage, [](QWidget *screen) { showChangeLanguageDialog(screen); }},
+        {QVTopbarItem::authenticationSettings,
+         [](QWidget *screen) { WebSessionCommands::openAuthenticationSettings(screen); }},
+        {QVTopbarItem::endWebSession,
+         [](QWidget *) { startDetached(WebSessionCommands::endWebSession(), "Ending the web session failed"); }},
     };
     return registered;
 }

@@ -69,9 +69,3 @@ void FeatureProvider::endWaiting(const std::string &key)
     if (const auto it = m_waitingTimers.find(key); it != m_waitingTimers.end())
         it->second->stop();
 }
-
-WebAuthenticationProvider &WebAuthenticationProvider::instance()
-{
-    static WebAuthenticationProvider provider;
-    return provider;
-}

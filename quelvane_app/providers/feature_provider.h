@@ -42,9 +42,3 @@ protected:
 private:
     std::map<std::string, std::unique_ptr<QTimer>> m_waitingTimers;
 };
-
-class WebAuthenticationProvider : public Provider {
-    Q_OBJECT
-public:
-    static WebAuthenticationProvider &instance();
-};

@@ -46,7 +46,8 @@ AlertBar::AlertBar(QWidget *window, const QString &text)
 
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, &AlertBar::dismiss);
-    m_timeout.start(Config::timings().alertDuration);
+    m_duration = Config::timings().alertDuration;
+    m_timeout.start(m_duration);
 
     window->installEventFilter(this);
     place();
@@ -69,6 +70,13 @@ void AlertBar::dismiss()
     // Leaves the window's children at once, so a following alert never finds this one.
     setParent(nullptr);
     deleteLater();
+}
+
+void AlertBar::setDuration(std::chrono::milliseconds duration)
+{
+    m_duration = duration;
+    if (!m_kept)
+        m_timeout.start(m_duration);
 }
 
 void AlertBar::keepUntilDismissed()
@@ -109,7 +117,7 @@ void AlertBar::enterEvent(QEnterEvent *event)
 void AlertBar::leaveEvent(QEvent *event)
 {
     if (!m_kept)
-        m_timeout.start(Config::timings().alertDuration);
+        m_timeout.start(m_duration);
     QWidget::leaveEvent(event);
 }
 

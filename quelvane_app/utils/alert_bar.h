@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <chrono>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,8 @@ public:
     // the user must not miss.
     void keepUntilDismissed();
     bool keptUntilDismissed() const { return m_kept; }
+    // How long the bar stays from now (and again after the mouse leaves it).
+    void setDuration(std::chrono::milliseconds duration);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,4 +39,5 @@ private:
     QVButton *m_ok;
     QTimer m_timeout;
     bool m_kept = false;
+    std::chrono::milliseconds m_duration;
 };

@@ -1791,5 +1791,17 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <source>The route of this service could not be found. Refresh the list and try again.</source>
         <translation>Die Route dieses Dienstes wurde nicht gefunden. Aktualisieren Sie die Liste und versuchen Sie es erneut.</translation>
     </message>
+    <message id="ornet.web_auth.invalid_username_or_password">
+        <source>Invalid username or password</source>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort</translation>
+    </message>
+    <message id="ornet.web_auth.connection_error_please_try_again">
+        <source>Connection error. Please try again.</source>
+        <translation>Verbindungsfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="ornet.web_auth.you">
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
 </context>
 </TS>

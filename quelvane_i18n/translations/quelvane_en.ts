@@ -1791,5 +1791,17 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>The route of this service could not be found. Refresh the list and try again.</source>
         <translation>The route of this service could not be found. Refresh the list and try again.</translation>
     </message>
+    <message id="ornet.web_auth.invalid_username_or_password">
+        <source>Invalid username or password</source>
+        <translation>Invalid username or password</translation>
+    </message>
+    <message id="ornet.web_auth.connection_error_please_try_again">
+        <source>Connection error. Please try again.</source>
+        <translation>Connection error. Please try again.</translation>
+    </message>
+    <message id="ornet.web_auth.you">
+        <source>You</source>
+        <translation>You</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,17 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <source>The route of this service could not be found. Refresh the list and try again.</source>
         <translation>No se ha encontrado la ruta de este servicio. Actualice la lista e inténtelo de nuevo.</translation>
     </message>
+    <message id="ornet.web_auth.invalid_username_or_password">
+        <source>Invalid username or password</source>
+        <translation>Nombre de usuario o contraseña no válidos</translation>
+    </message>
+    <message id="ornet.web_auth.connection_error_please_try_again">
+        <source>Connection error. Please try again.</source>
+        <translation>Error de conexión. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="ornet.web_auth.you">
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
 </context>
 </TS>

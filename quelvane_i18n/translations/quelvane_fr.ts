@@ -1791,5 +1791,17 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <source>The route of this service could not be found. Refresh the list and try again.</source>
         <translation>La route de ce service est introuvable. Actualisez la liste et réessayez.</translation>
     </message>
+    <message id="ornet.web_auth.invalid_username_or_password">
+        <source>Invalid username or password</source>
+        <translation>Nom d'utilisateur ou mot de passe non valide</translation>
+    </message>
+    <message id="ornet.web_auth.connection_error_please_try_again">
+        <source>Connection error. Please try again.</source>
+        <translation>Erreur de connexion. Veuillez réessayer.</translation>
+    </message>
+    <message id="ornet.web_auth.you">
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
 </context>
 </TS>

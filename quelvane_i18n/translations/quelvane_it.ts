@@ -1791,5 +1791,17 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <source>The route of this service could not be found. Refresh the list and try again.</source>
         <translation>Il percorso di questo servizio non è stato trovato. Aggiorni l'elenco e riprovi.</translation>
     </message>
+    <message id="ornet.web_auth.invalid_username_or_password">
+        <source>Invalid username or password</source>
+        <translation>Nome utente o password non validi</translation>
+    </message>
+    <message id="ornet.web_auth.connection_error_please_try_again">
+        <source>Connection error. Please try again.</source>
+        <translation>Errore di connessione. Riprova.</translation>
+    </message>
+    <message id="ornet.web_auth.you">
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
 </context>
 </TS>

@@ -124,7 +124,13 @@ void SimWebTest::deletedUserLosesTheSession()
         request("POST", "/api/login", R"({"username": "operator", "password": "operator-demo-pass"})").status,
         200);
     QCOMPARE(request("GET", "/api/me").body["isAdmin"], Json(false));
+    // Only an administrator's session allows deleting users.
+    QCOMPARE(f->client().call("delete_auth_user", Json{{"username", "operator"}})["errorClass"], Json("sdk"));
+    auto operatorJar = std::move(http);
+    http = std::make_unique<QNetworkAccessManager>();
+    QCOMPARE(request("POST", "/api/login", R"({"username": "admin", "password": "quelvane-admin"})").status, 200);
     f->client().ok("delete_auth_user", Json{{"username", "operator"}});
+    http = std::move(operatorJar);
     QCOMPARE(request("GET", "/api/me").status, 401);
 }
 

@@ -8,7 +8,7 @@ bool SimProcess::start(const QString &stateDir)
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.start(m_binary, {QStringLiteral("--state-dir"), stateDir, QStringLiteral("--web-port"),
-                               QStringLiteral("-1"), QStringLiteral("--quiet")});
+                               QStringLiteral("0"), QStringLiteral("--quiet")});
     if (!m_process.waitForStarted(5000)) {
         return false;
     }

@@ -28,6 +28,7 @@
 #include "shot_support.h"
 #include "sign_in_shots.h"
 #include "sim_process.h"
+#include "web_mode_shots.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -185,6 +186,7 @@ int main(int argc, char *argv[])
         takeInvisibleServicesShots(window, shots);
         takeBrimwallShots(window, shots);
         takeSettingsShots(window, shots);
+        takeWebModeShots(window, shots, sim);
     } else {
         shots.fail("main frame");
     }

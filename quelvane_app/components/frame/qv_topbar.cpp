@@ -117,7 +117,7 @@ QVUserMenu *QVTopbar::openUserMenu()
         m_menu.clear();
     }
     if (!m_menu) {
-        m_menu = new QVUserMenu(window());
+        m_menu = new QVUserMenu(window(), m_webSessionCommands);
         connect(m_menu, &QVUserMenu::chosen, this, &QVTopbar::commandChosen);
     }
     m_menu->setUser(m_userName, m_planLabel);

@@ -35,6 +35,10 @@ public:
     // with a normal title bar).
     void setTopInset(int inset);
 
+    // Adds "Authentication Settings" and "End web session" to the user menu (web mode).
+    void setWebSessionCommands(bool shown) { m_webSessionCommands = shown; }
+    bool hasWebSessionCommands() const { return m_webSessionCommands; }
+
     // Opens the user menu under the user button; the menu closes itself.
     QVUserMenu *openUserMenu();
     QVUserMenu *userMenu() const { return m_menu; }
@@ -60,5 +64,6 @@ private:
     QString m_userName;
     QString m_planLabel;
     bool m_hidden = false;
+    bool m_webSessionCommands = false;
     int m_topInset = 0;
 };

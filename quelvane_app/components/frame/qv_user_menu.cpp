@@ -36,7 +36,7 @@ void colourLabel(QLabel *label, const QColor &colour)
 }
 } // namespace
 
-QVUserMenu::QVUserMenu(QWidget *window) : QWidget(window), m_panel(new QWidget(this))
+QVUserMenu::QVUserMenu(QWidget *window, bool webSessionCommands) : QWidget(window), m_panel(new QWidget(this))
 {
     setObjectName(QStringLiteral("userMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,6 +81,11 @@ QVUserMenu::QVUserMenu(QWidget *window) : QWidget(window), m_panel(new QWidget(t
     addDivider(layout);
     addEntry(layout, QVTopbarItem::reportBug, QVIcons::bug);
     addDivider(layout);
+    if (webSessionCommands) {
+        addEntry(layout, QVTopbarItem::authenticationSettings, QVIcons::lock);
+        addEntry(layout, QVTopbarItem::endWebSession, QVIcons::power);
+        addDivider(layout);
+    }
     addEntry(layout, QVTopbarItem::signOut, QVIcons::signOut, true);
 
     retranslate();
@@ -121,6 +126,11 @@ void QVUserMenu::retranslate()
     m_entries[QVTopbarItem::changeLanguage]->setLabel(tr.common.change_language());
     m_entries[QVTopbarItem::reportBug]->setLabel(tr.app.report_a_bug());
     m_entries[QVTopbarItem::signOut]->setLabel(tr.app.sign_out());
+    if (m_entries.contains(QVTopbarItem::authenticationSettings)) {
+        m_entries[QVTopbarItem::authenticationSettings]->setLabel(
+            tr.authentication_settings.authentication_settings());
+        m_entries[QVTopbarItem::endWebSession]->setLabel(tr.authentication_settings.end_web_session());
+    }
 }
 
 void QVUserMenu::setUser(const QString &userName, const QString &planLabel)

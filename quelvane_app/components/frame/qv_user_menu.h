@@ -19,8 +19,9 @@ class UserMenuEntry;
 class QVUserMenu : public QWidget {
     Q_OBJECT
 public:
-    // The menu covers `window` and deletes itself once closed.
-    explicit QVUserMenu(QWidget *window);
+    // The menu covers `window` and deletes itself once closed. `webSessionCommands` adds the
+    // authentication settings and the end of the web session (web mode).
+    explicit QVUserMenu(QWidget *window, bool webSessionCommands = false);
 
     void setUser(const QString &userName, const QString &planLabel);
     // Places the panel under the anchor's right end and shows the menu.
