@@ -2,7 +2,10 @@
 
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/token_validity_provider.h"
+#include "quelvane_app/screens/audit_logs/audit_logs_screen.h"
 #include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/screens/logs_viewer/logs_dialog.h"
+#include "quelvane_app/screens/logs_viewer/report_bug_dialog.h"
 #include "quelvane_app/screens/settings/language_dialog.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -19,6 +22,9 @@ std::map<QVTopbarItem, TopbarCommands::Opener> &openers()
         {QVTopbarItem::myAccount,
          [](QWidget *screen) { openWebLink(screen, consolePage(QStringLiteral("/dashboard/profile/"))); }},
         {QVTopbarItem::changeLanguage, [](QWidget *screen) { showChangeLanguageDialog(screen); }},
+        {QVTopbarItem::showLogs, [](QWidget *screen) { showLogsDialog(screen); }},
+        {QVTopbarItem::auditLogs, [](QWidget *screen) { showAuditLogDialog(screen); }},
+        {QVTopbarItem::reportBug, [](QWidget *screen) { showReportBugDialog(screen); }},
     };
     return registered;
 }

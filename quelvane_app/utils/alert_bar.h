@@ -22,6 +22,9 @@ public:
     // the user must not miss.
     void keepUntilDismissed();
     bool keptUntilDismissed() const { return m_kept; }
+    // A bar for good news (green) or a failure (red) instead of the usual dark one.
+    void setBackground(const QColor &colour);
+    QColor background() const { return m_background; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,4 +39,5 @@ private:
     QVButton *m_ok;
     QTimer m_timeout;
     bool m_kept = false;
+    QColor m_background;
 };
