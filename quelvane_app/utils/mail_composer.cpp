@@ -4,6 +4,9 @@
 
 #include <QCoro/QCoroProcess>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <chrono>
 #include <QPointer>
 #include <QProcess>
 
@@ -11,6 +14,7 @@ namespace {
 // A mail program that keeps xdg-email waiting has taken the mail; the process is left to end
 // by itself.
 constexpr int kFinishWaitMs = 120000;
+constexpr int kStartWaitMs = 10000;
 
 std::shared_ptr<MailComposer> &current()
 {
@@ -68,6 +72,14 @@ MailOutcome XdgEmailComposer::outcomeOfExitCode(int code)
 
 QCoro::Task<MailOutcome> XdgEmailComposer::compose(MailMessage message)
 {
+    // A program that is not there never starts: say so at once instead of waiting for a start.
+    const QFileInfo given(m_program);
+    const QString program =
+        given.isAbsolute() ? (given.isExecutable() ? m_program : QString()) : QStandardPaths::findExecutable(m_program);
+    if (program.isEmpty()) {
+        logger().warning(QStringLiteral("No mail program could be started: ") + m_program + QStringLiteral(" not found"));
+        co_return MailOutcome::noMailProgram;
+    }
     // Parented to the application, so that a mail program that outlives the wait below keeps
     // its process object until it ends.
     QPointer<QProcess> process = new QProcess(QCoreApplication::instance());
@@ -75,7 +87,8 @@ QCoro::Task<MailOutcome> XdgEmailComposer::compose(MailMessage message)
     process->setProcessChannelMode(QProcess::MergedChannels);
     const QStringList args = arguments(message);
     auto waiting = qCoro(process.data());
-    const bool started = co_await waiting.start(m_program, args, QIODevice::ReadOnly);
+    const std::chrono::milliseconds startWait(kStartWaitMs);
+    const bool started = co_await waiting.start(program, args, QIODevice::ReadOnly, startWait);
     if (!started) {
         logger().warning(QStringLiteral("No mail program could be started (") + m_program +
                          QStringLiteral("): ") + (process ? process->errorString() : QString()));

@@ -163,8 +163,10 @@ private slots:
         QCOMPARE(u1.download, 600.0);
         QCOMPARE(u1.upload, 60.0);
         QCOMPARE(u1.visitedServices.size(), std::size_t(2));
-        QCOMPARE(u1.visitedServices[0], (std::pair<std::string, std::int64_t>("mail", 5)));
-        QCOMPARE(u1.visitedServices[1], (std::pair<std::string, std::int64_t>("wiki", 1)));
+        QCOMPARE(u1.visitedServices[0].first, std::string("mail"));
+        QCOMPARE(u1.visitedServices[0].second, std::int64_t(5));
+        QCOMPARE(u1.visitedServices[1].first, std::string("wiki"));
+        QCOMPARE(u1.visitedServices[1].second, std::int64_t(1));
         const TrafficTotals totals = trafficTotals(log);
         QCOMPARE(totals.download, 602.0);
         QCOMPARE(totals.upload, 62.0);
@@ -217,13 +219,13 @@ private slots:
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(1714557600123);
         const auto chosen = static_cast<TimePeriod>(period);
         const TimeRange range = timeRangeOf(chosen, now, std::nullopt, std::nullopt);
-        QCOMPARE(range.endMs, now.toMSecsSinceEpoch());
-        QCOMPARE(range.endMs - range.startMs, seconds * 1000);
+        QCOMPARE(qint64(range.endMs), now.toMSecsSinceEpoch());
+        QCOMPARE(qint64(range.endMs - range.startMs), seconds * 1000);
         QCOMPARE(timePeriodLabel(chosen), label);
         const QDateTime start = now.addDays(-3);
         const TimeRange custom = timeRangeOf(TimePeriod::custom, now, start, now.addDays(-1));
-        QCOMPARE(custom.startMs, start.toMSecsSinceEpoch());
-        QCOMPARE(custom.endMs, now.addDays(-1).toMSecsSinceEpoch());
+        QCOMPARE(qint64(custom.startMs), start.toMSecsSinceEpoch());
+        QCOMPARE(qint64(custom.endMs), now.addDays(-1).toMSecsSinceEpoch());
     }
 
     void detailTexts()

@@ -7,6 +7,7 @@
 #include "quelvane_app/components/qv_icon_button.h"
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/components/qv_table.h"
 #include "quelvane_app/screens/audit_logs/action_logs_screen.h"
 #include "quelvane_app/screens/audit_logs/audit_logs_screen.h"
@@ -239,8 +240,8 @@ private slots:
         const auto before = service().requestsFor("get_action_log").size();
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(page->logDirectory(), QStringLiteral("/srv/audit"));
-        QCOMPARE(service().requestsFor("set_action_log_file_path").back().value("data", Json())["actionLogFilePath"],
-                 Json("/srv/audit"));
+        QVERIFY(service().requestsFor("set_action_log_file_path").back().value("data", Json())["actionLogFilePath"] ==
+                Json("/srv/audit"));
         QTRY_COMPARE(shownAlertText(&w.window), QStringLiteral("Log path updated to: /srv/audit"));
         QTRY_VERIFY(service().requestsFor("get_action_log").size() > before);
 
@@ -320,8 +321,8 @@ private slots:
         QVERIFY(page->period() == TimePeriod::custom);
         QCOMPARE(page->rangeChip()->text(), QStringLiteral("May 01 - May 03, 2024"));
         const Json sent = service().requestsFor("get_traffic_logs").back().value("data", Json());
-        QCOMPARE(sent["timestampStart"].get<std::int64_t>(), start.toMSecsSinceEpoch());
-        QCOMPARE(sent["timestampEnd"].get<std::int64_t>(), end.toMSecsSinceEpoch());
+        QCOMPARE(qint64(sent["timestampStart"].get<std::int64_t>()), start.toMSecsSinceEpoch());
+        QCOMPARE(qint64(sent["timestampEnd"].get<std::int64_t>()), end.toMSecsSinceEpoch());
     }
 
     void auditWindowKeepsBothPages()

@@ -9,6 +9,8 @@
 #include "quelvane_i18n/translations.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <functional>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -113,7 +113,10 @@ void CustomDateRangeDialog::pick(bool start)
                                             start ? m_start : m_end, minimum, maximum, this);
     picker->setObjectName(QStringLiteral("trafficLogs.customRangeDialog.picker"));
     connect(picker, &DateTimePickerDialog::picked, this, [this, start](const QDateTime &value) {
-        start ? setStart(value) : setEnd(value);
+        if (start)
+            setStart(value);
+        else
+            setEnd(value);
     });
     picker->open();
 }

@@ -25,7 +25,7 @@
 using namespace log_page_parts;
 
 namespace {
-constexpr int kShownServices = 3;
+constexpr std::size_t kShownServices = 3;
 
 QWidget *stacked(const QList<QLabel *> &lines)
 {

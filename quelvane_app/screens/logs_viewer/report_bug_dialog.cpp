@@ -29,7 +29,8 @@ QVModal *messageDialog(QWidget *screen, const QString &title, const QString &tex
 
 QCoro::Task<void> shareAndForget(QPointer<QWidget> screen)
 {
-    co_await shareLogFile(screen.data());
+    const std::optional<MailOutcome> outcome = co_await shareLogFile(screen.data());
+    Q_UNUSED(outcome);
 }
 } // namespace
 

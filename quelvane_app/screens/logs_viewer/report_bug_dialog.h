@@ -3,6 +3,7 @@
 #include "quelvane_app/utils/mail_composer.h"
 
 #include <QCoro/QCoroTask>
+#include <optional>
 
 class QVModal;
 class QWidget;
