@@ -70,7 +70,7 @@ Json trafficJson(const std::string &uuid, std::int64_t id, double down)
 template <typename T> T *openDialog()
 {
     T *found = nullptr;
-    QTest::qWaitFor(
+    const bool appeared = QTest::qWaitFor(
         [&found] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (auto *dialog = qobject_cast<T *>(widget); dialog && dialog->isVisible())
@@ -79,7 +79,7 @@ template <typename T> T *openDialog()
             return found != nullptr;
         },
         3000);
-    return found;
+    return appeared ? found : nullptr;
 }
 
 QVModal *visibleDialog(const QString &name)

@@ -1,5 +1,6 @@
 #include "audit_logs_shots.h"
 
+#include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/topbar_commands.h"

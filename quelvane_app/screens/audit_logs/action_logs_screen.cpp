@@ -157,7 +157,9 @@ ActionLogsScreen::ActionLogsScreen(QWidget *parent) : QWidget(parent)
     m_table->setSortable(false);
     m_table->setColumnWidths({150, 130, 210, 90, 120, 120, 160, 170, 70});
     for (SortColumn column : kSortColumns) {
-        auto *header = new SortHeader(columnLabel(column));
+        // Owned by the page until the table takes it into its header.
+        auto *header = new SortHeader(columnLabel(column), this);
+        header->hide();
         header->setObjectName(QStringLiteral("actionLogs.sort.%1").arg(static_cast<int>(column)));
         connect(header, &SortHeader::clicked, this, [this, column] { chooseColumn(column); });
         m_headers.insert(column, header);
