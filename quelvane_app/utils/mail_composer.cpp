@@ -2,19 +2,19 @@
 
 #include "quelvane_runtime/log_desktop.h"
 
-#include <QCoro/QCoroProcess>
+#include <QCoro/QCoroTimer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <chrono>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 // A mail program that keeps xdg-email waiting has taken the mail; the process is left to end
 // by itself.
 constexpr int kFinishWaitMs = 120000;
-constexpr int kStartWaitMs = 10000;
 
 std::shared_ptr<MailComposer> &current()
 {
@@ -82,26 +82,46 @@ QCoro::Task<MailOutcome> XdgEmailComposer::compose(MailMessage message)
     }
     // Parented to the application, so that a mail program that outlives the wait below keeps
     // its process object until it ends.
-    QPointer<QProcess> process = new QProcess(QCoreApplication::instance());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    auto *process = new QProcess(QCoreApplication::instance());
+    const QPointer<QProcess> alive(process);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    // One timer ends the wait: when the program ends, when it cannot start, or at the latest
+    // after kFinishWaitMs. Waiting is an event on this thread's loop, never a blocking call.
+    auto *waited = new QTimer(process);
+    waited->setSingleShot(true);
+    waited->setInterval(kFinishWaitMs);
+    const auto endWait = [waited] {
+        waited->setInterval(0);
+        waited->start();
+    };
+    QObject::connect(process, &QProcess::finished, waited, endWait);
+    QObject::connect(process, &QProcess::errorOccurred, waited, [endWait](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            endWait();
+    });
     const QStringList args = arguments(message);
-    auto waiting = qCoro(process.data());
-    const std::chrono::milliseconds startWait(kStartWaitMs);
-    const bool started = co_await waiting.start(program, args, QIODevice::ReadOnly, startWait);
-    if (!started) {
-        logger().warning(QStringLiteral("No mail program could be started (") + m_program +
-                         QStringLiteral("): ") + (process ? process->errorString() : QString()));
-        if (process)
-            process->deleteLater();
+    // The arguments are handed over as they are: no shell reads them.
+    process->start(program, args, QIODevice::ReadOnly);
+    if (process->state() != QProcess::NotRunning)
+        waited->start();
+    else
+        endWait();
+    auto timer = qCoro(waited);
+    co_await timer.waitForTimeout();
+    if (!alive)
+        co_return MailOutcome::handedOver;
+    if (process->error() == QProcess::FailedToStart) {
+        logger().warning(QStringLiteral("No mail program could be started (") + program + QStringLiteral("): ") +
+                         process->errorString());
+        process->deleteLater();
         co_return MailOutcome::noMailProgram;
     }
-    process->closeWriteChannel();
-    const bool finished = co_await waiting.waitForFinished(kFinishWaitMs);
-    if (!process || !finished) {
+    if (process->state() != QProcess::NotRunning) {
         logger().info(QStringLiteral("The mail program is still open; the mail was handed over"));
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         co_return MailOutcome::handedOver;
     }
+    process->deleteLater();
     if (process->exitStatus() != QProcess::NormalExit) {
         logger().warning(QStringLiteral("The mail program ended abnormally"));
         co_return MailOutcome::failed;

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <algorithm>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>

@@ -185,7 +185,7 @@ private slots:
         page->openDetails(0);
         auto *details = openDialog<LogDetailsDialog>();
         QVERIFY(details);
-        QCOMPARE(details->title(), QStringLiteral("Log Details - <b>Office</b>"));
+        QCOMPARE(details->title(), QStringLiteral("Log details - <b>Office</b>"));
         QCOMPARE(details->sectionTitles(),
                  (QStringList{"General", "Route Params", "Changes"}));
         QCOMPARE(details->rowValue(QStringLiteral("Action")), QStringLiteral("Connected"));
@@ -201,7 +201,7 @@ private slots:
 
     void actionLogsFailureAndEmpty()
     {
-        service().onError("get_action_log", "generic", Json{{"message", "unreadable log"}});
+        service().onError("get_action_log", "generic", Json{{"error", "unreadable log"}});
         TestWindow w;
         auto *page = new ActionLogsScreen(w.screen);
         QSignalSpy loaded(page, &ActionLogsScreen::loadFinished);
@@ -313,8 +313,9 @@ private slots:
         QVERIFY(!dialog->setEnd(dialog->start().addSecs(-60)));
         const QDateTime start(QDate(2024, 5, 1), QTime(8, 0));
         const QDateTime end(QDate(2024, 5, 3), QTime(18, 30));
-        QVERIFY(dialog->setEnd(end));
+        QVERIFY(!dialog->setEnd(end)); // before the default start, a week ago
         QVERIFY(dialog->setStart(start));
+        QVERIFY(dialog->setEnd(end));
         QCOMPARE(dialog->startRow()->text(), QStringLiteral("May 01, 2024 08:00"));
         QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
         QVERIFY(loaded.wait(3000));
@@ -379,7 +380,7 @@ private slots:
         modal->close();
         QTRY_VERIFY(!guard);
 
-        service().onError("get_log", "generic", Json{{"message", "log unavailable"}});
+        service().onError("get_log", "generic", Json{{"error", "log unavailable"}});
         modal = showLogsDialog(w.screen);
         content = modal->findChild<LogsDialogContent *>();
         QSignalSpy failed(content, &LogsDialogContent::fetched);

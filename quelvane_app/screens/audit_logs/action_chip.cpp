@@ -18,8 +18,10 @@ constexpr qreal kFontSize = 12;
 } // namespace
 
 ActionChip::ActionChip(LogAction action, QWidget *parent)
-    : QWidget(parent), m_action(action), m_label(QString::fromStdString(displayLabel(action)))
+    : QLabel(parent), m_action(action), m_label(QString::fromStdString(displayLabel(action)))
 {
+    setTextFormat(Qt::PlainText);
+    setText(m_label);
     setAccessibleName(m_label);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
