@@ -168,6 +168,7 @@ void LogDetailsDialog::addRow(QVBoxLayout *section, const QString &label, const 
     row->setSpacing(8);
     QLabel *name = plainLabel(label + QLatin1Char(':'), 13, QFont::DemiBold, grey);
     name->setFixedWidth(kLabelColumn);
+    name->setWordWrap(true);
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel *shown = plainLabel(value, 13);
     shown->setWordWrap(true);
