@@ -54,4 +54,7 @@ inline constexpr const char *trash = "trash";
 inline constexpr const char *timeline = "timeline";
 inline constexpr const char *route = "route";
 inline constexpr const char *search = "search";
+inline constexpr const char *play = "play";
+inline constexpr const char *stop = "stop";
+inline constexpr const char *link = "link";
 } // namespace QVIcons

@@ -3,7 +3,10 @@
 #include "quelvane_app/main_app/web_session_commands.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/token_validity_provider.h"
+#include "quelvane_app/screens/audit_logs/audit_logs_screen.h"
 #include "quelvane_app/screens/link_opener.h"
+#include "quelvane_app/screens/logs_viewer/logs_dialog.h"
+#include "quelvane_app/screens/logs_viewer/report_bug_dialog.h"
 #include "quelvane_app/screens/settings/language_dialog.h"
 #include "quelvane_app/screens/settings/settings_page.h"
 #include "quelvane_app/utils/show_alert.h"
@@ -26,6 +29,9 @@ std::map<QVTopbarItem, TopbarCommands::Opener> &openers()
          [](QWidget *screen) { WebSessionCommands::openAuthenticationSettings(screen); }},
         {QVTopbarItem::endWebSession,
          [](QWidget *) { startDetached(WebSessionCommands::endWebSession(), "Ending the web session failed"); }},
+        {QVTopbarItem::showLogs, [](QWidget *screen) { showLogsDialog(screen); }},
+        {QVTopbarItem::auditLogs, [](QWidget *screen) { showAuditLogDialog(screen); }},
+        {QVTopbarItem::reportBug, [](QWidget *screen) { showReportBugDialog(screen); }},
     };
     return registered;
 }

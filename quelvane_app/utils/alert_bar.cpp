@@ -19,7 +19,7 @@ constexpr qreal kRadius = 10.0;
 
 AlertBar::AlertBar(QWidget *window, const QString &text)
     : QWidget(window), m_label(new QLabel(text, this)),
-      m_ok(new QVButton(kit_texts::ok(), QVButtonType::link, this))
+      m_ok(new QVButton(kit_texts::ok(), QVButtonType::link, this)), m_background(QVPalette::topBarStart)
 {
     setObjectName(QStringLiteral("alertBar"));
     setAccessibleName(text);
@@ -85,6 +85,14 @@ void AlertBar::keepUntilDismissed()
     m_timeout.stop();
 }
 
+void AlertBar::setBackground(const QColor &colour)
+{
+    m_background = colour;
+    // The action stays readable on any shade.
+    m_ok->setTextStyle({.size = 14.0, .weight = QFont::ExtraBold, .color = QVPalette::white, .underline = false});
+    update();
+}
+
 void AlertBar::place()
 {
     QWidget *window = parentWidget();
@@ -126,6 +134,6 @@ void AlertBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QVPalette::topBarStart);
+    painter.setBrush(m_background);
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
 }

@@ -25,6 +25,9 @@ public:
     bool keptUntilDismissed() const { return m_kept; }
     // How long the bar stays from now (and again after the mouse leaves it).
     void setDuration(std::chrono::milliseconds duration);
+    // A bar for good news (green) or a failure (red) instead of the usual dark one.
+    void setBackground(const QColor &colour);
+    QColor background() const { return m_background; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,4 +43,5 @@ private:
     QTimer m_timeout;
     bool m_kept = false;
     std::chrono::milliseconds m_duration;
+    QColor m_background;
 };

@@ -1729,6 +1729,14 @@ Tipps:
         <source>No browser could be started. Open this address in your browser:</source>
         <translation>Es konnte kein Browser gestartet werden. Öffnen Sie diese Adresse in Ihrem Browser:</translation>
     </message>
+    <message id="ornet.app.audit_logs">
+        <source>Audit logs</source>
+        <translation>Audit-Protokolle</translation>
+    </message>
+    <message id="ornet.app.service_log">
+        <source>Service log</source>
+        <translation>Dienstprotokoll</translation>
+    </message>
     <message id="ornet.app.city">
         <source>City</source>
         <translation>Stadt</translation>

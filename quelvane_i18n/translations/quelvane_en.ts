@@ -1729,6 +1729,14 @@ Tips:
         <source>No browser could be started. Open this address in your browser:</source>
         <translation>No browser could be started. Open this address in your browser:</translation>
     </message>
+    <message id="ornet.app.audit_logs">
+        <source>Audit logs</source>
+        <translation>Audit logs</translation>
+    </message>
+    <message id="ornet.app.service_log">
+        <source>Service log</source>
+        <translation>Service log</translation>
+    </message>
     <message id="ornet.app.city">
         <source>City</source>
         <translation>City</translation>

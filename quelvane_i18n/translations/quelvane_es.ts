@@ -1729,6 +1729,14 @@ Consejos:
         <source>No browser could be started. Open this address in your browser:</source>
         <translation>No se pudo iniciar ningún navegador. Abra esta dirección en su navegador:</translation>
     </message>
+    <message id="ornet.app.audit_logs">
+        <source>Audit logs</source>
+        <translation>Registros de auditoría</translation>
+    </message>
+    <message id="ornet.app.service_log">
+        <source>Service log</source>
+        <translation>Registro del servicio</translation>
+    </message>
     <message id="ornet.app.city">
         <source>City</source>
         <translation>Ciudad</translation>

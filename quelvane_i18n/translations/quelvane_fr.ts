@@ -1729,6 +1729,14 @@ Conseils :
         <source>No browser could be started. Open this address in your browser:</source>
         <translation>Aucun navigateur n'a pu être lancé. Ouvrez cette adresse dans votre navigateur :</translation>
     </message>
+    <message id="ornet.app.audit_logs">
+        <source>Audit logs</source>
+        <translation>Journaux d'audit</translation>
+    </message>
+    <message id="ornet.app.service_log">
+        <source>Service log</source>
+        <translation>Journal du service</translation>
+    </message>
     <message id="ornet.app.city">
         <source>City</source>
         <translation>Ville</translation>

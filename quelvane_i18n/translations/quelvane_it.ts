@@ -1729,6 +1729,14 @@ Suggerimenti:
         <source>No browser could be started. Open this address in your browser:</source>
         <translation>Non è stato possibile avviare alcun browser. Apri questo indirizzo nel tuo browser:</translation>
     </message>
+    <message id="ornet.app.audit_logs">
+        <source>Audit logs</source>
+        <translation>Registri di controllo</translation>
+    </message>
+    <message id="ornet.app.service_log">
+        <source>Service log</source>
+        <translation>Registro del servizio</translation>
+    </message>
     <message id="ornet.app.city">
         <source>City</source>
         <translation>Città</translation>

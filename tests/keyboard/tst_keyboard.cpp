@@ -269,7 +269,7 @@ private slots:
         QVUserMenu *menu = topbar->userMenu();
         QVERIFY(menu && menu->isVisible());
         const QList<UserMenuEntry *> entries = menu->entriesInOrder();
-        QCOMPARE(entries.size(), 5);
+        QCOMPARE(entries.size(), 7);
         QCOMPARE(focused(), entries.first());
         QVERIFY(showsFocusRing(entries.first()));
 

@@ -28,6 +28,7 @@ public:
     // The window with a window of its own (a dialog) drawn over it where it stands.
     void takeWith(const QString &name, QWidget *overlay);
     void fail(const char *what);
+    const QString &dir() const { return m_dir; }
 
     int failures = 0;
 

@@ -1,5 +1,6 @@
 // Renders each screen of the shell offscreen against quelvaned-sim and saves it as a PNG, for
 // the documentation and for a look by eye after a change.
+#include "audit_logs_shots.h"
 #include "brimwall_shots.h"
 #include "invisible_access_shots.h"
 #include "invisible_services_shots.h"
@@ -181,6 +182,7 @@ int main(int argc, char *argv[])
         // The pictures that follow show no focus.
         window->setFocus(Qt::OtherFocusReason);
         takeInvisibleAccessShots(window, shots, sim);
+        takeAuditLogShots(window, shots);
         takePlatformShots(window, shots);
         takeServicesShots(window, shots);
         takeInvisibleServicesShots(window, shots);

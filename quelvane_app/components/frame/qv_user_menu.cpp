@@ -79,6 +79,8 @@ QVUserMenu::QVUserMenu(QWidget *window, bool webSessionCommands) : QWidget(windo
     addDivider(layout);
     addEntry(layout, QVTopbarItem::changeLanguage, QVIcons::language);
     addDivider(layout);
+    addEntry(layout, QVTopbarItem::auditLogs, QVIcons::eventNote);
+    addEntry(layout, QVTopbarItem::showLogs, QVIcons::logs);
     addEntry(layout, QVTopbarItem::reportBug, QVIcons::bug);
     addDivider(layout);
     if (webSessionCommands) {
@@ -124,6 +126,8 @@ void QVUserMenu::retranslate()
     m_entries[QVTopbarItem::myAccount]->setLabel(tr.app.my_account());
     m_entries[QVTopbarItem::settings]->setLabel(tr.app.settings());
     m_entries[QVTopbarItem::changeLanguage]->setLabel(tr.common.change_language());
+    m_entries[QVTopbarItem::auditLogs]->setLabel(tr.ornet.app.audit_logs());
+    m_entries[QVTopbarItem::showLogs]->setLabel(tr.ornet.app.service_log());
     m_entries[QVTopbarItem::reportBug]->setLabel(tr.app.report_a_bug());
     m_entries[QVTopbarItem::signOut]->setLabel(tr.app.sign_out());
     if (m_entries.contains(QVTopbarItem::authenticationSettings)) {

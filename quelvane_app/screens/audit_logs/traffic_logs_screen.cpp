@@ -1,0 +1,306 @@
+#include "quelvane_app/screens/audit_logs/traffic_logs_screen.h"
+
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_icon.h"
+#include "quelvane_app/components/qv_icon_button.h"
+#include "quelvane_app/components/qv_icons.h"
+#include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/providers/detached.h"
+#include "quelvane_app/rpc_client/rpc_client.h"
+#include "quelvane_app/screens/audit_logs/custom_date_range_dialog.h"
+#include "quelvane_app/screens/audit_logs/log_page_parts.h"
+#include "quelvane_app/screens/audit_logs/traffic_route_details_dialog.h"
+#include "quelvane_i18n/translations.h"
+#include "quelvane_runtime/log_desktop.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace log_page_parts;
+
+namespace {
+constexpr std::size_t kShownServices = 3;
+
+QWidget *stacked(const QList<QLabel *> &lines)
+{
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    for (QLabel *line : lines)
+        column->addWidget(line);
+    return cell;
+}
+
+QWidget *arrowAndText(const char *icon, const QString &text, const QColor &colour)
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(new QVIcon(QString::fromLatin1(icon), 14, colour));
+    row->addWidget(plainLabel(text, 13, QFont::DemiBold, colour));
+    row->addStretch(1);
+    return cell;
+}
+
+QVTableCell servicesCell(const GroupedRouteEntry &group)
+{
+    const auto &services = group.visitedServices;
+    if (services.empty())
+        return QStringLiteral("-");
+    QStringList names;
+    for (std::size_t i = 0; i < services.size() && i < kShownServices; ++i)
+        names << QString::fromStdString(services[i].first);
+    QList<QLabel *> lines;
+    lines << plainLabel(countedNoun(static_cast<qsizetype>(services.size()), QStringLiteral("service")), 12,
+                        QFont::Bold);
+    QLabel *shown = plainLabel(names.join(QStringLiteral(", ")), 12, QFont::Normal, grey);
+    shown->setWordWrap(true);
+    shown->setFixedWidth(170);
+    shown->setMaximumHeight(shown->fontMetrics().lineSpacing() * 2 + 2);
+    lines << shown;
+    if (services.size() > kShownServices) {
+        lines << plainLabel(QStringLiteral("+ %1 more").arg(services.size() - kShownServices), 11, QFont::Normal,
+                            grey);
+    }
+    return stacked(lines);
+}
+} // namespace
+
+TrafficLogsScreen::TrafficLogsScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("trafficLogs"));
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 10, 16, 10);
+    row->setSpacing(10);
+    row->addWidget(new QVIcon(QString::fromLatin1(QVIcons::timeline), 20, QVPalette::darkBlue));
+    m_selector = new QComboBox(bar);
+    m_selector->setObjectName(QStringLiteral("trafficLogs.period"));
+    m_selector->setFont(qvFont(13, QFont::DemiBold));
+    m_selector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fillSelector();
+    connect(m_selector, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(std::size(kTimePeriods)))
+            choosePeriod(kTimePeriods[index]);
+    });
+    row->addWidget(m_selector);
+    m_rangeChip = plainLabel(QString(), 12, QFont::DemiBold, QVPalette::secondAccent);
+    m_rangeChip->setObjectName(QStringLiteral("trafficLogs.rangeChip"));
+    row->addWidget(m_rangeChip);
+    row->addStretch(1);
+    m_totals = new QWidget(bar);
+    auto *totals = new QHBoxLayout(m_totals);
+    totals->setContentsMargins(0, 0, 0, 0);
+    totals->setSpacing(14);
+    m_totalRoutes = plainLabel(QString(), 13, QFont::DemiBold);
+    m_download = plainLabel(QString(), 13, QFont::DemiBold, blue);
+    m_upload = plainLabel(QString(), 13, QFont::DemiBold, green);
+    m_totalRoutes->setObjectName(QStringLiteral("trafficLogs.totalRoutes"));
+    m_download->setObjectName(QStringLiteral("trafficLogs.download"));
+    m_upload->setObjectName(QStringLiteral("trafficLogs.upload"));
+    totals->addWidget(m_totalRoutes);
+    totals->addWidget(m_download);
+    totals->addWidget(m_upload);
+    totals->addWidget(verticalSeparator());
+    row->addWidget(m_totals);
+    m_refresh = new QVIconButton(QString::fromLatin1(QVIcons::refresh), i18n::tr.audit_log.refresh(), 20);
+    m_refresh->setObjectName(QStringLiteral("trafficLogs.refresh"));
+    connect(m_refresh, &QVIconButton::clicked, this, &TrafficLogsScreen::reload);
+    row->addWidget(m_refresh);
+    page->addWidget(bar);
+    page->addWidget(horizontalDivider(this));
+
+    m_table = new QVDataTable;
+    m_table->setObjectName(QStringLiteral("trafficLogs.table"));
+    m_table->setSortable(false);
+    m_table->setColumnWidths({90, 130, 170, 90, 120, 120, 110, 190, 70});
+    m_body = new LogPageBody(QStringLiteral("trafficLogs"), m_table, this);
+    connect(m_body, &LogPageBody::retryRequested, this, &TrafficLogsScreen::reload);
+    page->addWidget(m_body, 1);
+
+    render();
+    reload();
+}
+
+void TrafficLogsScreen::fillSelector()
+{
+    const QSignalBlocker blocker(m_selector);
+    m_selector->clear();
+    for (TimePeriod period : kTimePeriods)
+        m_selector->addItem(timePeriodLabel(period));
+    m_selector->setCurrentIndex(static_cast<int>(m_period));
+}
+
+TimeRange TrafficLogsScreen::currentRange() const
+{
+    return timeRangeOf(m_period, QDateTime::currentDateTime(), m_customStart, m_customEnd);
+}
+
+void TrafficLogsScreen::choosePeriod(TimePeriod period)
+{
+    if (period != TimePeriod::custom) {
+        m_period = period;
+        renderHeader();
+        reload();
+        return;
+    }
+    auto *dialog = new CustomDateRangeDialog(m_customStart, m_customEnd, this);
+    connect(dialog, &CustomDateRangeDialog::applied, this, &TrafficLogsScreen::applyCustomRange);
+    // Cancelling keeps the period whose traffic the table shows, and its name in the selector.
+    connect(dialog, &QDialog::rejected, this, [this] { renderHeader(); });
+    dialog->open();
+}
+
+void TrafficLogsScreen::applyCustomRange(const QDateTime &start, const QDateTime &end)
+{
+    if (start > end)
+        return;
+    m_period = TimePeriod::custom;
+    m_customStart = start;
+    m_customEnd = end;
+    renderHeader();
+    reload();
+}
+
+void TrafficLogsScreen::reload()
+{
+    startDetached(load(), "Loading the traffic log failed");
+}
+
+QCoro::Task<void> TrafficLogsScreen::load()
+{
+    const QPointer<TrafficLogsScreen> self(this);
+    const int serial = ++m_loadSerial;
+    m_loading = true;
+    m_error.reset();
+    render();
+    const TimeRange range = currentRange();
+    std::optional<TrafficLog> answer;
+    QString failure;
+    try {
+        answer = co_await RPCClient::instance().getTrafficLogs(range.startMs, range.endMs);
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // A later load (another period, a refresh) owns the page now.
+    if (!self || serial != m_loadSerial)
+        co_return;
+    if (answer) {
+        m_log = std::move(answer);
+        m_groups = groupRouteEntries(*m_log);
+    } else {
+        logger().warning(QStringLiteral("Could not load the traffic log: ") + failure);
+        m_error = failure;
+        m_log.reset();
+        m_groups.clear();
+    }
+    m_loading = false;
+    render();
+    emit loadFinished();
+}
+
+void TrafficLogsScreen::openDetails(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_groups.size()))
+        return;
+    auto *dialog = new TrafficRouteDetailsDialog(m_groups[static_cast<std::size_t>(row)], this);
+    dialog->open();
+}
+
+void TrafficLogsScreen::render()
+{
+    using i18n::tr;
+    renderHeader();
+    if (m_loading) {
+        m_body->showLoading(tr.audit_log.loading_traffic_logs());
+        return;
+    }
+    if (m_error) {
+        m_body->showError(tr.audit_log.error_loading_traffic_logs(), *m_error, QString(), tr.audit_log.retry());
+        return;
+    }
+    if (!m_log || m_log->routeEntries.empty()) {
+        m_body->showEmpty(tr.audit_log.no_traffic_logs_found(), tr.audit_log.no_traffic_data());
+        return;
+    }
+    renderTable();
+    m_body->showContent();
+}
+
+void TrafficLogsScreen::renderHeader()
+{
+    using i18n::tr;
+    {
+        const QSignalBlocker blocker(m_selector);
+        m_selector->setCurrentIndex(static_cast<int>(m_period));
+    }
+    const bool showChip = m_period == TimePeriod::custom && m_customStart && m_customEnd;
+    m_rangeChip->setVisible(showChip);
+    if (showChip) {
+        const QLocale c = QLocale::c();
+        m_rangeChip->setText(c.toString(*m_customStart, QStringLiteral("MMM dd")) + QStringLiteral(" - ") +
+                             c.toString(*m_customEnd, QStringLiteral("MMM dd, yyyy")));
+    }
+    const bool showTotals = !m_loading && m_log.has_value();
+    m_totals->setVisible(showTotals);
+    if (showTotals) {
+        const TrafficTotals totals = trafficTotals(*m_log);
+        m_totalRoutes->setText(tr.audit_log.total_routes() + QStringLiteral(": ") + QString::number(m_groups.size()));
+        m_download->setText(tr.audit_log.download() + QStringLiteral(": ") + formatBytes(totals.download));
+        m_upload->setText(tr.audit_log.upload() + QStringLiteral(": ") + formatBytes(totals.upload));
+    }
+}
+
+void TrafficLogsScreen::renderTable()
+{
+    using i18n::tr;
+    m_table->setHeader({tr.audit_log.route_id(), tr.audit_log.public_ip(), tr.audit_log.time_range(),
+                        tr.audit_log.duration(), tr.audit_log.download(), tr.audit_log.upload(),
+                        tr.audit_log.total_traffic(), tr.audit_log.services_visited(), tr.audit_log.details()});
+    QList<QVDataTable::Row> rows;
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        const GroupedRouteEntry &group = m_groups[i];
+        QLabel *id = plainLabel(QString::number(group.routeId), 13, QFont::Bold);
+        QLabel *address = plainLabel(QString::fromStdString(group.holonode), 12);
+        address->setFont(monoFont(12));
+        QWidget *times = stacked({plainLabel(formatLogTime(group.start), 11), plainLabel(QStringLiteral("\u2193"), 11, QFont::Normal, grey),
+                                  plainLabel(formatLogTime(group.end), 11)});
+        auto *details = detailsButton(tr.audit_log.view_details());
+        details->setObjectName(QStringLiteral("trafficLogs.details.%1").arg(i));
+        const int index = static_cast<int>(i);
+        connect(details, &QVIconButton::clicked, this, [this, index] { openDetails(index); });
+        rows << QVDataTable::Row{id,
+                                 address,
+                                 times,
+                                 formatDuration(group.end - group.start),
+                                 arrowAndText(QVIcons::arrowDown, formatBytes(group.download), blue),
+                                 arrowAndText(QVIcons::arrowUp, formatBytes(group.upload), green),
+                                 formatBytes(group.download + group.upload),
+                                 servicesCell(group),
+                                 details};
+    }
+    m_table->setRows({});
+    m_table->setRows(rows);
+}
+
+void TrafficLogsScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        fillSelector();
+        m_refresh->setAccessibleText(i18n::tr.audit_log.refresh());
+        render();
+    }
+    QWidget::changeEvent(event);
+}
