@@ -85,7 +85,7 @@ struct WebModeRun : EndToEnd {
     {
         window->mainApp()->onTopbarCommand(QVTopbarItem::authenticationSettings);
         WebAuthenticationSettings *dialog = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor( // the caller checks what it found
             [&] {
                 dialog = window->findChild<WebAuthenticationSettings *>();
                 return dialog && dialog->isLoaded();
