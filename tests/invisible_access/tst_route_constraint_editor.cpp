@@ -12,6 +12,7 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/shell/shell_test_support.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -215,7 +216,8 @@ private slots:
         QFETCH(QString, chosen);
         Editor e;
         QTest::mouseClick(e.editor->hopButton(role), Qt::LeftButton);
-        QVModal *first = e.dialog();
+        // Guarded: the second dialog may be made where the first one was.
+        QPointer<QVModal> first = e.dialog();
         QVERIFY(first);
         QCOMPARE(first->title(), e.editor->roleTitle(role));
         QCOMPARE(dialogEntries(first),

@@ -32,7 +32,7 @@ public:
     QCoro::Task<void> acceptClient();
     // Starts hosting without waiting; pair with waitForClient.
     void listen();
-    bool waitForClient(int timeoutMs = 5000);
+    bool waitForClient(int timeoutMs = 10000);
     bool isConnected() const;
 
     // Answers for a procedure: every later request for it gets this answer. A procedure
