@@ -26,7 +26,6 @@
 #include "quelvane_shared/utils.h"
 
 #include <QApplication>
-#include <QCoro/QCoroTimer>
 #include <QDialog>
 
 namespace {
@@ -126,6 +125,11 @@ QuelvaneApplication::QuelvaneApplication()
     RPCClient::instance().setLinkLostHandler([this] { setAppCrash(); });
     m_bootDeadline.setSingleShot(true);
     QObject::connect(&m_bootDeadline, &QTimer::timeout, [this] { onBootDeadline(); });
+    m_rebootTimer.setSingleShot(true);
+    QObject::connect(&m_rebootTimer, &QTimer::timeout, [this] {
+        if (!superseded(m_rebootGeneration)) // a boot started meanwhile has taken over
+            reboot();
+    });
     auto &global = GlobalProvider::instance();
     global.setTokenStatusHandler([this] { return handleTokenAndPlanValidity(); });
     global.setDataConsumptionHandler([this](ConsumptionThreshold threshold, double percent) {
@@ -255,14 +259,14 @@ void QuelvaneApplication::handleBootFailure(std::exception_ptr error)
     auto &global = GlobalProvider::instance();
     const auto tryAgainLater = [&](const std::string &code) {
         global.setStatusMessage(i18n::tr.error.error_please_try_again_later(QString::fromStdString(code)));
-        startDetached(delayedReboot(), "Reboot failed");
+        delayedReboot();
     };
     try {
         std::rethrow_exception(error);
     } catch (const QuelvaneSDKException &e) {
         if (e.error == QuelvaneSDKError::connectivity_error) {
             global.setStatusMessage(i18n::tr.error.network_error_please_check_your_internet_connection());
-            startDetached(delayedReboot(), "Reboot failed");
+            delayedReboot();
         } else if (e.error == QuelvaneSDKError::permission_error ||
                    e.error == QuelvaneSDKError::platform_responded_error) {
             startDetached(showSignIn(), "Showing the sign-in screen failed");
@@ -281,16 +285,16 @@ void QuelvaneApplication::handleBootFailure(std::exception_ptr error)
         // answer that cannot be read, or anything else.
         logger().error(linkFailureLogLine(error));
         global.setStatusMessage(linkFailureMessage(error));
-        startDetached(delayedReboot(), "Reboot failed");
+        delayedReboot();
     }
 }
 
-QCoro::Task<void> QuelvaneApplication::delayedReboot()
+void QuelvaneApplication::delayedReboot()
 {
-    const int generation = m_generation;
-    co_await QCoro::sleepFor(Config::timings().rebootDelay);
-    if (!superseded(generation)) // a boot started meanwhile has taken over
-        reboot();
+    // A timer of ours rather than a sleeping coroutine: nothing is left waiting when the client
+    // closes during the delay.
+    m_rebootGeneration = m_generation;
+    m_rebootTimer.start(Config::timings().rebootDelay);
 }
 
 void QuelvaneApplication::reboot()
@@ -321,7 +325,7 @@ void QuelvaneApplication::setAppCrash()
                 dialog->reject();
         }
     }
-    startDetached(delayedReboot(), "Reboot failed");
+    delayedReboot();
 }
 
 QString QuelvaneApplication::dataConsumptionText(ConsumptionThreshold threshold, double monthlyPercentUsed)

@@ -22,7 +22,8 @@ public:
     // one still running. A boot that has not finished within the boot deadline fails as a
     // service that did not answer in time, and the client is reset at once.
     QCoro::Task<void> boot(QWidget *context);
-    QCoro::Task<void> delayedReboot();
+    // Reboots after the reboot delay unless a boot starts meanwhile; a later call restarts the wait.
+    void delayedReboot();
     void reboot();
     void setAppCrash();
     QCoro::Task<void> handleDataConsumptionNotify(ConsumptionThreshold threshold, double monthlyPercentUsed);
@@ -44,6 +45,8 @@ private:
     int m_generation = 0;
     bool m_booting = false;
     QTimer m_bootDeadline;
+    QTimer m_rebootTimer;
+    int m_rebootGeneration = 0;
     // The screen shown when the link to the service was lost, for the boot that follows.
     std::optional<AppRoute> m_returnTo;
 };

@@ -90,6 +90,7 @@ InvAccessLink::InvAccessLink()
 InvAccessLink::~InvAccessLink()
 {
     RPCClient::instance().reset();
+    settleAfterReset();
 }
 
 void InvAccessLink::answerRetryParams(bool autoRetry, bool killSwitch)

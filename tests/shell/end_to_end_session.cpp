@@ -15,6 +15,7 @@
 #include "shell_test_support.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 // The demo accounts' password (the service keeps only its digest).
@@ -34,6 +35,8 @@ EndToEnd::~EndToEnd()
     RPCClient::instance().reset();
     sim.stop();
     resetHolders();
+    const Config::Timings &timings = Config::timings();
+    settleAfterReset(std::max(timings.fetchRetryDelay, timings.ssoPollInterval));
 }
 
 AuthCard *EndToEnd::card() const
@@ -66,6 +69,8 @@ Config::Timings endToEndTimings()
     using namespace std::chrono_literals;
     Config::Timings timings;
     timings.rebootDelay = 200ms;
+    timings.fetchRetryDelay = 200ms;
+    timings.ssoPollInterval = 200ms;
     timings.closeSettleDelay = 10ms;
     timings.closeServiceBound = 500ms;
     timings.alertDuration = 10s;

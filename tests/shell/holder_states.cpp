@@ -10,6 +10,8 @@
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/providers/invisible_service_provider.h"
 
+#include <QTest>
+
 void resetHolders()
 {
     GlobalProvider::instance().reset();
@@ -22,6 +24,11 @@ void resetHolders()
     AnonymizationPlatformProvider::instance().restoreInitialState();
     AnonymizationServiceProvider::instance().reset();
     BrimwallProvider::instance().reset();
+}
+
+void settleAfterReset(std::chrono::milliseconds sleepers)
+{
+    QTest::qWait(static_cast<int>(sleepers.count()) + 50);
 }
 
 QuelvaneRoute testRoute(std::int64_t id, UserRouteStatus status, bool privacy)
