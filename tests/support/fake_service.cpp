@@ -1,4 +1,5 @@
 #include "tests/support/fake_service.h"
+#include "tests/support/private_pipe_dir.h"
 
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/pipe_platform.h"
@@ -8,7 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
-FakeService::FakeService() = default;
+FakeService::FakeService()
+{
+    usePrivatePipeDirForProcess();
+}
 
 FakeService::~FakeService()
 {

@@ -1,5 +1,7 @@
 #include "tests/support/private_pipe_dir.h"
 
+#include <optional>
+
 PrivatePipeDir::PrivatePipeDir() : m_dir(QStringLiteral("/tmp/qvt-XXXXXX"))
 {
     m_hadPrevious = qEnvironmentVariableIsSet("QUELVANE_PIPE_DIR");
@@ -13,4 +15,11 @@ PrivatePipeDir::~PrivatePipeDir()
         qputenv("QUELVANE_PIPE_DIR", m_previous);
     else
         qunsetenv("QUELVANE_PIPE_DIR");
+}
+
+void usePrivatePipeDirForProcess()
+{
+    static std::optional<PrivatePipeDir> dir; // removed when the program ends
+    if (!dir && !qEnvironmentVariableIsSet("QUELVANE_PIPE_DIR"))
+        dir.emplace();
 }

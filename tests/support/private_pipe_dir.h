@@ -15,3 +15,8 @@ private:
     QByteArray m_previous;
     bool m_hadPrevious = false;
 };
+
+// Gives the whole test program a private pipe directory for the rest of its run, unless one is
+// set already. Test programs run side by side: without it two of them would share the default
+// directory and a client in one could reach the fake service of the other.
+void usePrivatePipeDirForProcess();
