@@ -110,11 +110,7 @@ private:
 private slots:
     void initTestCase()
     {
-        initShellForTests();
-        logger().setStandardOutputEnabled(false);
-        Config::Timings timings;
-        timings.alertDuration = 10s;
-        Config::overrideTimingsForTests(timings);
+        initQuietShellForTests();
     }
     void init()
     {

@@ -103,11 +103,7 @@ class TestKeyboard : public QObject {
 private slots:
     void initTestCase()
     {
-        initShellForTests();
-        logger().setStandardOutputEnabled(false);
-        Config::Timings timings;
-        timings.alertDuration = 10s;
-        Config::overrideTimingsForTests(timings);
+        initQuietShellForTests();
     }
     void init() { resetInvisibleAccess(); }
 

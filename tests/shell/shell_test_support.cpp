@@ -3,6 +3,8 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/utils/alert_bar.h"
+#include "quelvane_config/config.h"
+#include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 
 #include <QDesktopServices>
@@ -17,6 +19,16 @@ void initShellForTests()
     // Screens read and write the local preferences; tests keep theirs in a private file.
     static QTemporaryDir preferencesDir;
     QuelvanePreferences::initAt(preferencesDir.filePath(QStringLiteral("prefs.ini")));
+}
+
+void initQuietShellForTests()
+{
+    using namespace std::chrono_literals;
+    initShellForTests();
+    logger().setStandardOutputEnabled(false);
+    Config::Timings timings;
+    timings.alertDuration = 10s;
+    Config::overrideTimingsForTests(timings);
 }
 
 TestWindow::TestWindow() : screen(new QWidget(&window))

@@ -8,6 +8,9 @@ class QVModal;
 
 // Loads the kit's artwork and font once per test program.
 void initShellForTests();
+// initShellForTests, a quiet log and default timings except alerts that stay long enough to
+// be read, for screen tests.
+void initQuietShellForTests();
 
 // A 600 by 720 window with one screen inside, as the main window holds its pages.
 class TestWindow {

@@ -50,11 +50,7 @@ class TestMainFrame : public QObject {
 private slots:
     void initTestCase()
     {
-        initShellForTests();
-        logger().setStandardOutputEnabled(false);
-        Config::Timings timings;
-        timings.alertDuration = 10s;
-        Config::overrideTimingsForTests(timings);
+        initQuietShellForTests();
     }
     void init() { resetHolders(); }
 

@@ -5,6 +5,7 @@
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/screens/audit_logs/action_logs_screen.h"
+#include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_app/screens/audit_logs/traffic_logs_screen.h"
 #include "quelvane_i18n/translations.h"
 
@@ -112,14 +113,7 @@ AuditLogsScreen::AuditLogsScreen(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("auditLogs"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QVPalette::white);
-    setPalette(palette);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto *outer = log_page_parts::whiteColumn(this);
     auto *band = new TitleBand(this);
     auto *bandColumn = new QVBoxLayout(band);
     bandColumn->setContentsMargins(0, 0, 0, 0);

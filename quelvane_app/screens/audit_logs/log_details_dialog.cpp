@@ -64,14 +64,7 @@ LogDetailsDialog::LogDetailsDialog(const ActionLog &entry, QWidget *parent) : QD
     setWindowTitle(tr.audit_log.log_details());
     setFixedWidth(kWidth);
     setMaximumHeight(kMaxHeight);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QVPalette::white);
-    setPalette(palette);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto *outer = log_page_parts::whiteColumn(this);
 
     auto *header = new QFrame(this);
     header->setObjectName(QStringLiteral("logDetailsHeader"));

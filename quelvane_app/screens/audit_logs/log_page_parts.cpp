@@ -60,6 +60,18 @@ QWidget *horizontalDivider(QWidget *parent)
     return line;
 }
 
+QVBoxLayout *whiteColumn(QWidget *window)
+{
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QVPalette::white);
+    window->setPalette(palette);
+    auto *column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
 QVIconButton *detailsButton(const QString &tooltip, QWidget *parent)
 {
     return new QVIconButton(QString::fromLatin1(QVIcons::info), tooltip, 20, blue, parent);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QVBoxLayout;
 class QVButton;
 class QVIconButton;
 
@@ -22,6 +23,9 @@ QFont monoFont(qreal pixelSize);
 QWidget *verticalSeparator(QWidget *parent = nullptr);
 // A thin horizontal line under a section heading.
 QWidget *horizontalDivider(QWidget *parent = nullptr);
+// Paints `window` white and gives it a column without margins or spacing, for a window whose
+// sections lie edge to edge.
+QVBoxLayout *whiteColumn(QWidget *window);
 // The round info button that opens the details of a row.
 QVIconButton *detailsButton(const QString &tooltip, QWidget *parent = nullptr);
 
