@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
     if (!applyLaunchOptions(options))
         return options.helpShown ? 0 : 2;
-    RunOnBoot::init(QApplication::applicationName(), {});
+    RunOnBoot::init(QApplication::applicationName(), {}, options.startArguments());
     installTrayMessages();
     createStateHolders();
     // The window ends its own life when its close sequence is over, so it lives on the heap.

@@ -11,16 +11,15 @@ inline bool isConnectState(MultirouteSelectionStatus status)
            status == MultirouteSelectionStatus::connectSelected;
 }
 
-// The button of a table of `rows` rows with `selected` of them ticked. With every row ticked,
-// running rows are stopped, and idle rows are started unless every route of the client is
-// active already (only routes of other features run, which stopping everything ends). With some
-// ticked, it follows the first ticked row; with none, it offers to start everything.
+// The button of a table of `rows` rows with `selected` of them ticked. Only the table's own rows
+// count: a route of another feature neither turns "Connect all" into "Disconnect all" nor is
+// stopped by it. Ticked rows share one status, so the first ticked row tells whether the press
+// starts or stops; with none ticked, it offers to start everything.
 inline MultirouteSelectionStatus multirouteButtonState(std::size_t rows, std::size_t selected,
-                                                       bool firstSelectedIdle, bool allClientRoutesActive)
+                                                       bool firstSelectedIdle)
 {
     if (selected > 0 && selected == rows)
-        return !firstSelectedIdle || allClientRoutesActive ? MultirouteSelectionStatus::disconnectAll
-                                                           : MultirouteSelectionStatus::connectAll;
+        return firstSelectedIdle ? MultirouteSelectionStatus::connectAll : MultirouteSelectionStatus::disconnectAll;
     if (selected > 0)
         return firstSelectedIdle ? MultirouteSelectionStatus::connectSelected
                                  : MultirouteSelectionStatus::disconnectSelected;

@@ -12,6 +12,7 @@ namespace {
 struct Registration {
     QString applicationName;
     QString executable;
+    QStringList arguments;
     std::unique_ptr<StartAtLogonEntry> entry;
 };
 
@@ -42,17 +43,23 @@ QString runningExecutable()
     const QString appImage = qEnvironmentVariable("APPIMAGE");
     return appImage.isEmpty() ? QCoreApplication::applicationFilePath() : appImage;
 }
+
+QStringList command(const Registration &state)
+{
+    return QStringList{state.executable} + state.arguments;
+}
 } // namespace
 
-void RunOnBoot::init(const QString &applicationName, const QString &executable)
+void RunOnBoot::init(const QString &applicationName, const QString &executable, const QStringList &arguments)
 {
     auto &state = registration();
     state.applicationName = applicationName;
     state.executable = executable.isEmpty() ? runningExecutable() : executable;
+    state.arguments = arguments;
     auto &current = entry();
-    if (current.isEnabled() && current.registeredExecutable() != state.executable) {
-        logger().info("Refreshing the start-at-log-on entry for " + state.executable.toStdString());
-        current.setEnabled(true, state.executable);
+    if (current.isEnabled() && current.registeredCommand() != command(state)) {
+        logger().info("Refreshing the start-at-log-on entry for " + command(state).join(u' ').toStdString());
+        current.setEnabled(true, command(state));
     }
 }
 
@@ -66,7 +73,7 @@ void RunOnBoot::setEnabled(bool enabled)
     auto &state = registration();
     if (state.executable.isEmpty())
         state.executable = runningExecutable();
-    entry().setEnabled(enabled, state.executable);
+    entry().setEnabled(enabled, command(state));
 }
 
 void RunOnBoot::setEntryForTests(std::unique_ptr<StartAtLogonEntry> entry)

@@ -81,13 +81,13 @@ bool XdgAutostartEntry::isEnabled() const
            !isFalse(desktopEntryValue(path, QStringLiteral("X-GNOME-Autostart-enabled")));
 }
 
-QString XdgAutostartEntry::registeredExecutable() const
+QStringList XdgAutostartEntry::registeredCommand() const
 {
     const auto exec = desktopEntryValue(filePath(), QStringLiteral("Exec"));
-    return exec ? firstExecArgument(*exec) : QString();
+    return exec ? execArguments(*exec) : QStringList();
 }
 
-void XdgAutostartEntry::setEnabled(bool enabled, const QString &executable)
+void XdgAutostartEntry::setEnabled(bool enabled, const QStringList &command)
 {
     const QString path = filePath();
     if (!enabled) {
@@ -104,12 +104,15 @@ void XdgAutostartEntry::setEnabled(bool enabled, const QString &executable)
         logger().error("Could not write the start-at-log-on entry " + path.toStdString());
         return;
     }
+    QStringList exec;
+    for (const QString &argument : command)
+        exec.append(quoteExecArgument(argument));
     QTextStream out(&file);
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
         << "Version=1.0\n"
         << "Name=" << plainValue(m_name) << '\n'
-        << "Exec=" << quoteExecArgument(executable) << '\n'
+        << "Exec=" << exec.join(u' ') << '\n'
         << "Terminal=false\n"
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
@@ -142,9 +145,10 @@ QString XdgAutostartEntry::quoteExecArgument(const QString &argument)
     return u'"' + quoted + u'"';
 }
 
-QString XdgAutostartEntry::firstExecArgument(const QString &execValue)
+QStringList XdgAutostartEntry::execArguments(const QString &execValue)
 {
-    // Undo the string value's escapes first, then the quoting.
+    // Undo the string value's escapes first, then split on blanks outside quotes and undo the
+    // quoting of each argument.
     QString value;
     for (qsizetype i = 0; i < execValue.size(); ++i) {
         const QChar c = execValue.at(i);
@@ -156,18 +160,28 @@ QString XdgAutostartEntry::firstExecArgument(const QString &execValue)
             value += c;
         }
     }
-    QString argument;
-    if (value.startsWith(u'"')) {
-        qsizetype i = 1;
-        for (; i < value.size() && value.at(i) != u'"'; ++i) {
-            if (value.at(i) == u'\\' && i + 1 < value.size())
-                ++i;
-            argument += value.at(i);
+    QStringList arguments;
+    qsizetype i = 0;
+    while (i < value.size()) {
+        if (value.at(i) == u' ') {
+            ++i;
+            continue;
         }
-        if (i >= value.size())
-            return {};
-    } else {
-        argument = value.section(u' ', 0, 0);
+        QString argument;
+        if (value.at(i) == u'"') {
+            for (++i; i < value.size() && value.at(i) != u'"'; ++i) {
+                if (value.at(i) == u'\\' && i + 1 < value.size())
+                    ++i;
+                argument += value.at(i);
+            }
+            if (i >= value.size())
+                return {}; // no closing quote
+            ++i;
+        } else {
+            for (; i < value.size() && value.at(i) != u' '; ++i)
+                argument += value.at(i);
+        }
+        arguments.append(argument.replace(QLatin1String("%%"), QLatin1String("%")));
     }
-    return argument.replace(QLatin1String("%%"), QLatin1String("%"));
+    return arguments;
 }

@@ -12,8 +12,8 @@ public:
     XdgAutostartEntry(QString id, QString name, QString directory = {});
 
     bool isEnabled() const override;
-    void setEnabled(bool enabled, const QString &executable) override;
-    QString registeredExecutable() const override;
+    void setEnabled(bool enabled, const QStringList &command) override;
+    QStringList registeredCommand() const override;
 
     QString filePath() const;
     static QString defaultDirectory();
@@ -21,8 +21,9 @@ public:
     // One argument of an `Exec` line: always quoted, with the characters that quoting and the
     // key's string value reserve escaped, and `%` doubled so it is not read as a field code.
     static QString quoteExecArgument(const QString &argument);
-    // The inverse for the first argument of an `Exec` value; empty when it is not readable.
-    static QString firstExecArgument(const QString &execValue);
+    // The inverse for a whole `Exec` value: its arguments, empty when it is not readable.
+    static QStringList execArguments(const QString &execValue);
+    static QString firstExecArgument(const QString &execValue) { return execArguments(execValue).value(0); }
 
 private:
     QString m_id;

@@ -46,6 +46,7 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
         options.error = QStringLiteral("--web-server is only used together with --web-mode");
         return options;
     }
+    options.webServerGiven = parser.isSet(kWebServer);
     options.webServer = QUrl(parser.isSet(kWebServer) ? parser.value(kWebServer)
                                                       : QString::fromStdString(Config::WEB_SERVER_URL()),
                              QUrl::StrictMode);
@@ -54,6 +55,18 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
             options.error = *problem;
     }
     return options;
+}
+
+QStringList LaunchOptions::startArguments() const
+{
+    QStringList arguments;
+    if (webMode) {
+        arguments << QLatin1String("--") + kWebMode.names().constFirst();
+        if (webServerGiven)
+            arguments << QLatin1String("--") + kWebServer.names().constFirst()
+                      << webServer.toString(QUrl::FullyEncoded);
+    }
+    return arguments;
 }
 
 QString LaunchOptions::helpText()

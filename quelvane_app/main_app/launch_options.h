@@ -9,11 +9,15 @@
 struct LaunchOptions {
     bool webMode = false;
     QUrl webServer;
+    // `--web-server` was given (otherwise `webServer` is the built-in address).
+    bool webServerGiven = false;
     bool helpShown = false;
     // Set when the command line cannot be used; the client then does not start.
     QString error;
 
     static LaunchOptions parse(const QStringList &arguments);
+    // The options a start at log-on repeats, so that the client opens there as it runs now.
+    QStringList startArguments() const;
     static QString helpText();
 };
 

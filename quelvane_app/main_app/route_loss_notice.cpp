@@ -11,6 +11,7 @@
 RouteLossNotice::RouteLossNotice(QWidget *window) : QObject(window), m_window(window)
 {
     connect(&GlobalProvider::instance(), &GlobalProvider::routeEndedUnasked, this, &RouteLossNotice::show);
+    connect(&GlobalProvider::instance(), &GlobalProvider::protectionInDoubt, this, &RouteLossNotice::showServiceLost);
 }
 
 QString RouteLossNotice::textFor(const QuelvaneRoute &route)
@@ -26,11 +27,17 @@ QString RouteLossNotice::textFor(const QuelvaneRoute &route)
     return texts.a_route_stopped_without_you_asking();
 }
 
-void RouteLossNotice::show(const QuelvaneRoute &route)
+void RouteLossNotice::show(const QuelvaneRoute &route, bool toldAlready)
 {
     const QString text = textFor(route);
-    // The one notification that is critical: the user is no longer protected.
-    PushNotification().send(text, NotificationUrgency::critical);
+    // The one kind of notification that is critical: the user is no longer protected.
+    if (!toldAlready)
+        PushNotification().send(text, NotificationUrgency::critical);
     if (AlertBar *alert = showAlert(m_window, text))
         alert->keepUntilDismissed();
+}
+
+void RouteLossNotice::showServiceLost()
+{
+    PushNotification().send(i18n::tr.ornet.route.lost_the_service_while_routes_ran(), NotificationUrgency::critical);
 }

@@ -89,8 +89,7 @@ MultirouteSelectionStatus AnonymizationPlatformProvider::getButtonMessage() cons
     const bool firstSelectedIdle =
         !m_selectedRouteKeys.empty() &&
         getRouteStatusByKey(m_selectedRouteKeys.front()) == UserRouteStatus::ROUTE_INACTIVE;
-    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle,
-                                 GlobalProvider::instance().areAllRoutesActive());
+    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle);
 }
 
 std::optional<std::string> AnonymizationPlatformProvider::getConnectedNodeIP(NodeRole role,
@@ -431,6 +430,8 @@ void AnonymizationPlatformProvider::clearcheckBox()
 void AnonymizationPlatformProvider::reset()
 {
     FeatureProvider::reset();
+    // Route ids are the service's: after a new link they may name other routes.
+    m_startedRoutes.clear();
     m_dataFetch.cancel();
     m_tableFetch.cancel();
     m_filterTexts.clear();

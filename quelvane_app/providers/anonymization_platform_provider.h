@@ -3,6 +3,7 @@
 #include "quelvane_app/providers/destination_filter_texts.h"
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/single_flight.h"
+#include "quelvane_app/providers/started_routes.h"
 #include "quelvane_models/multiroute_selection_status.h"
 #include "quelvane_models/node_role.h"
 #include "quelvane_models/quelvane_platform_route_constraint.h"
@@ -110,7 +111,8 @@ public:
     QCoro::Task<void> connectOrDisconnect(Screen screen, RouteKey key, bool shouldCleanRoute = true);
     // Starts every selected idle row, or stops every selected running row, one every 100 ms.
     QCoro::Task<void> connectOrDisconnectMutlipleRoutes(Screen screen);
-    // With every row selected: stops the service's routes that belong to no row.
+    // With every row selected: stops the routes this table started that no row links any more
+    // (never a route of another feature).
     QCoro::Task<void> cleanHiddenRoutes();
     // Stops every running row's route and forgets the link. Failures reach the caller.
     QCoro::Task<void> stopAllRoutes();
@@ -180,6 +182,7 @@ private:
     // editor: a save with the field left empty keeps them instead of storing no filter.
     std::optional<std::vector<QuelvanePlatformDestinationConstraints>> m_unprintedFilters;
     SingleFlight m_dataFetch;
+    StartedRoutes m_startedRoutes;
     SingleFlight m_tableFetch;
     DestinationFilterTexts m_filterTexts;
     // A reset begins a new generation; multi-route loops of an older one stop.

@@ -19,6 +19,11 @@ namespace {
 // A route id the service answers for a start it could not make.
 constexpr std::int64_t kNoRoute = -1;
 
+std::string pressKey(std::int64_t key)
+{
+    return "platform route " + std::to_string(key);
+}
+
 } // namespace
 
 QCoro::Task<void> AnonymizationPlatformProvider::connectOrDisconnect(Screen caller, RouteKey key,
@@ -32,6 +37,8 @@ QCoro::Task<void> AnonymizationPlatformProvider::startOrStop(Screen caller, Rout
                                                              bool shouldCleanRoute, RouteAction action)
 {
     const QPointer<QWidget> screen(caller);
+    if (action == RouteAction::toggle && m_startPresses.swallowsRepeat(pressKey(key)))
+        co_return;
     std::optional<std::string> failure;
     try {
         if (!m_routes.contains(key))
@@ -40,6 +47,8 @@ QCoro::Task<void> AnonymizationPlatformProvider::startOrStop(Screen caller, Rout
             // A row that waits for its first status is being started already.
             if (action == RouteAction::stopOnly || isRouteWaiting(key))
                 co_return;
+            if (action == RouteAction::toggle)
+                m_startPresses.noteStart(pressKey(key));
             if (shouldCleanRoute)
                 co_await RPCClient::instance().clearInactiveRoutes();
             co_await connectRoute(screen, key);
@@ -101,6 +110,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::connectRoute(Screen caller, Rou
             throw std::runtime_error("the service answered no route");
         }
         global.setPlatformRouteStarted(true);
+        m_startedRoutes.add(answer.routeId);
         global.mutableRouteTable().put(answer.routeId, pendingPrivacyRoute(answer.routeId));
         global.notifyListeners();
         notifyListeners();
@@ -217,23 +227,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::cleanHiddenRoutes()
         if (entry.route)
             linked.insert(entry.route->id);
     }
-    std::vector<std::int64_t> hidden;
-    for (const QuelvaneRoute *route : GlobalProvider::instance().routeTable().routes()) {
-        if (!linked.contains(route->id) && route->status != UserRouteStatus::ROUTE_INACTIVE)
-            hidden.push_back(route->id);
-    }
-    for (std::int64_t routeId : hidden) {
-        logger().warning("Stop hidden route with id " + std::to_string(routeId));
-        // One route that cannot be stopped does not keep the others running.
-        std::optional<std::string> failure;
-        try {
-            co_await RPCClient::instance().stopRoute(routeId);
-        } catch (const std::exception &e) {
-            failure = e.what();
-        }
-        if (failure)
-            logger().error("Stopping hidden route " + std::to_string(routeId) + " failed: " + *failure);
-    }
+    co_await m_startedRoutes.stopHidden(std::move(linked), "platform");
 }
 
 QCoro::Task<void> AnonymizationPlatformProvider::stopAllRoutes()

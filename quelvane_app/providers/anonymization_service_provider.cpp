@@ -98,8 +98,7 @@ MultirouteSelectionStatus AnonymizationServiceProvider::getButtonMessage() const
     const bool firstSelectedIdle =
         !m_selectedRouteKeys.empty() &&
         getRouteStatusByKey(m_selectedRouteKeys.front()) == UserRouteStatus::ROUTE_INACTIVE;
-    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle,
-                                 GlobalProvider::instance().areAllRoutesActive());
+    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle);
 }
 
 const QuelvaneNodeConstraint &AnonymizationServiceProvider::getNodeConstraint(NodeRole role,
@@ -401,6 +400,8 @@ void AnonymizationServiceProvider::clearcheckBox()
 void AnonymizationServiceProvider::reset()
 {
     FeatureProvider::reset();
+    // Route ids are the service's: after a new link they may name other routes.
+    m_startedRoutes.clear();
     m_dataFetch.cancel();
     m_tableFetch.cancel();
     ++m_generation;

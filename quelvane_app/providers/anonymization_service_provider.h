@@ -2,6 +2,7 @@
 
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/single_flight.h"
+#include "quelvane_app/providers/started_routes.h"
 #include "quelvane_models/multiroute_selection_status.h"
 #include "quelvane_models/node_role.h"
 #include "quelvane_models/quelvane_anon_service_constraint.h"
@@ -114,7 +115,8 @@ public:
     QCoro::Task<void> connectOrDisconnect(ServiceKey key, Screen screen, bool shouldCleanRoute = true);
     // Starts every selected idle row, or stops every selected running row, one every 100 ms.
     QCoro::Task<void> connectOrDisconnectMutlipleRoutes(Screen screen);
-    // Stops the running routes that belong to no row.
+    // Stops the running routes this table started that no row links any more (never a route of
+    // another feature).
     QCoro::Task<void> cleanHiddenRoutes();
     // Stops every running row's route and forgets the link. Failures reach the caller.
     QCoro::Task<void> stopAllRoutes();
@@ -155,6 +157,7 @@ private:
     std::string m_dataSource;
     QString m_dataSourceFilterField;
     SingleFlight m_dataFetch;
+    StartedRoutes m_startedRoutes;
     SingleFlight m_tableFetch;
     bool m_lastFetchSettled = false;
     bool m_deleteAllPending = false;

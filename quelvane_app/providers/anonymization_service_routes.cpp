@@ -54,6 +54,8 @@ QCoro::Task<void> AnonymizationServiceProvider::startOrStop(ServiceKey key, Scre
                                                             bool shouldCleanRoute, RouteAction action)
 {
     const QPointer<QWidget> screen(caller);
+    if (action == RouteAction::toggle && m_startPresses.swallowsRepeat("service route " + key))
+        co_return;
     const QuelvaneAnonServiceConstraint *entry = route(key);
     if (!entry) {
         logger().warning("Service " + key + " is not in the table");
@@ -67,6 +69,8 @@ QCoro::Task<void> AnonymizationServiceProvider::startOrStop(ServiceKey key, Scre
         // A row that waits for its first status is being started already.
         if (action == RouteAction::stopOnly || isRouteWaiting(key))
             co_return;
+        if (action == RouteAction::toggle)
+            m_startPresses.noteStart("service route " + key);
         std::optional<QString> serviceError;
         std::optional<std::string> failure;
         try {
@@ -146,6 +150,7 @@ QCoro::Task<void> AnonymizationServiceProvider::connectRoute(QuelvaneTenantAcces
         logger().debug("routeInfo = " + answer.toJson().dump());
         if (answer.routeId == kNoRoute)
             throw std::runtime_error("the service answered no route");
+        m_startedRoutes.add(answer.routeId);
         global.mutableRouteTable().put(answer.routeId, pendingTunnelRoute(answer.routeId, service));
         global.notifyListeners();
         // Linked whether or not the screen is still shown: an unlinked route could not be stopped
@@ -253,23 +258,7 @@ QCoro::Task<void> AnonymizationServiceProvider::cleanHiddenRoutes()
         if (entry.route)
             linked.insert(entry.route->id);
     }
-    std::vector<std::int64_t> hidden;
-    for (const QuelvaneRoute *route : GlobalProvider::instance().routeTable().routes()) {
-        if (!linked.contains(route->id) && route->status != UserRouteStatus::ROUTE_INACTIVE)
-            hidden.push_back(route->id);
-    }
-    for (std::int64_t routeId : hidden) {
-        logger().warning("Stop hidden route with id " + std::to_string(routeId));
-        // One route that cannot be stopped does not keep the others running.
-        std::optional<std::string> failure;
-        try {
-            co_await RPCClient::instance().stopRoute(routeId);
-        } catch (const std::exception &e) {
-            failure = e.what();
-        }
-        if (failure)
-            logger().error("Stopping hidden route " + std::to_string(routeId) + " failed: " + *failure);
-    }
+    co_await m_startedRoutes.stopHidden(std::move(linked), "service");
 }
 
 QCoro::Task<void> AnonymizationServiceProvider::stopAllRoutes()

@@ -219,15 +219,17 @@ QCoro::Task<void> BrimwallProvider::connectOrDisconnect(Screen caller)
 {
     // A second press while the first one still runs would start a second route and leave the
     // first one running with nothing linked to it.
-    if (m_switching)
+    if (m_switching || m_startPresses.swallowsRepeat())
         co_return;
     const QPointer<QWidget> screen(caller);
     m_switching = true;
     notifyListeners();
-    if (getRouteStatus() == UserRouteStatus::ROUTE_INACTIVE)
+    if (getRouteStatus() == UserRouteStatus::ROUTE_INACTIVE) {
+        m_startPresses.noteStart();
         co_await switchOn(screen);
-    else
+    } else {
         co_await switchOff(screen);
+    }
     m_switching = false;
     notifyListeners();
 }

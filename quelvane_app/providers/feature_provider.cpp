@@ -44,6 +44,7 @@ void FeatureProvider::reset()
 {
     m_waiting.clear();
     m_waitingTimers.clear();
+    m_startPresses.clear();
 }
 
 void FeatureProvider::beginWaiting(const std::string &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quelvane_app/providers/provider.h"
+#include "quelvane_app/providers/start_press_guard.h"
 #include "quelvane_models/quelvane_route.h"
 
 #include <QCoro/QCoroTask>
@@ -38,6 +39,8 @@ protected:
     void endWaiting(const std::string &key);
 
     std::map<std::string, bool> m_waiting;
+    // The connect buttons' start presses, so the second press of a double click stops nothing.
+    StartPressGuard m_startPresses;
 
 private:
     std::map<std::string, std::unique_ptr<QTimer>> m_waitingTimers;

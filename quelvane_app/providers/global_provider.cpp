@@ -123,6 +123,8 @@ QCoro::Task<void> GlobalProvider::fetchRouteTable()
         const QuelvaneRoute *now = m_routeTable.find(id);
         reportIfEndedUnasked(route, now ? std::optional<QuelvaneRoute>(*now) : std::nullopt);
     }
+    // The doubt is settled either way: lost routes were reported, the others still run.
+    m_lossesTold.clear();
     notifyListeners();
 }
 
@@ -158,6 +160,17 @@ void GlobalProvider::setBootStep(BootStep step)
 
 void GlobalProvider::setAppCrash(QString message)
 {
+    // The link went while routes of the user ran: whether they still protect anyone is unknown
+    // until the service is back, which may be never. The user hears of it now, once.
+    bool newlyInDoubt = false;
+    for (const QuelvaneRoute *route : m_routeTable.routes()) {
+        if (isRunning(route->status) && !m_stopsAsked.contains(route->id))
+            newlyInDoubt = m_lossesTold.insert(route->id).second || newlyInDoubt;
+    }
+    if (newlyInDoubt) {
+        logger().warning("Lost the service while routes were running");
+        emit protectionInDoubt();
+    }
     m_statusMessage = std::move(message);
     AppRouterProvider::instance().navigateTo(AppRoute::loading, true);
     notifyListeners();
@@ -392,7 +405,8 @@ void GlobalProvider::reportIfEndedUnasked(const QuelvaneRoute &before,
         return;
     logger().warning("Route " + std::to_string(before.id) + " ended without a stop request (was " +
                      std::string(toString(before.status)) + ")");
-    emit routeEndedUnasked(after.value_or(before));
+    const bool toldAlready = m_lossesTold.erase(before.id) > 0;
+    emit routeEndedUnasked(after.value_or(before), toldAlready);
 }
 
 void GlobalProvider::notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus status)
@@ -404,11 +418,27 @@ void GlobalProvider::notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus
     dispatchSendNotification(status);
 }
 
+bool GlobalProvider::activeKillSwitch() const
+{
+    switch (m_applicationMode) {
+    case ApplicationMode::invisibleAccess:
+        return InvisibleAccessProvider::instance().killSwitch();
+    case ApplicationMode::anonymisationPlatform:
+        return AnonymizationPlatformProvider::instance().killSwitch();
+    case ApplicationMode::anonymisationServices:
+        return AnonymizationServiceProvider::instance().killSwitch();
+    case ApplicationMode::brimwall:
+        return BrimwallProvider::instance().killSwitch();
+    default:
+        return false;
+    }
+}
+
 void GlobalProvider::dispatchSendNotification(UserRouteStatus status)
 {
     if (AuthProvider::instance().status() != AuthStatus::loggedIn)
         return;
-    PushNotification().send(i18n::tr.status.status_status(routeStatusText(status)));
+    PushNotification().send(statusNotificationText(status, activeKillSwitch()));
 }
 
 QCoro::Task<void> GlobalProvider::dispatchTokenStatusChanged(TokenManagerEventArgs args)

@@ -107,8 +107,11 @@ public:
 
 signals:
     // A running route ended (became inactive, or the service no longer knows it, also across a
-    // restart of the service) without anyone asking for it to stop.
-    void routeEndedUnasked(const QuelvaneRoute &route);
+    // restart of the service) without anyone asking for it to stop. `toldAlready` when the user
+    // was told when the link went that it might have (protectionInDoubt).
+    void routeEndedUnasked(const QuelvaneRoute &route, bool toldAlready);
+    // The link to the service went while routes of the user ran, unasked to stop.
+    void protectionInDoubt();
 
 public:
     static bool isServiceRoute(const QuelvaneRoute &route);
@@ -123,6 +126,8 @@ private:
     void holdStatus(std::int64_t routeId, UserRouteStatus status);
     void releaseHeldStatus(std::int64_t routeId);
     void notifyIfStatusChanged(std::int64_t routeId, UserRouteStatus status);
+    // The kill switch of the feature whose mode the service is in.
+    bool activeKillSwitch() const;
     void reportIfEndedUnasked(const QuelvaneRoute &before, const std::optional<QuelvaneRoute> &after);
 
     // A route whose query is in flight; `again` when an event came meanwhile.
@@ -139,6 +144,8 @@ private:
     // Routes that were running, unasked to stop, when the link went; the next route table
     // read tells whether they survived.
     std::map<std::int64_t, QuelvaneRoute> m_runningBeforeReset;
+    // Routes the user was told about when the link went, until a route table read settles them.
+    std::set<std::int64_t> m_lossesTold;
     // A reset begins a new generation; refreshes of an older one end quietly.
     int m_generation = 0;
 

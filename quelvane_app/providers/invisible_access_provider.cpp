@@ -272,7 +272,10 @@ void InvisibleAccessProvider::applyPlanLimits()
 
 QCoro::Task<void> InvisibleAccessProvider::connectOrDisconnect(QWidget *screen)
 {
+    if (m_startPresses.swallowsRepeat())
+        co_return;
     if (status() == UserRouteStatus::ROUTE_INACTIVE) {
+        m_startPresses.noteStart();
         co_await startRoute(screen);
         co_return;
     }
@@ -370,6 +373,7 @@ QCoro::Task<void> InvisibleAccessProvider::clearReadyState()
 void InvisibleAccessProvider::reset()
 {
     m_fetch.cancel(); // a running fetch finishes without changing anything
+    m_startPresses.clear();
     m_showCustomNodes = false;
     m_routeConstraint = QuelvaneRouteConstraint();
 }

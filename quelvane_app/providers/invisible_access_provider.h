@@ -2,6 +2,7 @@
 
 #include "quelvane_app/providers/provider.h"
 #include "quelvane_app/providers/single_flight.h"
+#include "quelvane_app/providers/start_press_guard.h"
 #include "quelvane_models/auto_retry_params.h"
 #include "quelvane_models/node_role.h"
 #include "quelvane_models/quelvane_node.h"
@@ -105,6 +106,8 @@ private:
     bool m_showCustomNodes = false;
     bool m_canToggleMap = true;
     QTimer m_statusTimer;
+    // The connect button's start press, so the second press of a double click stops nothing.
+    StartPressGuard m_startPresses;
     SingleFlight m_fetch;
     QuelvaneRouteConstraint m_routeConstraint;
     std::vector<QuelvaneNode> m_allNodes;

@@ -96,6 +96,8 @@ QCoro::Task<void> InvisibleServiceProvider::fetchPasses(SingleFlight::Ticket tic
 QCoro::Task<void> InvisibleServiceProvider::connectOrDisconnect(Screen caller, std::string serviceId)
 {
     const QPointer<QWidget> screen(caller);
+    if (m_startPresses.swallowsRepeat(serviceId))
+        co_return;
     const QuelvaneTenantAccess *found = service(serviceId);
     if (!found) {
         logger().warning("Service " + serviceId + " is not in the list");
@@ -107,6 +109,7 @@ QCoro::Task<void> InvisibleServiceProvider::connectOrDisconnect(Screen caller, s
         // A start that waits for its first status is under way already.
         if (isWaitingToConnect(serviceId))
             co_return;
+        m_startPresses.noteStart(serviceId);
         co_await connectService(screen, chosen);
     } else {
         co_await disconnectService(screen, serviceId, route->id);

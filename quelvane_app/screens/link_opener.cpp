@@ -12,6 +12,7 @@
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,9 +36,14 @@ bool openWebLink(QWidget *screen, const QString &url)
         showAlert(screen, i18n::tr.invisible_services.invalid_url_scheme());
         return false;
     }
-    if (!openOnDesktop(address)) {
+    const QPointer<QWidget> caller(screen);
+    const auto unopened = [caller, address] {
         logger().error(QStringLiteral("Could not open link: ") + address.toString());
-        showUnopenedLinkDialog(screen, address.toString());
+        if (caller)
+            showUnopenedLinkDialog(caller, address.toString());
+    };
+    if (!openOnDesktop(address, unopened)) {
+        unopened();
         return false;
     }
     return true;

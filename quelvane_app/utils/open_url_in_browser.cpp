@@ -1,6 +1,7 @@
 #include "quelvane_app/utils/open_url_in_browser.h"
 
 #include "quelvane_app/utils/show_alert.h"
+#include "quelvane_app/utils/xdg_open_launch.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
@@ -28,15 +29,35 @@ bool looksLikePath(const QString &text)
            (text.size() == 2 || text.at(2) == QLatin1Char('\\') || text.at(2) == QLatin1Char('/'));
 }
 
-LinkOpenResult openChecked(const std::optional<QUrl> &first, const std::optional<QUrl> &fallback)
+// Opens the first of `urls` the desktop takes. When the desktop tells later that nothing took
+// the one it seemed to take, the rest are tried then, and `onFailedLater` runs when none is left.
+bool openInOrder(std::vector<QUrl> urls, const std::function<void()> &onFailedLater)
 {
-    for (const std::optional<QUrl> &url : {first, fallback}) {
-        if (!url)
-            continue;
-        if (openOnDesktop(*url))
-            return LinkOpenResult::opened();
-        logger().warning(QStringLiteral("Could not open link: ") + url->toString());
+    while (!urls.empty()) {
+        const QUrl url = urls.front();
+        urls.erase(urls.begin());
+        const bool handedOver = openOnDesktop(url, [url, urls, onFailedLater] {
+            logger().warning(QStringLiteral("Could not open link: ") + url.toString());
+            if (!openInOrder(urls, onFailedLater) && onFailedLater)
+                onFailedLater();
+        });
+        if (handedOver)
+            return true;
+        logger().warning(QStringLiteral("Could not open link: ") + url.toString());
     }
+    return false;
+}
+
+LinkOpenResult openChecked(const std::optional<QUrl> &first, const std::optional<QUrl> &fallback,
+                           const std::function<void()> &onFailedLater)
+{
+    std::vector<QUrl> urls;
+    for (const std::optional<QUrl> &url : {first, fallback}) {
+        if (url)
+            urls.push_back(*url);
+    }
+    if (openInOrder(std::move(urls), onFailedLater))
+        return LinkOpenResult::opened();
     return LinkOpenResult::failed(LinkErrorType::noAppInstalled,
                                   i18n::tr.invisible_services.no_app_installed_to_handle_this_link());
 }
@@ -48,10 +69,17 @@ void setDesktopUrlOpener(DesktopUrlOpener opener)
     desktopOpener() = std::move(opener);
 }
 
-bool openOnDesktop(const QUrl &url)
+bool openOnDesktop(const QUrl &url, std::function<void()> onFailedLater)
 {
     const DesktopUrlOpener &opener = desktopOpener();
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
+    if (opener)
+        return opener(url);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt starts the launcher and takes its start for success; only its exit status tells.
+    if (launchWithXdgOpen(url, std::move(onFailedLater)))
+        return true;
+#endif
+    return QDesktopServices::openUrl(url);
 }
 
 QString LinkOpenResult::userFriendlyMessage() const
@@ -101,7 +129,8 @@ std::optional<QUrl> LinkHandler::permittedLink(const QString &text, const QSet<Q
     return url;
 }
 
-LinkOpenResult LinkHandler::openLink(const LaunchLink &link, const QSet<QString> &allowedSchemes)
+LinkOpenResult LinkHandler::openLink(const LaunchLink &link, const QSet<QString> &allowedSchemes,
+                                     std::function<void()> onFailedLater)
 {
     try {
         const QString text = QString::fromStdString(link.link).trimmed();
@@ -114,7 +143,7 @@ LinkOpenResult LinkHandler::openLink(const LaunchLink &link, const QSet<QString>
             return LinkOpenResult::failed(noScheme ? LinkErrorType::emptyScheme : LinkErrorType::notAllowed,
                                           i18n::tr.invisible_services.invalid_url_scheme());
         }
-        return openChecked(first, fallback);
+        return openChecked(first, fallback, onFailedLater);
     } catch (const std::exception &e) {
         return LinkOpenResult::failed(LinkErrorType::unknown, QString::fromUtf8(e.what()));
     }
@@ -124,12 +153,16 @@ LinkOpenResult LinkHandler::openWithFeedback(QWidget *caller, const LaunchLink &
                                              const QSet<QString> &allowedSchemes)
 {
     const QPointer<QWidget> screen(caller);
-    const LinkOpenResult result = openLink(link, allowedSchemes);
-    if (!result.success) {
+    const auto report = [screen, link](const LinkOpenResult &result) {
         logger().warning("Did not open the service link " + link.link + ": " +
                          result.userFriendlyMessage().toStdString());
         if (screen)
             showAlert(screen, result.userFriendlyMessage());
-    }
+    };
+    const LinkOpenResult result = openLink(link, allowedSchemes, [report] {
+        report(LinkOpenResult::failed(LinkErrorType::noAppInstalled));
+    });
+    if (!result.success)
+        report(result);
     return result;
 }

@@ -49,15 +49,21 @@ public:
     static std::optional<QUrl> permittedLink(const QString &text, const QSet<QString> &allowedSchemes);
 
     // Opens the link, or its fallback when the desktop cannot open the link (or may not). Never
-    // throws; a fallback that does not open either is a failure too.
-    static LinkOpenResult openLink(const LaunchLink &link, const QSet<QString> &allowedSchemes);
-    // The same; a failure is logged and, while `screen` is shown, told in an alert over it.
+    // throws; a fallback that does not open either is a failure too. The desktop may tell only
+    // later that nothing took a link: then the fallback is tried, and when that fails too (or
+    // there is none) `onFailedLater` runs.
+    static LinkOpenResult openLink(const LaunchLink &link, const QSet<QString> &allowedSchemes,
+                                   std::function<void()> onFailedLater = {});
+    // The same; a failure, now or later, is logged and, while `screen` is shown, told in an alert
+    // over it.
     static LinkOpenResult openWithFeedback(QWidget *screen, const LaunchLink &link,
                                            const QSet<QString> &allowedSchemes);
 };
 
-// How a link reaches the desktop (QDesktopServices by default); answers whether an application
-// took it. Tests put a desktop of their own in its place; an empty function restores the default.
+// How a link reaches the desktop: `xdg-open` where there is one, else QDesktopServices. Answers
+// whether the desktop took it; a desktop that tells only later that nothing could open it (no
+// browser, no mail program) calls `onFailedLater` then. Tests put a desktop of their own in its
+// place (it answers at once); an empty function restores the default.
 using DesktopUrlOpener = std::function<bool(const QUrl &)>;
 void setDesktopUrlOpener(DesktopUrlOpener opener);
-bool openOnDesktop(const QUrl &url);
+bool openOnDesktop(const QUrl &url, std::function<void()> onFailedLater = {});

@@ -76,3 +76,17 @@ QString multiRouteButtonLabel(MultirouteSelectionStatus status)
     }
     return QStringLiteral("Unknown state");
 }
+
+bool retryBlocksTraffic(UserRouteStatus status, bool killSwitch)
+{
+    return status == UserRouteStatus::RECONNECTING_WITH_KILLSW ||
+           (status == UserRouteStatus::PENDING_RECONNECTION && killSwitch);
+}
+
+QString statusNotificationText(UserRouteStatus status, bool killSwitch)
+{
+    QString text = i18n::tr.status.status_status(routeStatusText(status));
+    if (isReconnecting(status) && !retryBlocksTraffic(status, killSwitch))
+        text += u' ' + i18n::tr.ornet.route.retrying_traffic_is_not_protected();
+    return text;
+}

@@ -14,6 +14,14 @@ QString routeStatusText(UserRouteStatus status);
 // The three statuses of a route that lost its connection and is being rebuilt.
 bool isReconnecting(UserRouteStatus status);
 
+// While a route is rebuilt, the kill switch holds the traffic back; without it the traffic flows
+// unprotected. `killSwitch` is the feature's switch, for a retry that has not begun yet.
+bool retryBlocksTraffic(UserRouteStatus status, bool killSwitch);
+
+// The desktop notification of a status change: "Status: " and the status, and for a rebuild
+// without the kill switch that the traffic is not protected meanwhile.
+QString statusNotificationText(UserRouteStatus status, bool killSwitch);
+
 // The label of a feature's connect button: "Waiting..." while a start waits for its first status,
 // else what pressing it does or what is under way.
 QString connectButtonLabel(UserRouteStatus status, bool waitingToConnect);

@@ -1783,6 +1783,10 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <source>A route stopped without you asking.</source>
         <translation>Eine Route wurde beendet, ohne dass Sie es veranlasst haben.</translation>
     </message>
+    <message id="ornet.route.lost_the_service_while_routes_ran">
+        <source>Lost the connection to the quelvaned service while your routes were running: your traffic may no longer be protected. The client keeps trying to reconnect.</source>
+        <translation>Die Verbindung zum Dienst quelvaned ist abgebrochen, während Ihre Routen liefen: Ihr Datenverkehr ist möglicherweise nicht mehr geschützt. Der Client versucht weiter, die Verbindung wiederherzustellen.</translation>
+    </message>
     <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
         <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
         <translation>Neuer Versuch – der Kill Switch blockiert Ihren Datenverkehr, bis die Route wieder steht.</translation>

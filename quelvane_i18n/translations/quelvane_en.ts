@@ -1783,6 +1783,10 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>A route stopped without you asking.</source>
         <translation>A route stopped without you asking.</translation>
     </message>
+    <message id="ornet.route.lost_the_service_while_routes_ran">
+        <source>Lost the connection to the quelvaned service while your routes were running: your traffic may no longer be protected. The client keeps trying to reconnect.</source>
+        <translation>Lost the connection to the quelvaned service while your routes were running: your traffic may no longer be protected. The client keeps trying to reconnect.</translation>
+    </message>
     <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
         <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
         <translation>Retrying — your traffic is blocked by the kill switch until the route is back.</translation>

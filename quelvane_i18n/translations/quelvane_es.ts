@@ -1783,6 +1783,10 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <source>A route stopped without you asking.</source>
         <translation>Una ruta se detuvo sin que usted lo pidiera.</translation>
     </message>
+    <message id="ornet.route.lost_the_service_while_routes_ran">
+        <source>Lost the connection to the quelvaned service while your routes were running: your traffic may no longer be protected. The client keeps trying to reconnect.</source>
+        <translation>Se perdió la conexión con el servicio quelvaned mientras sus rutas estaban activas: es posible que su tráfico ya no esté protegido. El cliente sigue intentando volver a conectarse.</translation>
+    </message>
     <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
         <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
         <translation>Reintentando: el kill switch bloquea su tráfico hasta que la ruta vuelva.</translation>

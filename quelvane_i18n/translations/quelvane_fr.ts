@@ -1783,6 +1783,10 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <source>A route stopped without you asking.</source>
         <translation>Une route s'est arrêtée sans que vous l'ayez demandé.</translation>
     </message>
+    <message id="ornet.route.lost_the_service_while_routes_ran">
+        <source>Lost the connection to the quelvaned service while your routes were running: your traffic may no longer be protected. The client keeps trying to reconnect.</source>
+        <translation>La connexion au service quelvaned a été perdue pendant que vos routes fonctionnaient : votre trafic n'est peut-être plus protégé. Le client continue d'essayer de se reconnecter.</translation>
+    </message>
     <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
         <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
         <translation>Nouvelle tentative — le kill switch bloque votre trafic jusqu'au retour de la route.</translation>

@@ -1783,6 +1783,10 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <source>A route stopped without you asking.</source>
         <translation>Un percorso si è interrotto senza che lo abbia richiesto.</translation>
     </message>
+    <message id="ornet.route.lost_the_service_while_routes_ran">
+        <source>Lost the connection to the quelvaned service while your routes were running: your traffic may no longer be protected. The client keeps trying to reconnect.</source>
+        <translation>La connessione al servizio quelvaned si è interrotta mentre i suoi percorsi erano attivi: il suo traffico potrebbe non essere più protetto. Il client continua a tentare di riconnettersi.</translation>
+    </message>
     <message id="ornet.route.retrying_traffic_is_blocked_by_the_kill_switch">
         <source>Retrying — your traffic is blocked by the kill switch until the route is back.</source>
         <translation>Nuovo tentativo: il kill switch blocca il suo traffico finché il percorso non torna.</translation>

@@ -12,7 +12,9 @@ public:
     ClientProcess();
     ~ClientProcess();
 
-    bool start();
+    bool start(const QStringList &arguments = {});
+    // Where the client's desktop keeps its start-at-log-on entries.
+    QString autostartPath() const { return m_home.path() + QStringLiteral("/xdg_config_home/autostart"); }
     // Waits until the client's log holds `text`.
     bool waitForLog(const QString &text, int timeoutMs = 10000);
     // Asks the process to end with `signal`, as a desktop session or a terminal would.

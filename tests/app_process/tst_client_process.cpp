@@ -5,7 +5,9 @@
 #include "tests/sim/sim_launcher.h"
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/private_pipe_dir.h"
+#include "quelvane_runtime/xdg_autostart_entry.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -70,6 +72,8 @@ class ClientProcessTest : public QObject {
 private slots:
     void closesInOrder_data();
     void closesInOrder();
+    void startAtLogonRepeatsTheLaunchOptions_data();
+    void startAtLogonRepeatsTheLaunchOptions();
 };
 
 void ClientProcessTest::closesInOrder_data()
@@ -122,6 +126,67 @@ void ClientProcessTest::closesInOrder()
         QVERIFY2(stopped, qPrintable(client.log().right(1500)));
         QVERIFY(!simStatus().value("linked", true));
     }
+}
+
+void ClientProcessTest::startAtLogonRepeatsTheLaunchOptions_data()
+{
+    // `{web}` stands for the web-mode options with the stand-in's sign-in server.
+    QTest::addColumn<QString>("registered"); // the entry's arguments after the program; "-" for no entry
+    QTest::addColumn<bool>("switchedOff");   // the desktop's settings switched the entry off
+    QTest::addColumn<bool>("webMode");       // how the client is started now
+    QTest::addColumn<QString>("expected");   // the entry's arguments afterwards; "-" for no entry
+    QTest::newRow("plain entry, started in web mode") << "" << false << true << "{web}";
+    QTest::newRow("web entry, started plainly") << "{web}" << false << false << "";
+    QTest::newRow("web entry, started in web mode") << "{web}" << false << true << "{web}";
+    QTest::newRow("no entry, started in web mode") << "-" << false << true << "-";
+    QTest::newRow("switched off, started in web mode") << "" << true << true << "";
+}
+
+void ClientProcessTest::startAtLogonRepeatsTheLaunchOptions()
+{
+    QFETCH(QString, registered);
+    QFETCH(bool, switchedOff);
+    QFETCH(bool, webMode);
+    QFETCH(QString, expected);
+
+    PrivatePipeDir pipes;
+    QTemporaryDir state;
+    SimLauncher sim;
+    QVERIFY(sim.start(state.path(), {QStringLiteral("--web-port"), QStringLiteral("0")}));
+    const Json status = simStatus();
+    QVERIFY(status.value("webPort", 0) > 0);
+    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(status["webPort"].get<int>());
+    const QStringList web{QStringLiteral("--web-mode"), QStringLiteral("--web-server"), server};
+    const auto arguments = [&web](const QString &row) {
+        return row == QLatin1String("{web}") ? web : QStringList();
+    };
+
+    ClientProcess client;
+    const QString program = QStringLiteral(QUELVANE_CLIENT_BINARY);
+    XdgAutostartEntry entry(QStringLiteral("quelvane-ornet"), QStringLiteral("Quelvane Ornet"),
+                            client.autostartPath());
+    if (registered != QLatin1String("-")) {
+        entry.setEnabled(true, QStringList{program} + arguments(registered));
+        if (switchedOff) {
+            QFile file(entry.filePath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("Hidden=true\n");
+        }
+    }
+
+    QVERIFY(client.start(webMode ? web : QStringList()));
+    const QString shown = webMode ? QStringLiteral("Showing the screen webAuthLogin")
+                                  : QStringLiteral("Showing the screen signin");
+    QVERIFY2(client.waitForLog(shown), qPrintable(client.log()));
+    if (expected == QLatin1String("-"))
+        QVERIFY(!QFile::exists(entry.filePath()));
+    else
+        QCOMPARE(entry.registeredCommand(), QStringList{program} + arguments(expected));
+    QCOMPARE(entry.isEnabled(), expected != QLatin1String("-") && !switchedOff);
+
+    client.sendSignal(SIGTERM);
+    QVERIFY2(client.waitForExit(), qPrintable(client.log()));
+    QCOMPARE(client.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(ClientProcessTest)

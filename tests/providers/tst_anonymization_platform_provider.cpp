@@ -240,8 +240,12 @@ private slots:
             << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << false << false << int(M::disconnectAll);
         QTest::newRow("all running, an ended route listed")
             << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << false << true << int(M::disconnectAll);
-        QTest::newRow("all idle, only other routes run")
-            << QList<int>{} << QList<int>{1, 2, 3} << true << false << int(M::disconnectAll);
+        // Another feature's route (the user's device-wide protection) is no row of this table:
+        // the button still starts the rows, and nothing of it would stop that route.
+        QTest::newRow("all idle, another feature's route runs")
+            << QList<int>{} << QList<int>{1, 2, 3} << true << false << int(M::connectAll);
+        QTest::newRow("all running, another feature's route runs")
+            << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << true << false << int(M::disconnectAll);
     }
     void multiRouteButton()
     {
@@ -394,15 +398,27 @@ private slots:
         }
     }
 
-    void stoppingEverythingStopsHiddenRoutesPastAFailure()
+    void stoppingEverythingStopsOnlyItsOwnHiddenRoutes()
     {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a", 31)}));
+        // Rows 3 and 4 are started (routes 96 and 97) and then deleted while their routes run;
+        // route 98 is another feature's.
+        m_service->onSuccess("get_platform_route_constraint",
+                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c"), record(4, "d")}));
         syncAwait(holder().fetchRouteConstraints());
-        for (std::int64_t id : {31, 97, 98})
+        std::int64_t nextRoute = 96;
+        m_service->onLines("do_set_user_route_from_config", [&nextRoute](const Json &request) {
+            return std::vector<std::string>{answerLine(request, Json{{"routeId", nextRoute++}})};
+        });
+        syncAwait(holder().connectOrDisconnect(m_window->screen, 3));
+        syncAwait(holder().connectOrDisconnect(m_window->screen, 4));
+        QCOMPARE(nextRoute, std::int64_t(98));
+        syncAwait(holder().deletePlatformRoute(3));
+        syncAwait(holder().deletePlatformRoute(4));
+        for (std::int64_t id : {31, 32, 96, 97, 98})
             global().mutableRouteTable().put(id, testRoute(id, UserRouteStatus::ROUTE_ACTIVE));
         global().mutableRouteTable().put(99, testRoute(99, UserRouteStatus::ROUTE_INACTIVE));
         m_service->onLines("do_route_stop", [](const Json &request) {
-            if (request["data"]["routeId"] == 97)
+            if (request["data"]["routeId"] == 96)
                 return std::vector<std::string>{
                     errorLine(request, "sdk", Json{{"code", 1010}, {"message", "busy"}})};
             return std::vector<std::string>{answerLine(request, Json::object())};
@@ -410,8 +426,9 @@ private slots:
         holder().getselectedRouteIndicesForConnectDisconnect();
         QCOMPARE(int(holder().getButtonMessage()), int(MultirouteSelectionStatus::disconnectAll));
         syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
-        QTRY_COMPARE(stoppedRoutes(*m_service).size(), std::size_t(3));
-        QCOMPARE(stoppedRoutes(*m_service), (std::vector<std::int64_t>{97, 98, 31}));
+        QTRY_COMPARE(stoppedRoutes(*m_service).size(), std::size_t(4));
+        // One that cannot be stopped does not keep the others running; 98 is never touched.
+        QCOMPARE(stoppedRoutes(*m_service), (std::vector<std::int64_t>{96, 97, 31, 32}));
     }
 
     void statusEventsFollowTheServicesCopy_data()

@@ -18,6 +18,8 @@ private slots:
     void desktopSwitchedItOff_data();
     void desktopSwitchedItOff();
     void initRefreshesOnlyAnExistingEntry();
+    void readsExecLinesOfOtherWriters_data();
+    void readsExecLinesOfOtherWriters();
     void windowsRunKey();
 };
 
@@ -48,14 +50,15 @@ void RunOnBootTest::writesAndRemovesTheEntry()
     XdgAutostartEntry entry(QStringLiteral("quelvane-ornet"), QStringLiteral("Quelvane Ornet"),
                             dir.path() + QStringLiteral("/autostart"));
     QVERIFY(!entry.isEnabled());
-    entry.setEnabled(true, QStringLiteral("/opt/q o/ornet"));
+    entry.setEnabled(true, {QStringLiteral("/opt/q o/ornet"), QStringLiteral("--web-server"), QStringLiteral("http://127.0.0.1:8787/a b")});
     QVERIFY(entry.isEnabled());
-    QCOMPARE(entry.registeredExecutable(), QStringLiteral("/opt/q o/ornet"));
+    QCOMPARE(entry.registeredCommand(), (QStringList{QStringLiteral("/opt/q o/ornet"), QStringLiteral("--web-server"),
+                                                     QStringLiteral("http://127.0.0.1:8787/a b")}));
     QFile file(entry.filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.startsWith(QLatin1String("[Desktop Entry]\nType=Application\n")));
-    QVERIFY(text.contains(QLatin1String("\nExec=\"/opt/q o/ornet\"\n")));
+    QVERIFY(text.contains(QLatin1String("\nExec=\"/opt/q o/ornet\" \"--web-server\" \"http://127.0.0.1:8787/a b\"\n")));
     QVERIFY(text.contains(QLatin1String("\nName=Quelvane Ornet\n")));
     file.close();
     entry.setEnabled(false, {});
@@ -100,9 +103,18 @@ void RunOnBootTest::initRefreshesOnlyAnExistingEntry()
     QVERIFY(!QFile::exists(probe.filePath()));
 
     // Registered by an older install elsewhere: the path is brought up to date.
-    probe.setEnabled(true, QStringLiteral("/old/ornet"));
+    probe.setEnabled(true, {QStringLiteral("/old/ornet")});
     RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/new/ornet"));
     QCOMPARE(probe.registeredExecutable(), QStringLiteral("/new/ornet"));
+
+    // Started with other launch options now (web mode): the entry repeats them, and drops
+    // them again when the client runs without.
+    const QStringList web{QStringLiteral("--web-mode"), QStringLiteral("--web-server"),
+                          QStringLiteral("https://gate.example/x?y=1")};
+    RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/new/ornet"), web);
+    QCOMPARE(probe.registeredCommand(), QStringList{QStringLiteral("/new/ornet")} + web);
+    RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/new/ornet"));
+    QCOMPARE(probe.registeredCommand(), QStringList{QStringLiteral("/new/ornet")});
 
     // Switched off in the desktop's own settings: init does not switch it back on.
     QFile file(probe.filePath());
@@ -121,6 +133,24 @@ void RunOnBootTest::initRefreshesOnlyAnExistingEntry()
     QVERIFY(!QFile::exists(probe.filePath()));
 }
 
+void RunOnBootTest::readsExecLinesOfOtherWriters_data()
+{
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("unquoted") << "/opt/ornet --web-mode" << QStringList{"/opt/ornet", "--web-mode"};
+    QTest::newRow("mixed, extra blanks") << R"("/opt/a b/ornet"   --web-mode "x y")"
+                                         << QStringList{"/opt/a b/ornet", "--web-mode", "x y"};
+    QTest::newRow("doubled percent") << R"("/tmp/100%%u" --x)" << QStringList{"/tmp/100%u", "--x"};
+    QTest::newRow("unclosed quote") << R"("/opt/ornet --web-mode)" << QStringList{};
+}
+
+void RunOnBootTest::readsExecLinesOfOtherWriters()
+{
+    QFETCH(QString, exec);
+    QFETCH(QStringList, command);
+    QCOMPARE(XdgAutostartEntry::execArguments(exec), command);
+}
+
 void RunOnBootTest::windowsRunKey()
 {
     QTemporaryDir dir;
@@ -128,12 +158,22 @@ void RunOnBootTest::windowsRunKey()
     WindowsRunKeyEntry entry(QStringLiteral("Quelvane Ornet"),
                              std::make_unique<QSettings>(file, QSettings::IniFormat));
     QVERIFY(!entry.isEnabled());
-    entry.setEnabled(true, QStringLiteral("C:/Program Files/Quelvane/ornet.exe"));
+    entry.setEnabled(true, {QStringLiteral("C:/Program Files/Quelvane/ornet.exe")});
     QVERIFY(entry.isEnabled());
     QSettings stored(file, QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("Quelvane Ornet")).toString(),
              QDir::toNativeSeparators(QStringLiteral("\"C:/Program Files/Quelvane/ornet.exe\"")));
     QCOMPARE(entry.registeredExecutable(), QDir::toNativeSeparators(QStringLiteral("C:/Program Files/Quelvane/ornet.exe")));
+    // Arguments are quoted as Windows programs split them, and read back the same.
+    const QStringList command{QStringLiteral("C:/q/ornet.exe"), QStringLiteral("--web-server"),
+                              QStringLiteral("a \"b\" c\\"), QStringLiteral("d\\\\e")};
+    entry.setEnabled(true, command);
+    stored.sync();
+    QCOMPARE(stored.value(QStringLiteral("Quelvane Ornet")).toString(),
+             QDir::toNativeSeparators(QStringLiteral("\"C:/q/ornet.exe\"")) +
+                 QStringLiteral(R"( "--web-server" "a \"b\" c\\" "d\\e")"));
+    QCOMPARE(entry.registeredCommand(),
+             QStringList{QDir::toNativeSeparators(command.at(0))} + command.mid(1));
     entry.setEnabled(false, {});
     QVERIFY(!entry.isEnabled());
 }

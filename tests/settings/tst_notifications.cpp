@@ -2,7 +2,9 @@
 // routine status texts replace one another at normal urgency, a loss of protection stands alone
 // as critical, texts are never read as markup, a desktop without the service gets tray messages;
 // against the stand-in service, connecting and disconnecting Invisible Access raise the status
-// texts and a data-consumption event shows its alert.
+// texts and a data-consumption event shows its alert; losing the service while a route runs is
+// told at once and once, and a route rebuilt without the kill switch says the traffic is not
+// protected.
 #include "notification_receiver.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
@@ -14,10 +16,38 @@
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
 
+#include "quelvane_app/providers/global_provider.h"
+#include "quelvane_i18n/translations.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 constexpr int kWait = 10000;
+
+// Alice on Invisible Access with its nodes fetched, in a window of `e` on a running service.
+InvisibleAccessPage *signedInOnInvisibleAccess(EndToEnd &e, const QStringList &simArguments = {})
+{
+    if (!e.startSim(simArguments))
+        return nullptr;
+    e.openWindow();
+    e.window->resize(1200, 720);
+    if (!signInWithPassword(e, QStringLiteral("alice@quelvane.example"), kWait))
+        return nullptr;
+    auto *page = e.window->findChild<InvisibleAccessPage *>();
+    if (!page || !QTest::qWaitFor([page] { return page->refreshDriver()->completedFetches() > 0; }, kWait))
+        return nullptr;
+    QTest::qWait(200);
+    return page;
+}
+
+int criticalCount(const NotificationReceiver &receiver)
+{
+    return static_cast<int>(std::count_if(receiver.shown.begin(), receiver.shown.end(),
+                                          [](const NotificationReceiver::Shown &one) { return one.urgency == 2; }));
+}
 } // namespace
 
 class TestNotifications : public QObject {
@@ -83,20 +113,16 @@ private slots:
         NotificationReceiver receiver;
         QVERIFY(receiver.start());
         EndToEnd e;
-        QVERIFY(e.startSim());
-        e.openWindow();
-        e.window->resize(1200, 720);
-        QVERIFY(signInWithPassword(e, QStringLiteral("alice@quelvane.example"), kWait));
-        auto *page = e.window->findChild<InvisibleAccessPage *>();
+        InvisibleAccessPage *page = signedInOnInvisibleAccess(e);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitFor([page] { return page->refreshDriver()->completedFetches() > 0; }, kWait));
-        QTest::qWait(200);
         receiver.shown.clear();
 
         auto &holder = InvisibleAccessProvider::instance();
         QTest::mouseClick(page->panel()->connectButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(holder.status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(receiver.bodies().contains(QStringLiteral("Status: Connected")), kWait);
+        // A deliberate press, not the second half of a double click.
+        QTest::qWait(qApp->styleHints()->mouseDoubleClickInterval());
         QCOMPARE(receiver.bodies().first(), QStringLiteral("Status: Connecting..."));
         QTest::mouseClick(page->panel()->connectButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(receiver.bodies().contains(QStringLiteral("Status: Disconnected")), kWait);
@@ -110,6 +136,58 @@ private slots:
                  0);
         QTRY_COMPARE_WITH_TIMEOUT(shownAlertText(e.window),
                                   QStringLiteral("You've used 91.3% of your monthly data limit"), kWait);
+    }
+};
+
+    void aLostServiceIsToldAtOnceAndOnlyOnce()
+    {
+        NotificationReceiver receiver;
+        QVERIFY(receiver.start());
+        EndToEnd e;
+        InvisibleAccessPage *page = signedInOnInvisibleAccess(e);
+        QVERIFY(page);
+        QTest::mouseClick(page->panel()->connectButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
+        receiver.shown.clear();
+
+        // The service dies: the user hears of it before it is back (it may never be).
+        SimLauncher::ctl({QStringLiteral("crash")});
+        QVERIFY(e.sim.waitForExit());
+        QTRY_COMPARE_WITH_TIMEOUT(criticalCount(receiver), 1, kWait);
+        const QString lost = i18n::tr.ornet.route.lost_the_service_while_routes_ran();
+        QVERIFY(receiver.bodies().contains(lost));
+        QVERIFY(lost.contains(QStringLiteral("may no longer be protected")));
+
+        // Back again, it confirms the route is gone: the window says so, the desktop not twice.
+        QVERIFY(e.startSim());
+        QTRY_COMPARE_WITH_TIMEOUT(shownAlertText(e.window),
+                                  i18n::tr.ornet.route.invisible_access_stopped_without_you_asking(), kWait);
+        QCOMPARE(criticalCount(receiver), 1);
+    }
+
+    void aRebuildWithoutTheKillSwitchSaysTrafficIsUnprotected()
+    {
+        NotificationReceiver receiver;
+        QVERIFY(receiver.start());
+        EndToEnd e;
+        InvisibleAccessPage *page =
+            signedInOnInvisibleAccess(e, {QStringLiteral("--reconnect-delay-ms"), QStringLiteral("4000")});
+        QVERIFY(page);
+        auto &holder = InvisibleAccessProvider::instance();
+        QTest::mouseClick(page->panel()->autoRetryCheckbox(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(holder.autoRetry(), kWait);
+        QVERIFY(!holder.killSwitch());
+        QTest::qWait(100);
+        QTest::mouseClick(page->panel()->connectButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(holder.status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
+        const auto route = GlobalProvider::instance().getPrivacyRoute();
+        QVERIFY(route);
+        receiver.shown.clear();
+
+        QVERIFY(SimLauncher::ctl({QStringLiteral("drop-route"), QString::number(route->id)}).exitCode == 0);
+        const QString expected = QStringLiteral("Status: Reconnecting... ") +
+                                 i18n::tr.ornet.route.retrying_traffic_is_not_protected();
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.bodies().contains(expected), kWait);
     }
 };
 

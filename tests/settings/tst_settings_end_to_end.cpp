@@ -34,16 +34,13 @@ constexpr int kWait = 10000;
 
 Json ctlJson(const QStringList &arguments)
 {
-    const auto result = SimLauncher::ctl(arguments);
-    if (result.exitCode != 0)
-        return Json();
-    return Json::parse(result.out.toStdString(), nullptr, false);
+    return SimLauncher::ctlJson(arguments);
 }
 
 // The procedures the service received since the test began, with their data.
 Json calls(const QStringList &procedures)
 {
-    return ctlJson(QStringList{QStringLiteral("calls")} + procedures);
+    return SimLauncher::calls(procedures);
 }
 
 QVModal *modalNamed(const char *name)

@@ -3,6 +3,7 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/utils/alert_bar.h"
+#include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
@@ -60,12 +61,16 @@ QVModal *openSelectDialog(QWidget *window)
 
 BrowserSpy::BrowserSpy()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    setDesktopUrlOpener([this](const QUrl &url) {
+        const QString scheme = url.scheme().toLower();
+        if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+            return QDesktopServices::openUrl(url);
+        open(url);
+        return true;
+    });
 }
 
 BrowserSpy::~BrowserSpy()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    setDesktopUrlOpener({});
 }

@@ -73,3 +73,17 @@ SimLauncher::CtlResult SimLauncher::ctl(const QStringList &arguments, int timeou
     result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
     return result;
 }
+
+Json SimLauncher::ctlJson(const QStringList &arguments)
+{
+    const CtlResult result = ctl(arguments);
+    if (result.exitCode != 0)
+        return Json();
+    const Json answer = Json::parse(result.out.toStdString(), nullptr, false);
+    return answer.is_discarded() ? Json() : answer;
+}
+
+Json SimLauncher::calls(const QStringList &procedures)
+{
+    return ctlJson(QStringList{QStringLiteral("calls")} + procedures);
+}

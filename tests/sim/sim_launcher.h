@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quelvane_models/json_reader.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,11 @@ public:
     QString output();
 
     static CtlResult ctl(const QStringList &arguments, int timeoutMs = 10000);
+    // The answer of a ctl command as JSON; null when it failed or is not JSON.
+    static Json ctlJson(const QStringList &arguments);
+    // The latest requests the service received with their data, only those of `procedures`
+    // when any are named.
+    static Json calls(const QStringList &procedures = {});
 
 private:
     QProcess m_process;

@@ -12,6 +12,7 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_app/screens/logs_viewer/bug_report_mail.h"
+#include "quelvane_app/screens/logs_viewer/report_bug_dialog.h"
 #include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/translations.h"
@@ -185,8 +186,14 @@ void LogsDialogContent::copyToClipboard()
 void LogsDialogContent::sendEmail()
 {
     const QUrl link = bug_report_mail::viewerLink(m_platform, m_version);
-    if (!openOnDesktop(link))
+    const QPointer<QWidget> self(this);
+    const auto noMailProgram = [self] {
         logger().warning("No mail program took the bug-report link");
+        if (self)
+            showNoEmailAppFound(self);
+    };
+    if (!openOnDesktop(link, noMailProgram))
+        noMailProgram();
 }
 
 void LogsDialogContent::render()

@@ -138,8 +138,7 @@ void renderRetryNote(QLabel *note, UserRouteStatus status, bool killSwitch)
         return;
     }
     const auto &texts = i18n::tr.ornet.route;
-    const bool blocked = status == UserRouteStatus::RECONNECTING_WITH_KILLSW ||
-                         (status == UserRouteStatus::PENDING_RECONNECTION && killSwitch);
+    const bool blocked = retryBlocksTraffic(status, killSwitch);
     note->setText(blocked ? texts.retrying_traffic_is_blocked_by_the_kill_switch()
                           : texts.retrying_traffic_is_not_protected());
     QPalette palette = note->palette();
