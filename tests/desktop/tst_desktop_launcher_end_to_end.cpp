@@ -4,6 +4,7 @@
 // sign-on shows the address to copy, a service's Open says no application handles the link, the
 // log viewer's Send Email says no mail program was found. A launcher that succeeds shows nothing.
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_copyable_address.h"
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,10 +117,9 @@ private slots:
         }
         QVModal *dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = topModal(QStringLiteral("unopenedLinkDialog"))) != nullptr, kWait);
-        bool shown = false;
-        for (const QLabel *label : dialog->findChildren<QLabel *>())
-            shown = shown || label->text() == address;
-        QVERIFY2(shown, qPrintable(address));
+        auto *shown = dialog->findChild<QVCopyableAddress *>();
+        QVERIFY(shown);
+        QCOMPARE(shown->address(), address);
     }
 
     void aServiceLinkNoProgramOpensIsTold_data() { launcherOutcome_data(); }

@@ -149,7 +149,7 @@ struct Session : EndToEnd {
             return -1;
         QTest::mouseClick(page<InvisibleAccessPage>()->panel()->connectButton(), Qt::LeftButton);
         std::int64_t id = -1;
-        QTest::qWaitFor(
+        const bool connected = QTest::qWaitFor(
             [&id] {
                 const auto route = GlobalProvider::instance().getPrivacyRoute();
                 if (route && route->status == UserRouteStatus::ROUTE_ACTIVE)
@@ -157,7 +157,7 @@ struct Session : EndToEnd {
                 return id >= 0;
             },
             kWait);
-        return id;
+        return connected ? id : -1;
     }
 
     // The first connect button of `screen`: the panel's, a card's or a row's.

@@ -138,10 +138,10 @@ void RunOnBootTest::readsExecLinesOfOtherWriters_data()
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("command");
     QTest::newRow("unquoted") << "/opt/ornet --web-mode" << QStringList{"/opt/ornet", "--web-mode"};
-    QTest::newRow("mixed, extra blanks") << R"("/opt/a b/ornet"   --web-mode "x y")"
+    QTest::newRow("mixed, extra blanks") << "\"/opt/a b/ornet\"   --web-mode \"x y\""
                                          << QStringList{"/opt/a b/ornet", "--web-mode", "x y"};
-    QTest::newRow("doubled percent") << R"("/tmp/100%%u" --x)" << QStringList{"/tmp/100%u", "--x"};
-    QTest::newRow("unclosed quote") << R"("/opt/ornet --web-mode)" << QStringList{};
+    QTest::newRow("doubled percent") << "\"/tmp/100%%u\" --x" << QStringList{"/tmp/100%u", "--x"};
+    QTest::newRow("unclosed quote") << "\"/opt/ornet --web-mode" << QStringList{};
 }
 
 void RunOnBootTest::readsExecLinesOfOtherWriters()
@@ -171,7 +171,7 @@ void RunOnBootTest::windowsRunKey()
     stored.sync();
     QCOMPARE(stored.value(QStringLiteral("Quelvane Ornet")).toString(),
              QDir::toNativeSeparators(QStringLiteral("\"C:/q/ornet.exe\"")) +
-                 QStringLiteral(R"( "--web-server" "a \"b\" c\\" "d\\e")"));
+                 QStringLiteral(" \"--web-server\" \"a \\\"b\\\" c\\\\\" \"d\\\\e\""));
     QCOMPARE(entry.registeredCommand(),
              QStringList{QDir::toNativeSeparators(command.at(0))} + command.mid(1));
     entry.setEnabled(false, {});

@@ -7,6 +7,7 @@
 // protected.
 #include "notification_receiver.h"
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
@@ -137,7 +138,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownAlertText(e.window),
                                   QStringLiteral("You've used 91.3% of your monthly data limit"), kWait);
     }
-};
 
     void aLostServiceIsToldAtOnceAndOnlyOnce()
     {

@@ -32,11 +32,6 @@
 namespace {
 constexpr int kWait = 10000;
 
-Json ctlJson(const QStringList &arguments)
-{
-    return SimLauncher::ctlJson(arguments);
-}
-
 // The procedures the service received since the test began, with their data.
 Json calls(const QStringList &procedures)
 {

@@ -14,6 +14,8 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 
@@ -83,4 +85,7 @@ void prepareEndToEndRun(const Config::Timings &timings)
     logger().setStandardOutputEnabled(false);
     QuelvanePreferences::setIpv6ManualMode(false);
     Config::overrideTimingsForTests(timings);
+    // A script presses a stop as soon as the route is there, which a person cannot do; the
+    // runs that test the double-click rule set a person's interval themselves.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 }

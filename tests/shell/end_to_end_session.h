@@ -35,6 +35,6 @@ bool signInWithPassword(EndToEnd &e, const QString &email, int timeoutMs = 10000
 // Short waits for runs against the stand-in service: reboots, the close sequence and the status
 // timer in fractions of a second, alerts that stay long enough to be read.
 Config::Timings endToEndTimings();
-// Fonts, private preferences with IPv6 left to the service, a quiet log, and `timings`. Call once
-// from initTestCase.
+// Fonts, private preferences with IPv6 left to the service, a quiet log, `timings`, and no
+// double-click interval (every press counts). Call once from initTestCase.
 void prepareEndToEndRun(const Config::Timings &timings);
