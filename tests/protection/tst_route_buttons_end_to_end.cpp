@@ -38,7 +38,9 @@ using namespace std::chrono_literals;
 
 namespace {
 constexpr int kWait = 10000;
-constexpr int kDoubleClickMs = 400;
+// Longer than most desktops' interval, so that a loaded test machine cannot stretch a 300 ms gap
+// past it.
+constexpr int kDoubleClickMs = 800;
 
 enum class Screen { invisibleAccess, invisibleServices, platform, services };
 
