@@ -33,7 +33,7 @@ const std::vector<Command> &commands()
         {"invalidate-token", "", "the platform stops accepting the token (event sent)"},
         {"set-plan", "PLAN", "the signed-in account moves to PLAN (event sent)"},
         {"mode", "MODE",
-         "the mode a client starts in: a signed-in client that starts or reconnects with no route "
+         "the mode a client starts in: a signed-in client that starts with no route "
          "running opens the screen of MODE, where the account's plan includes it (MODE: " +
              modeNames() + ")"},
         {"consumption", "THRESHOLD MONTHLY% DAILY% [--daily] [--message TEXT]",
