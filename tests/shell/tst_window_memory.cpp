@@ -146,7 +146,7 @@ private slots:
                 const QList<QRect> present = reportedAt(layout.present, scale);
                 const QRect last = reportedAt(layout.whenSaved, scale).last();
                 const bool gone = layout.present.size() < layout.whenSaved.size();
-                const auto row = [&](const char *saved) {
+                const auto row = [&](const char *saved) -> QTestData & {
                     return QTest::addRow("%s, scale %g, %s", layout.name, scale, saved) << present << scale;
                 };
                 row("none") << QRect() << Outcome::windowManagerPlaces;

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -101,10 +102,12 @@ private slots:
         RestoredWindow restored;
         MainAppOnDesktop *window = restored.window;
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), opened.size());
+        // The offscreen platform's one-pixel frame may push a window at the screen's edge in.
         if (saved.isValid())
-            QCOMPARE(window->geometry(), opened);
-        else
-            QCOMPARE(window->size(), opened.size());
+            QVERIFY2((window->geometry().topLeft() - opened.topLeft()).manhattanLength() <= 1,
+                     qPrintable(
+                         QStringLiteral("at %1,%2").arg(window->geometry().x()).arg(window->geometry().y())));
         QVERIFY(WindowPlacement::titleBarReachable(window->geometry(), QRect(0, 0, 800, 500)) ||
                 !saved.isValid());
 
@@ -130,13 +133,13 @@ private slots:
         window->setGeometry(1700, 100, 600, 720);
         QTRY_VERIFY(!window->contentScrolls());
         QCOMPARE(window->mainApp()->parentWidget(), window);
-        QCOMPARE(window->minimumSize(), QSize(MainApp::minimumWidth, MainApp::minimumHeight));
+        QTRY_COMPARE(window->minimumSize(), QSize(MainApp::minimumWidth, MainApp::minimumHeight));
 
         // And back on the laptop, it scrolls again.
         window->windowHandle()->setScreen(QGuiApplication::screens().at(0));
         window->setGeometry(0, 32, 600, kLaptopRoom.height());
         QTRY_VERIFY(window->contentScrolls());
-        QCOMPARE(window->minimumSize(), QSize(MainApp::minimumWidth, kLaptopRoom.height()));
+        QTRY_COMPARE(window->minimumSize(), QSize(MainApp::minimumWidth, kLaptopRoom.height()));
     }
 };
 
