@@ -1,5 +1,6 @@
 // The commands of the control socket.
 #include "quelvaned_sim/control_server.h"
+#include "quelvaned_sim/ctl_usage.h"
 #include "quelvaned_sim/quelvaned_sim.h"
 
 #include <algorithm>
@@ -53,8 +54,9 @@ const std::map<std::string, Handler> &handlers()
              const auto wanted = c.find("procedures");
              Json calls = Json::array();
              for (const Json &call : sim.recentCalls()) {
-                 const bool named = wanted == c.end() || !wanted->is_array() || wanted->empty() ||
-                                    std::find(wanted->begin(), wanted->end(), call["procedure"]) != wanted->end();
+                 const bool named =
+                     wanted == c.end() || !wanted->is_array() || wanted->empty() ||
+                     std::find(wanted->begin(), wanted->end(), call["procedure"]) != wanted->end();
                  if (named)
                      calls.push_back(call);
              }
@@ -84,8 +86,10 @@ const std::map<std::string, Handler> &handlers()
          }},
         {"mode",
          [](QuelvanedSim &sim, const Json &c) {
-             if (!sim.setApplicationMode(requireString(c, "mode")))
-                 throw std::invalid_argument("unknown application mode");
+             const std::string mode = requireString(c, "mode");
+             if (!sim.setApplicationMode(mode))
+                 throw std::invalid_argument("unknown application mode " + mode + " (one of " +
+                                             ctl_usage::modeNames() + ")");
              return Json("application mode set");
          }},
         {"consumption",
@@ -154,6 +158,14 @@ const std::map<std::string, Handler> &handlers()
 }
 
 } // namespace
+
+std::vector<std::string> controlCommandNames()
+{
+    std::vector<std::string> names;
+    for (const auto &[name, handler] : handlers())
+        names.push_back(name);
+    return names;
+}
 
 Json runControlCommand(QuelvanedSim &sim, const Json &command)
 {

@@ -4,6 +4,8 @@
 
 #include <QLocalServer>
 #include <QString>
+#include <string>
+#include <vector>
 
 class QuelvanedSim;
 
@@ -27,3 +29,5 @@ private:
 // Runs one control command ({"command": name, ...arguments}); answers {"ok": true,
 // "result": ...} or {"ok": false, "error": text}.
 Json runControlCommand(QuelvanedSim &sim, const Json &command);
+// The names of the commands runControlCommand knows.
+std::vector<std::string> controlCommandNames();

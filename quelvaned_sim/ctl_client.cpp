@@ -1,12 +1,40 @@
 #include "quelvaned_sim/ctl_client.h"
 
 #include "quelvaned_sim/control_server.h"
+#include "quelvaned_sim/ctl_usage.h"
 
 #include <QLocalSocket>
+#include <algorithm>
 #include <cstdio>
 
 namespace ctl_client {
 namespace {
+
+bool isHelp(const QString &word)
+{
+    return word == QLatin1String("--help") || word == QLatin1String("-h");
+}
+
+// "ctl --help", "ctl help" and "ctl COMMAND --help": the usage, on standard output when it was
+// asked for. None when the words ask for no help.
+std::optional<int> showHelp(const QStringList &words)
+{
+    if (words.isEmpty())
+        return std::nullopt;
+    if (isHelp(words[0]) || words[0] == QLatin1String("help")) {
+        const auto one = words.size() > 1 ? ctl_usage::commandHelp(words[1]) : std::nullopt;
+        std::printf("%s", qPrintable(one ? *one : ctl_usage::overview()));
+        return 0;
+    }
+    if (std::none_of(words.begin() + 1, words.end(), isHelp))
+        return std::nullopt;
+    if (const auto usage = ctl_usage::commandHelp(words[0])) {
+        std::printf("%s", qPrintable(*usage));
+        return 0;
+    }
+    std::fprintf(stderr, "unknown command %s (see quelvaned-sim ctl --help)\n", qPrintable(words[0]));
+    return 2;
+}
 
 bool toNumber(const QString &text, double &out)
 {
@@ -23,7 +51,7 @@ bool toNumber(const QString &text, double &out)
 std::optional<Json> commandFor(const QStringList &words, QString *error)
 {
     if (words.isEmpty()) {
-        *error = QStringLiteral("ctl needs a command (see --help)");
+        *error = QStringLiteral("ctl needs a command (see quelvaned-sim ctl --help)");
         return std::nullopt;
     }
     const QString name = words[0];
@@ -140,6 +168,8 @@ std::optional<Json> send(const Json &command, int timeoutMs)
 
 int run(const QStringList &words)
 {
+    if (const auto helped = showHelp(words))
+        return *helped;
     QString error;
     const auto command = commandFor(words, &error);
     if (!command) {

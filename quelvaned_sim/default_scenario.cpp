@@ -75,7 +75,8 @@ Json Scenario::builtInJson()
     Json bob = user("6650a1c0a11ce00000000002", "Bob Okafor", "bob@quelvane.example", "Vireth-annual");
     bob["totpSecret"] = "JBSWY3DPEHPK3PXP";
     users.push_back(bob);
-    Json carol = user("6650a1c0a11ce00000000003", "Carol Jensen", "carol@quelvane.example", "Monra-monthly");
+    // Carol's plan opens every feature screen, so that each can be shown with her two services.
+    Json carol = user("6650a1c0a11ce00000000003", "Carol Jensen", "carol@quelvane.example", "Duskel-monthly");
     carol["services"] = Json::array({"svc-wiki", "svc-mail"});
     users.push_back(carol);
     Json dave = user("6650a1c0a11ce00000000004", "Dave Lindqvist", "dave@quelvane.example", "Pexa");
@@ -88,6 +89,10 @@ Json Scenario::builtInJson()
                      {"cancels", "none"},
                      {"sso", true}};
     users.push_back(erin);
+    // Below the plan of the Anonymisation Platform and Services: their pages ask to upgrade.
+    Json frank = user("6650a1c0a11ce00000000006", "Frank Osei", "frank@quelvane.example", "Monra-monthly");
+    frank["services"] = Json::array({"svc-wiki", "svc-mail"});
+    users.push_back(frank);
 
     Json devices = Json::array({Json{{"_id", "6650a1c0de0000000000000a"},
                                      {"name", "Lobby kiosk"},

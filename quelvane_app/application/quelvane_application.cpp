@@ -1,6 +1,7 @@
 #include "quelvane_app/application/quelvane_application.h"
 
 #include "quelvane_app/application/boot_failure_message.h"
+#include "quelvane_app/application/first_screen.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -29,23 +30,6 @@
 #include <QDialog>
 
 namespace {
-
-AppRoute routeForMode(ApplicationMode mode)
-{
-    switch (mode) {
-    case ApplicationMode::anonymisationPlatform:
-        return AppRoute::anonymizationPlatform;
-    case ApplicationMode::anonymisationServices:
-        return AppRoute::anonymizationServices;
-    case ApplicationMode::invisibleServices:
-        return AppRoute::invisibleServices;
-    case ApplicationMode::brimwall:
-        return AppRoute::brimwall;
-    case ApplicationMode::invisibleAccess:
-        break;
-    }
-    return AppRoute::invisibleAccess;
-}
 
 bool isUserPermissionError(QuelvaneAPIError error)
 {
@@ -245,13 +229,17 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     co_await auth.init(account);
     if (superseded(generation))
         co_return;
-    if (!global.isAnyRouteActive()) {
-        // After the service came back (a restart asked for in the settings, say), the user is
-        // where they were; a running route's own screen comes first.
-        navigate(returnTo.value_or(AppRoute::invisibleAccess));
+    // A running route's screen comes first; after the service came back (a restart asked for in
+    // the settings, say) the user is where they were; otherwise the service's mode tells.
+    const ApplicationMode mode = co_await client.getApplicationMode();
+    if (superseded(generation))
         co_return;
-    }
-    navigate(routeForMode(co_await client.getApplicationMode()));
+    FirstScreenFacts facts;
+    facts.anyRouteActive = global.isAnyRouteActive();
+    facts.applicationMode = mode;
+    facts.returnTo = returnTo;
+    facts.plan = account->planType;
+    navigate(firstScreen(facts));
 }
 
 void QuelvaneApplication::handleBootFailure(std::exception_ptr error)

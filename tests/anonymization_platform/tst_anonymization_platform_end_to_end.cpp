@@ -277,7 +277,7 @@ private slots:
     void anAccountBelowThePlanSeesTheNote()
     {
         Session s;
-        QVERIFY(s.begin(QStringLiteral("carol@quelvane.example")));
+        QVERIFY(s.begin(QStringLiteral("frank@quelvane.example")));
         QTRY_VERIFY_WITH_TIMEOUT(s.panel()->messageText()->isVisible(), kWait);
         QCOMPARE(s.panel()->messageText()->text(),
                  QStringLiteral("Please upgrade to Duskel to access this feature!"));

@@ -79,21 +79,28 @@ private slots:
 void ClientProcessTest::closesInOrder_data()
 {
     QTest::addColumn<Before>("before");
+    // The service's application mode ("quelvaned-sim ctl mode"), when one is set.
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("signal");
     QTest::newRow("connected, a route running, SIGTERM")
-        << Before::routeRunning << QStringLiteral("Showing the screen invisibleAccess") << SIGTERM;
+        << Before::routeRunning << QString() << QStringLiteral("Showing the screen invisibleAccess")
+        << SIGTERM;
     QTest::newRow("signed in, disconnected, SIGINT")
-        << Before::signedIn << QStringLiteral("Showing the screen invisibleAccess") << SIGINT;
+        << Before::signedIn << QString() << QStringLiteral("Showing the screen invisibleAccess") << SIGINT;
+    QTest::newRow("signed in, platform mode, SIGTERM")
+        << Before::signedIn << QStringLiteral("anonymisationPlatform")
+        << QStringLiteral("Showing the screen anonymizationPlatform") << SIGTERM;
     QTest::newRow("signed out, SIGHUP")
-        << Before::signedOut << QStringLiteral("Showing the screen signin") << SIGHUP;
+        << Before::signedOut << QString() << QStringLiteral("Showing the screen signin") << SIGHUP;
     QTest::newRow("no service, SIGTERM")
-        << Before::noService << QStringLiteral("Exception on application boot") << SIGTERM;
+        << Before::noService << QString() << QStringLiteral("Exception on application boot") << SIGTERM;
 }
 
 void ClientProcessTest::closesInOrder()
 {
     QFETCH(Before, before);
+    QFETCH(QString, mode);
     QFETCH(QString, shown);
     QFETCH(int, signal);
 
@@ -103,6 +110,8 @@ void ClientProcessTest::closesInOrder()
     if (before != Before::noService) {
         QVERIFY(sim.start(state.path()));
         QVERIFY(prepareService(before));
+        if (!mode.isEmpty())
+            QCOMPARE(SimLauncher::ctl({QStringLiteral("mode"), mode}).exitCode, 0);
         QCOMPARE(anyRouteRunning(), before == Before::routeRunning);
     }
 

@@ -239,7 +239,7 @@ private slots:
         QTest::addColumn<QString>("killSwitchRefusal");
         QTest::newRow("Pexa") << "dave@quelvane.example" << false
                               << "Kill switch requires auto reconnect to be enabled";
-        QTest::newRow("Monra") << "carol@quelvane.example" << true
+        QTest::newRow("Monra") << "frank@quelvane.example" << true
                                << "This feature requires Vireth or higher plan";
         QTest::newRow("Duskel") << "alice@quelvane.example" << true << "";
     }

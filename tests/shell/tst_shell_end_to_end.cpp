@@ -31,8 +31,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(AppRoute)
 
 namespace {
 constexpr auto kPassword = "quelvane-demo";
@@ -295,6 +298,43 @@ private slots:
             QTest::mouseClick(card->skipButton(), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
         }
+    }
+
+    // "quelvaned-sim ctl mode": a signed-in client that starts again opens the screen of the
+    // service's mode, where the account's plan includes that feature.
+    void startOpensTheScreenOfTheServicesMode_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<AppRoute>("shown");
+        QTest::newRow("platform, Duskel") << "alice@quelvane.example"
+                                          << "anonymisationPlatform" << AppRoute::anonymizationPlatform;
+        QTest::newRow("services, Monra: below the plan")
+            << "frank@quelvane.example"
+            << "anonymisationServices" << AppRoute::invisibleAccess;
+        QTest::newRow("gateway, Monra") << "frank@quelvane.example"
+                                        << "brimwall" << AppRoute::brimwall;
+    }
+    void startOpensTheScreenOfTheServicesMode()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, mode);
+        QFETCH(AppRoute, shown);
+        EndToEnd e;
+        QVERIFY(e.startSim());
+        e.openWindow();
+        QVERIFY(signInWithPassword(e, email));
+        QCOMPARE(SimLauncher::ctl({QStringLiteral("mode"), mode}).exitCode, 0);
+
+        // The client ends and starts again; the service keeps the session.
+        delete std::exchange(e.window, nullptr);
+        RPCClient::instance().reset();
+        resetHolders();
+        settleAfterReset(Config::timings().fetchRetryDelay);
+        e.openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(currentRoute() != AppRoute::loading, kWait);
+        QCOMPARE(currentRoute(), shown);
+        QVERIFY(!e.signedInName().isEmpty());
     }
 
     void invalidTokenInInvisibleAccessSignsOut()

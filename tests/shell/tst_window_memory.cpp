@@ -1,6 +1,6 @@
 // Where the window opens: the size, place, maximised state and map it was closed with, kept in
-// the preferences; a place that no screen shows any more falls back to the centre; never
-// smaller than the screens can lay out.
+// the preferences; a place where no screen shows the title bar falls back to the centre; never
+// smaller than the screens can lay out, never larger than the screen it opens on.
 #include "holder_states.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/window_placement.h"
@@ -10,25 +10,40 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
+#include "test_screens.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
 namespace {
 // Two screens side by side, the primary one on the left: room for the window with its map.
-constexpr auto kScreens = R"({"screens": [
-    {"name": "left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
-    {"name": "right", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96}]})";
 const QRect kLeft(0, 0, 1920, 1080);
 const QRect kRight(1920, 0, 1280, 1024);
 const QSize kMinimum(MainAppOnDesktop::minimumWidth, MainAppOnDesktop::minimumHeight);
+const QSize kDefault(MainAppOnDesktop::defaultWidth, MainAppOnDesktop::defaultHeight);
+
+enum class Outcome { windowManagerPlaces, staysWhereItWas, centred };
+
+QList<QRect> reportedAt(const QList<QRect> &native, qreal scale)
+{
+    QList<QRect> reported;
+    for (const QRect &screen : native)
+        reported << ::reportedAt(screen, scale);
+    return reported;
+}
+
+bool reachableOnSome(const QRect &window, const QList<QRect> &areas)
+{
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const QRect &area) { return WindowPlacement::titleBarReachable(window, area); });
+}
 
 // Closes the window through its close button's path and waits until it is gone.
 void closeThroughTheSequence(MainAppOnDesktop *window)
@@ -47,6 +62,8 @@ MainAppOnDesktop *openRestored()
     return window;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Outcome)
 
 class TestWindowMemory : public QObject {
     Q_OBJECT
@@ -77,12 +94,17 @@ private slots:
         QTest::newRow("across both screens") << QRect(1700, 100, 600, 720) << QRect(1700, 100, 600, 720);
         QTest::newRow("hanging off the bottom, pulled in")
             << QRect(100, 700, 600, 720) << QRect(100, 1080 - 720, 600, 720);
-        QTest::newRow("taller than its screen, shrunk")
-            << QRect(2000, 50, 600, 1500) << QRect(2000, 0, 600, 1024);
-        QTest::newRow("off every screen, centred on the first")
-            << QRect(5000, 3000, 600, 720) << QRect(660, 180, 600, 720);
+        QTest::newRow("taller than its screen, shrunk below the title bar's room")
+            << QRect(2000, 50, 600, 1500) << QRect(2000, 32, 600, 1024 - 32);
+        QTest::newRow("off every screen, centred on the first at the default size")
+            << QRect(5000, 3000, 1200, 900) << QRect(660, 180, 600, 720);
         QTest::newRow("title bar above the screens, centred")
             << QRect(100, -700, 600, 720) << QRect(660, 180, 600, 720);
+        // The frame 20 above the top of the screen: the title bar cannot be grabbed.
+        QTest::newRow("frame just above the top, centred")
+            << QRect(100, 10, 600, 720) << QRect(660, 180, 600, 720);
+        QTest::newRow("title bar just below the top, kept")
+            << QRect(100, 24, 600, 720) << QRect(100, 24, 600, 720);
         QTest::newRow("only a sliver on screen, centred")
             << QRect(-560, 100, 600, 720) << QRect(660, 180, 600, 720);
         QTest::newRow("smaller than the screens allow, grown")
@@ -92,7 +114,91 @@ private slots:
     {
         QFETCH(QRect, stored);
         QFETCH(QRect, placed);
-        QCOMPARE(WindowPlacement::placeOnScreens(stored, {kLeft, kRight}, kMinimum), placed);
+        const auto placement = WindowPlacement::place({kLeft, kRight}, stored, kMinimum, kDefault);
+        QVERIFY(placement.position);
+        QCOMPARE(placement.geometry(), placed);
+        QCOMPARE(placement.minimumSize, kMinimum);
+    }
+
+    // Every screen set at both scales with every kind of saved place: the window opens with its
+    // title bar on a present screen and asks for no more than that screen has room for.
+    void placementStaysWithinReach_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<Outcome>("outcome");
+        struct Layout {
+            const char *name;
+            QList<QRect> present;
+            QList<QRect> whenSaved; // the screens when the place was saved
+        };
+        const QList<QRect> sideBySide{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        const Layout layouts[] = {
+            {"1280x720", {QRect(0, 0, 1280, 720)}, {QRect(0, 0, 1280, 720)}},
+            {"1600x1000", {QRect(0, 0, 1600, 1000)}, {QRect(0, 0, 1600, 1000)}},
+            {"1920x1080", {QRect(0, 0, 1920, 1080)}, {QRect(0, 0, 1920, 1080)}},
+            {"two side by side", sideBySide, sideBySide},
+            {"saved on a screen that is gone", {sideBySide.first()}, sideBySide},
+        };
+        for (const Layout &layout : layouts) {
+            for (const qreal scale : {1.0, 2.0}) {
+                const QList<QRect> present = reportedAt(layout.present, scale);
+                const QRect last = reportedAt(layout.whenSaved, scale).last();
+                const bool gone = layout.present.size() < layout.whenSaved.size();
+                const auto row = [&](const char *saved) -> QTestData & {
+                    return QTest::addRow("%s, scale %g, %s", layout.name, scale, saved) << present << scale;
+                };
+                row("none") << QRect() << Outcome::windowManagerPlaces;
+                row("on screen") << QRect(last.left() + 40, last.top() + 32, 500, 300)
+                                 << (gone ? Outcome::centred : Outcome::staysWhereItWas);
+                row("title bar above the top")
+                    << QRect(last.left() + 40, last.top() + 10, 600, 720) << Outcome::centred;
+                row("far off to the right")
+                    << QRect(last.right() + 2000, last.top() + 100, 600, 720) << Outcome::centred;
+            }
+        }
+    }
+    void placementStaysWithinReach()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, saved);
+        QFETCH(Outcome, outcome);
+        const auto placement = WindowPlacement::place(
+            screens, saved.isNull() ? std::nullopt : std::optional(saved), kMinimum, kDefault);
+
+        // The room is a present screen's, and neither the minimum nor the size exceed it.
+        QVERIFY(std::any_of(screens.begin(), screens.end(), [&](const QRect &area) {
+            return WindowPlacement::usableArea(area).size() == placement.room;
+        }));
+        QCOMPARE(placement.minimumSize, kMinimum.boundedTo(placement.room));
+        QCOMPARE(placement.size.boundedTo(placement.room), placement.size);
+        QCOMPARE(placement.size.expandedTo(placement.minimumSize), placement.size);
+        if (placement.position) {
+            QVERIFY(reachableOnSome(placement.geometry(), screens));
+            QVERIFY(std::any_of(screens.begin(), screens.end(), [&](const QRect &area) {
+                return WindowPlacement::usableArea(area).contains(placement.geometry());
+            }));
+        }
+
+        const QRect primary = screens.first();
+        switch (outcome) {
+        case Outcome::windowManagerPlaces:
+            QVERIFY(!placement.position);
+            QCOMPARE(placement.room, WindowPlacement::usableArea(primary).size());
+            QCOMPARE(placement.size, kDefault.boundedTo(placement.room));
+            break;
+        case Outcome::staysWhereItWas:
+            QVERIFY(placement.position);
+            QCOMPARE(*placement.position, saved.topLeft());
+            break;
+        case Outcome::centred:
+            QVERIFY(placement.position);
+            QCOMPARE(placement.room, WindowPlacement::usableArea(primary).size());
+            QCOMPARE(placement.size, kDefault.boundedTo(placement.room));
+            QVERIFY(qAbs(placement.geometry().center().x() - primary.center().x()) <= 1);
+            break;
+        }
     }
 
     void preferencesKeepTheWindowBesideTheOtherSettings()
@@ -179,6 +285,20 @@ private slots:
         closeThroughTheSequence(window);
     }
 
+    void aWindowWhoseScreenWentAwayComesBack()
+    {
+        MainAppOnDesktop *window = openRestored();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setGeometry(300, 200, 700, 700);
+        window->keepOnScreen();
+        QCOMPARE(window->geometry(), QRect(300, 200, 700, 700));
+        // Where a screen no longer is: the window system leaves it there.
+        window->setGeometry(6000, 200, 700, 700);
+        window->keepOnScreen();
+        QCOMPARE(window->geometry(), QRect(660, 180, 600, 720));
+        closeThroughTheSequence(window);
+    }
+
     void theWindowCannotShrinkBelowWhatTheScreensNeed()
     {
         MainAppOnDesktop *window = openRestored();
@@ -192,12 +312,8 @@ int main(int argc, char *argv[])
 {
     // The offscreen platform's single 800 by 600 screen has no room for the map.
     QTemporaryDir dir;
-    QFile screens(dir.filePath(QStringLiteral("screens.json")));
-    if (!screens.open(QIODevice::WriteOnly) || screens.write(kScreens) < 0) {
+    if (!useOffscreenScreens({kLeft, kRight}, dir))
         return 1;
-    }
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication app(argc, argv);
     TestWindowMemory test;
     return QTest::qExec(&test, argc, argv);

@@ -1,5 +1,7 @@
 // The quelvaned-sim program itself: its state across restarts and crashes, an unreadable
 // state file, and the ctl commands.
+#include "quelvaned_sim/control_server.h"
+#include "quelvaned_sim/ctl_usage.h"
 #include "tests/sim/sim_launcher.h"
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/private_pipe_dir.h"
@@ -20,6 +22,9 @@ private slots:
     void ctlCommands();
     void secondServiceRefusesTheSamePipes();
     void ctlWithoutServiceSaysSo();
+    void ctlHelpNeedsNoService_data();
+    void ctlHelpNeedsNoService();
+    void everyCommandHasItsUsage();
 };
 
 void SimDaemonTest::stateSurvivesACrashAndARestart()
@@ -146,7 +151,11 @@ void SimDaemonTest::ctlCommands()
     QCOMPARE(client.call("get_dns_server")["data"], (Json{{"code", 1040}}));
     QCOMPARE(SimLauncher::ctl({QStringLiteral("mode"), QStringLiteral("anonymisationPlatform")}).exitCode, 0);
     QCOMPARE(client.ok("get_application_mode")["applicationMode"], Json("anonymisationPlatform"));
-    QCOMPARE(SimLauncher::ctl({QStringLiteral("mode"), QStringLiteral("platform")}).exitCode, 1);
+    const auto unknownMode = SimLauncher::ctl({QStringLiteral("mode"), QStringLiteral("platform")});
+    QCOMPARE(unknownMode.exitCode, 1);
+    QVERIFY2(unknownMode.err.contains(QStringLiteral("unknown application mode platform")) &&
+                 unknownMode.err.contains(QStringLiteral("anonymisationPlatform")),
+             qPrintable(unknownMode.err));
     QCOMPARE(client.ok("get_application_mode")["applicationMode"], Json("anonymisationPlatform"));
     QCOMPARE(SimLauncher::ctl({QStringLiteral("consumption"), QStringLiteral("critical"),
                                QStringLiteral("95"), QStringLiteral("40"), QStringLiteral("--daily")})
@@ -185,6 +194,64 @@ void SimDaemonTest::ctlWithoutServiceSaysSo()
     const auto result = SimLauncher::ctl({QStringLiteral("ping")});
     QCOMPARE(result.exitCode, 3);
     QVERIFY(result.err.contains(QStringLiteral("no quelvaned-sim")));
+}
+
+void SimDaemonTest::ctlHelpNeedsNoService_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("printed");
+    const QStringList modes{QStringLiteral("Usage: quelvaned-sim ctl mode MODE"),
+                            QStringLiteral("invisibleAccess"),
+                            QStringLiteral("invisibleServices"),
+                            QStringLiteral("anonymisationPlatform"),
+                            QStringLiteral("anonymisationServices"),
+                            QStringLiteral("brimwall")};
+    QTest::newRow("mode --help") << QStringList{QStringLiteral("mode"), QStringLiteral("--help")} << 0
+                                 << modes;
+    QTest::newRow("mode -h") << QStringList{QStringLiteral("mode"), QStringLiteral("-h")} << 0 << modes;
+    QTest::newRow("help mode") << QStringList{QStringLiteral("help"), QStringLiteral("mode")} << 0 << modes;
+    QTest::newRow("--help after the arguments")
+        << QStringList{QStringLiteral("drop-route"), QStringLiteral("4"), QStringLiteral("--help")} << 0
+        << QStringList{QStringLiteral("Usage: quelvaned-sim ctl drop-route ID [--permanent]")};
+    QTest::newRow("every command") << QStringList{QStringLiteral("--help")} << 0
+                                   << QStringList{
+                                          QStringLiteral("Usage: quelvaned-sim ctl <command> [arguments]"),
+                                          QStringLiteral("  ctl mode MODE "),
+                                          QStringLiteral("  ctl totp [EMAIL] ")};
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("make-coffee"), QStringLiteral("--help")}
+                                     << 2 << QStringList{QStringLiteral("unknown command make-coffee")};
+}
+
+void SimDaemonTest::ctlHelpNeedsNoService()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, printed);
+    PrivatePipeDir pipes;
+    const auto result = SimLauncher::ctl(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    const QString shown = exitCode == 0 ? result.out : result.err;
+    for (const QString &text : printed)
+        QVERIFY2(shown.contains(text), qPrintable(shown));
+}
+
+void SimDaemonTest::everyCommandHasItsUsage()
+{
+    QStringList handled;
+    for (const std::string &name : controlCommandNames())
+        handled << QString::fromStdString(name);
+    QStringList listed = ctl_usage::commandNames();
+    handled.sort();
+    listed.sort();
+    QCOMPARE(listed, handled);
+    // The daemon's own --help lists them as well.
+    QProcess daemon;
+    daemon.start(SimLauncher::binaryPath(), {QStringLiteral("--help")});
+    QVERIFY(daemon.waitForFinished(5000));
+    const QString help = QString::fromUtf8(daemon.readAllStandardOutput());
+    for (const QString &name : listed)
+        QVERIFY2(help.contains(QStringLiteral("  ctl ") + name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(SimDaemonTest)
