@@ -30,21 +30,28 @@ std::vector<LogEvent> LogRepeatFilter::pass(const LogEvent &event, Clock::time_p
         report(entry, event.localTime, now, out);
         return false;
     });
-    if (!isFiltered(event.level)) {
+    if (isFiltered(event.level)) {
+        const auto same = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &entry) {
+            return entry.level == event.level && entry.message == event.message;
+        });
+        if (same != m_entries.end()) {
+            ++same->repeats;
+            return out;
+        }
+    }
+    if (event.level <= LogLevel::debug) {
         out.push_back(event);
         return out;
     }
-    const auto same = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &entry) {
-        return entry.level == event.level && entry.message == event.message;
-    });
-    if (same != m_entries.end()) {
-        ++same->repeats;
-        return out;
-    }
-    // A different line: what was held back happened before it.
+    // A different line of note (a new failure, the client closing): what was held back
+    // happened before it.
     for (auto &entry : m_entries) {
         if (entry.repeats > 0)
             report(entry, event.localTime, now, out);
+    }
+    if (!isFiltered(event.level)) {
+        out.push_back(event);
+        return out;
     }
     if (m_entries.size() >= kRemembered)
         m_entries.erase(m_entries.begin()); // its count, if any, was just written

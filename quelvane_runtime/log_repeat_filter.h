@@ -13,8 +13,9 @@ std::string repeatedSuffix(std::size_t times, const std::string &since);
 // Keeps a failure that recurs every few seconds (a service that is down, a pipe that cannot be
 // opened) from filling the daily file: a warning or error line that was written within the
 // last window is held back and counted; the count is written, appended to the line, once the
-// window has passed, or before any other warning or error line so that the file keeps the
-// order of events. Lines of the other levels pass through and only carry the time along.
+// window has passed, or before the next different line of info level or above, so that the
+// file keeps the order of events (and a client that closes leaves its counts behind). Trace
+// and debug lines pass through and only carry the time along.
 class LogRepeatFilter {
 public:
     using Clock = std::chrono::steady_clock;

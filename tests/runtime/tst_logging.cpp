@@ -269,9 +269,13 @@ void LoggingTest::repeatedWarningsAndErrors_data()
     QTest::newRow("a different line writes the count first")
         << QStringList{"0 E down", "5 E down", "10 E down", "12 W other"}
         << QStringList{"E down", "E down (repeated 2 more times since t0)", "W other"};
-    QTest::newRow("other levels pass and keep the run")
-        << QStringList{"0 E down", "1 D tick", "5 E down", "6 D tick", "7 I shown"}
-        << QStringList{"E down", "D tick", "D tick", "I shown"};
+    QTest::newRow("debug lines pass and keep the run")
+        << QStringList{"0 E down", "1 D tick", "5 E down", "6 D tick"}
+        << QStringList{"E down", "D tick", "D tick"};
+    QTest::newRow("an info line writes the count first")
+        << QStringList{"0 E down", "5 E down", "7 I Client closed", "8 I Client closed"}
+        << QStringList{"E down", "E down (repeated 1 more time since t0)", "I Client closed",
+                       "I Client closed"};
     QTest::newRow("a cycle of two failures")
         << QStringList{"0 E open failed",  "0 E boot failed",  "5 E open failed", "5 E boot failed",
                        "10 E open failed", "10 E boot failed", "60 D tick"}
