@@ -1,4 +1,6 @@
 #include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/log_line_escape.h"
+#include "quelvane_runtime/log_url_redaction.h"
 
 #include <cstdio>
 #include <exception>
@@ -48,14 +50,15 @@ int colour(LogLevel level)
     return -1;
 }
 
-std::vector<std::string> splitLines(const std::string &text)
+std::vector<std::string_view> splitLines(std::string_view text)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (;;) {
         auto nl = text.find('\n', start);
-        lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos)
+        lines.push_back(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        if (nl == std::string_view::npos)
             break;
         start = nl + 1;
     }
@@ -78,10 +81,17 @@ LogFormatter makeLineFormatter(bool timestamps, bool colours)
             prefix += "TIME: " + event.localTime;
         prefix += ' ';
         std::vector<std::string> lines;
-        for (auto &line : splitLines(event.message))
-            lines.push_back(prefix + line);
+        for (auto line : splitLines(event.message)) {
+            std::string &formatted = lines.emplace_back(prefix);
+            appendEscapedLogLine(formatted, line);
+        }
         return lines;
     };
+}
+
+std::string currentLogTime()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
 }
 
 std::string stripTerminalColours(const std::string &line)
@@ -138,8 +148,11 @@ void SwitchableLogOutput::removeSink(int id)
 
 void Logger::log(LogLevel level, std::string_view message)
 {
-    LogEvent event{level, std::string(message),
-                   QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString()};
+    // The last guard for secrets in addresses, whoever built the line and however.
+    std::string text;
+    if (!redactUrlSecrets(message, text))
+        text = message;
+    LogEvent event{level, std::move(text), currentLogTime()};
     std::lock_guard lock(m_mutex);
     try {
         m_output.write(m_printer.format(event));

@@ -52,12 +52,17 @@ private:
     std::vector<std::pair<int, LogSink>> m_sinks;
 };
 
-// "[D]" + " " + ("TIME: " + local time, or nothing) + " " + message, label coloured.
+// "[D]" + " " + ("TIME: " + local time, or nothing) + " " + message, label coloured. Each line
+// of the message becomes a line of its own; what would break a line or the file's text is
+// escaped (log_line_escape.h).
 LogFormatter makeLineFormatter(bool timestamps, bool colours);
+// The local time as log lines carry it: ISO 8601 with milliseconds.
+std::string currentLogTime();
 std::string stripTerminalColours(const std::string &line);
 
 class Logger {
 public:
+    // Secret parameters of addresses in `message` are redacted first (log_url_redaction.h).
     void log(LogLevel level, std::string_view message);
     void trace(std::string_view m) { log(LogLevel::trace, m); }
     void debug(std::string_view m) { log(LogLevel::debug, m); }

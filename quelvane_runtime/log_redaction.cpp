@@ -1,6 +1,9 @@
 #include "quelvane_runtime/log_redaction.h"
 
+#include "quelvane_runtime/log_url_redaction.h"
+
 #include <array>
+#include <bit>
 #include <string_view>
 
 namespace {
@@ -26,7 +29,11 @@ bool redactsValue(std::string_view key, const nlohmann::ordered_json &value, boo
 
 void redactInPlace(nlohmann::ordered_json &json, bool signInAnswer)
 {
-    if (json.is_object()) {
+    if (json.is_string()) {
+        std::string redacted;
+        if (redactUrlSecrets(json.get_ref<const std::string &>(), redacted))
+            json = std::move(redacted);
+    } else if (json.is_object()) {
         for (auto it = json.begin(); it != json.end(); ++it) {
             if (redactsValue(it.key(), it.value(), signInAnswer))
                 it.value() = kRedacted;
@@ -85,7 +92,7 @@ public:
             }
             m_out += ']';
         } else {
-            m_out += scalarText(json);
+            writeScalar(json);
         }
     }
 
@@ -105,9 +112,105 @@ public:
     }
 
 private:
+    void writeScalar(const nlohmann::ordered_json &json)
+    {
+        std::string redacted;
+        if (json.is_string() && redactUrlSecrets(json.get_ref<const std::string &>(), redacted))
+            m_out += scalarText(redacted);
+        else
+            m_out += scalarText(json);
+    }
+
     std::size_t m_limit;
     bool m_signInAnswer;
     std::string m_out;
+};
+
+// FNV-1a over a tagged form of the redacted value: tags and lengths keep "ab","c" apart from
+// "a","bc" and a string from a number.
+class DigestWriter {
+public:
+    explicit DigestWriter(bool signInAnswer) : m_signInAnswer(signInAnswer) {}
+
+    std::uint64_t digest() const { return m_hash; }
+
+    void write(const nlohmann::ordered_json &json)
+    {
+        using Type = nlohmann::ordered_json::value_t;
+        switch (json.type()) {
+        case Type::object:
+            tag('{');
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                string(it.key());
+                if (redactsValue(it.key(), it.value(), m_signInAnswer))
+                    string(kRedacted);
+                else
+                    write(it.value());
+            }
+            tag('}');
+            break;
+        case Type::array:
+            tag('[');
+            for (const auto &element : json)
+                write(element);
+            tag(']');
+            break;
+        case Type::string: {
+            const auto &text = json.get_ref<const std::string &>();
+            std::string redacted;
+            string(redactUrlSecrets(text, redacted) ? std::string_view(redacted) : std::string_view(text));
+            break;
+        }
+        case Type::number_integer:
+            tag('i');
+            number(static_cast<std::uint64_t>(json.get<std::int64_t>()));
+            break;
+        case Type::number_unsigned:
+            tag('u');
+            number(json.get<std::uint64_t>());
+            break;
+        case Type::number_float:
+            tag('f');
+            number(std::bit_cast<std::uint64_t>(json.get<double>()));
+            break;
+        case Type::boolean:
+            tag(json.get<bool>() ? 't' : 'F');
+            break;
+        case Type::binary:
+            tag('b');
+            for (auto byte : json.get_binary())
+                add(byte);
+            tag('b');
+            break;
+        case Type::null:
+        case Type::discarded:
+            tag('n');
+            break;
+        }
+    }
+
+private:
+    void add(unsigned char byte)
+    {
+        m_hash ^= byte;
+        m_hash *= 0x100000001b3ULL;
+    }
+    void tag(char c) { add(static_cast<unsigned char>(c)); }
+    void number(std::uint64_t value)
+    {
+        for (int i = 0; i < 8; ++i)
+            add(static_cast<unsigned char>(value >> (8 * i)));
+    }
+    void string(std::string_view text)
+    {
+        tag('s');
+        number(text.size());
+        for (char c : text)
+            add(static_cast<unsigned char>(c));
+    }
+
+    bool m_signInAnswer;
+    std::uint64_t m_hash = 0xcbf29ce484222325ULL;
 };
 
 } // namespace
@@ -131,4 +234,11 @@ RedactedDump redactedDump(const nlohmann::ordered_json &json, std::size_t limit,
     LimitedWriter writer(limit, signInAnswer);
     writer.write(json);
     return writer.finish();
+}
+
+std::uint64_t redactedDigest(const nlohmann::ordered_json &json, bool signInAnswer)
+{
+    DigestWriter writer(signInAnswer);
+    writer.write(json);
+    return writer.digest();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -8,8 +9,9 @@
 inline constexpr const char *kRedacted = "<redacted>";
 
 // Replaces, at any depth, the values of secret members (passwords, tokens, one-time codes and
-// the identifiers that redeem them, password digests). With `signInAnswer` a member "value" is a
-// session token and is replaced too.
+// the identifiers that redeem them, password digests), and the secret parameters of addresses
+// in any text value (log_url_redaction.h). With `signInAnswer` a member "value" is a session
+// token and is replaced too.
 nlohmann::ordered_json redactSecrets(nlohmann::ordered_json json, bool signInAnswer = false);
 // The same over JSON text; text that is not JSON is returned unchanged.
 std::string redactSecretsInText(const std::string &jsonText, bool signInAnswer = false);
@@ -22,3 +24,8 @@ struct RedactedDump {
     bool complete = true; // false: `text` is the first `limit` characters only
 };
 RedactedDump redactedDump(const nlohmann::ordered_json &json, std::size_t limit, bool signInAnswer = false);
+
+// A digest of the redacted value, for telling whether an answer is the same as the last one
+// without keeping it: values with equal digests have equal redacted texts (barring a 64-bit
+// collision), and the text is never written out to get it.
+std::uint64_t redactedDigest(const nlohmann::ordered_json &json, bool signInAnswer = false);

@@ -1,5 +1,8 @@
 #include "quelvane_runtime/log_rotation.h"
 
+#include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/log_repeat_filter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +10,6 @@
 #include <QStandardPaths>
 #include <memory>
 #include <mutex>
-
-#include "quelvane_runtime/log_desktop.h"
 
 QString LogRotation::getLogDriectoryLocation()
 {
@@ -43,8 +44,12 @@ struct FileState {
     std::mutex mutex;
     QString directory;
     int keepDays = 7;
+    qint64 sizeCap = DailyLogFile::kDefaultSizeCap;
     QDate day;
     std::unique_ptr<QFile> file;
+    qint64 size = 0;
+    bool capped = false; // the day's file is full
+    LogRepeatFilter repeats;
     int sinkId = 0;
 };
 
@@ -57,35 +62,108 @@ FileState &state()
 // The files hold e-mail addresses and route addresses: only their owner may read them.
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+// Room kept below the cap for the line that says the cap was reached.
+constexpr qint64 kCapNoticeRoom = 256;
+
+std::string capNotice(qint64 sizeCap)
+{
+    return "The log file of the day has reached its size limit of " + std::to_string(sizeCap) +
+           " bytes; later lines of the day go to standard output only";
+}
+
+// Whether an earlier run of the day filled the file: its last line says so.
+bool endsWithCapNotice(const QString &path, qint64 sizeCap)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const std::string notice = capNotice(sizeCap) + "\n";
+    const qint64 length = static_cast<qint64>(notice.size());
+    if (file.size() < length || !file.seek(file.size() - length))
+        return false;
+    return file.read(length).toStdString() == notice;
+}
+
+// A bug report needs the time of every line, also when standard output goes without it.
+std::vector<std::string> fileLines(const LogEvent &event)
+{
+    static const LogFormatter fileFormat = makeLineFormatter(true, false);
+    return fileFormat(event);
+}
+
+void writeLines(FileState &s, const std::vector<std::string> &lines)
+{
+    for (const auto &line : lines) {
+        s.file->write(line.data(), static_cast<qint64>(line.size()));
+        s.file->write("\n", 1);
+        s.size += static_cast<qint64>(line.size()) + 1;
+    }
+}
+
+// Writes `event` unless the day's file is full; the event that would pass the cap is
+// replaced by the notice that the cap was reached.
+void writeCapped(FileState &s, const LogEvent &event)
+{
+    if (s.capped)
+        return;
+    const auto lines = fileLines(event);
+    qint64 bytes = 0;
+    for (const auto &line : lines)
+        bytes += static_cast<qint64>(line.size()) + 1;
+    if (s.size + bytes + kCapNoticeRoom > s.sizeCap) {
+        s.capped = true;
+        writeLines(s, fileLines({LogLevel::warning, capNotice(s.sizeCap), event.localTime}));
+        return;
+    }
+    writeLines(s, lines);
+}
+
+// Counts of repeated lines still held back belong to the file they were held back from.
+void flushRepeats(FileState &s, const std::string &localTime)
+{
+    if (!s.file)
+        return;
+    for (const auto &held : s.repeats.flush(localTime))
+        writeCapped(s, held);
+    s.file->flush();
+}
+
+bool openTodaysFile(FileState &s, const QDate &today)
+{
+    s.day = today;
+    QDir().mkpath(s.directory);
+    s.file = std::make_unique<QFile>(s.directory + "/client_" + LogRotation::dayStamp(today) + ".log");
+    if (!s.file->open(QIODevice::Append | QIODevice::Text, kOwnerOnly)) {
+        s.file.reset();
+        return false;
+    }
+    // A file made by an earlier version may still be readable by others.
+    s.file->setPermissions(kOwnerOnly);
+    // A client started again the same day goes on counting from what is there.
+    s.size = s.file->size();
+    s.capped = s.size + kCapNoticeRoom > s.sizeCap || endsWithCapNotice(s.file->fileName(), s.sizeCap);
+    DailyLogFile::pruneOlderThan(s.directory, today, s.keepDays);
+    return true;
+}
+
 void writeEvent(const LogEvent &event)
 {
-    // A bug report needs the time of every line, also when standard output goes without it.
-    static const LogFormatter fileFormat = makeLineFormatter(true, false);
     auto &s = state();
     std::lock_guard lock(s.mutex);
     const QDate today = QDate::currentDate();
     if (!s.file || s.day != today) {
-        s.day = today;
-        QDir().mkpath(s.directory);
-        s.file = std::make_unique<QFile>(s.directory + "/client_" + LogRotation::dayStamp(today) + ".log");
-        if (!s.file->open(QIODevice::Append | QIODevice::Text, kOwnerOnly)) {
-            s.file.reset();
+        flushRepeats(s, event.localTime);
+        if (!openTodaysFile(s, today))
             return;
-        }
-        // A file made by an earlier version may still be readable by others.
-        s.file->setPermissions(kOwnerOnly);
-        DailyLogFile::pruneOlderThan(s.directory, today, s.keepDays);
     }
-    for (const auto &line : fileFormat(event)) {
-        s.file->write(line.data(), static_cast<qint64>(line.size()));
-        s.file->write("\n", 1);
-    }
+    for (const auto &passed : s.repeats.pass(event, LogRepeatFilter::Clock::now()))
+        writeCapped(s, passed);
     s.file->flush();
 }
 
-}  // namespace
+} // namespace
 
-void DailyLogFile::install(const QString &directory, int keepDays)
+void DailyLogFile::install(const QString &directory, int keepDays, qint64 sizeCap)
 {
     uninstall();
     auto &s = state();
@@ -93,7 +171,9 @@ void DailyLogFile::install(const QString &directory, int keepDays)
         std::lock_guard lock(s.mutex);
         s.directory = directory;
         s.keepDays = keepDays;
+        s.sizeCap = sizeCap;
         s.file.reset();
+        s.repeats = LogRepeatFilter();
     }
     s.sinkId = logger().addEventSink(writeEvent);
 }
@@ -105,6 +185,7 @@ void DailyLogFile::uninstall()
         logger().removeEventSink(s.sinkId);
     s.sinkId = 0;
     std::lock_guard lock(s.mutex);
+    flushRepeats(s, currentLogTime());
     s.file.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // Finds the day's log files in the application's support directory, for the bug report.
 class LogRotation {
@@ -16,10 +17,16 @@ public:
 };
 
 // Tees the application log into client_dd_MM_yyyy.log in the support directory, switching
-// file at midnight and removing the client's files older than `keepDays` days.
+// file at midnight and removing the client's files older than `keepDays` days. The file goes
+// into every bug report, so it is kept small: a warning or error that recurs is written once
+// with a count (LogRepeatFilter), and a day's file stops growing at `sizeCap` bytes with a last
+// line that says so (standard output still gets every line).
 class DailyLogFile {
 public:
-    static void install(const QString &directory = LogRotation::getLogDriectoryLocation(), int keepDays = 7);
+    static constexpr qint64 kDefaultSizeCap = 10 * 1024 * 1024;
+
+    static void install(const QString &directory = LogRotation::getLogDriectoryLocation(), int keepDays = 7,
+                        qint64 sizeCap = kDefaultSizeCap);
     static void uninstall();
     static void pruneOlderThan(const QString &directory, const QDate &today, int keepDays);
 };

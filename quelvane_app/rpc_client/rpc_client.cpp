@@ -3,48 +3,16 @@
 #include "quelvane_app/rpc_client/request_deadline.h"
 #include "quelvane_i18n/error_texts.h"
 #include "quelvane_runtime/log_desktop.h"
-#include "quelvane_runtime/log_redaction.h"
 #include "quelvane_shared/exceptions.h"
 #include "quelvane_shared/rpc_common.h"
 
 namespace {
-
-const std::string kPrefix = "✨ [RPCClient] ";
-// Link traffic in the log is cut here: a node list of thousands of entries would otherwise cost
-// the user-interface thread more to log than to read.
-constexpr std::size_t kLoggedJsonLimit = 2048;
 
 bool answersWithSignIn(RPCProcedureName name)
 {
     return name == RPCProcedureName::do_platform_user_login ||
            name == RPCProcedureName::do_platform_user_response_mfa ||
            name == RPCProcedureName::do_platform_user_sso_get_token;
-}
-
-// `json` as compact text with its secrets redacted, cut after kLoggedJsonLimit characters.
-std::string loggedJson(const Json &json, bool signInAnswer = false)
-{
-    RedactedDump dump = redactedDump(json, kLoggedJsonLimit, signInAnswer);
-    if (!dump.complete)
-        dump.text += "… (cut)";
-    return std::move(dump.text);
-}
-
-// The answer as {"data": ..., "errorClass": ...}, cut like loggedJson with the length of the
-// whole answer line noted.
-std::string loggedAnswer(const RPCAnswer &answer, bool signInAnswer)
-{
-    std::string text = "{";
-    if (answer.data) {
-        RedactedDump dump = redactedDump(*answer.data, kLoggedJsonLimit, signInAnswer);
-        text += "\"data\":" + dump.text;
-        if (!dump.complete)
-            return text + "… (cut; the answer line has " + std::to_string(answer.lineLength) + " bytes)";
-    }
-    if (answer.errorClass)
-        text +=
-            std::string(answer.data ? "," : "") + "\"errorClass\":\"" + toString(*answer.errorClass) + "\"";
-    return text + "}";
 }
 
 } // namespace
@@ -58,6 +26,8 @@ RPCClient &RPCClient::instance()
 QCoro::Task<void> RPCClient::start(std::shared_ptr<RPCTransport> transport)
 {
     dropLink();
+    // A new link: the first answers on it are written in full, to show where things stand.
+    m_trafficLog.forgetAnswers();
     m_transport = transport;
     m_methodChannel = MethodChannelDesktop::create(transport);
     m_eventChannel = EventChannelDesktop::create(transport);
@@ -112,14 +82,21 @@ QCoro::Task<Json> RPCClient::_makeRPCRequest(const IProcedureRequest &request)
     const RPCProcedureName name = request.name();
     const std::string procedure(toString(name));
     Json data = request.toJson();
-    logger().debug(kPrefix + "invokeMethod<String>(" + procedure + ", { \"json_data\": " + loggedJson(data) +
-                   " })");
+    LinkTrafficLog::Exchange exchange = m_trafficLog.requestSent(procedure, data);
 
     auto channel = m_methodChannel;
-    if (!channel)
+    if (!channel) {
+        m_trafficLog.failed(exchange);
         throw QuelvaneServiceError(i18n_errors::lostConnection());
-    RPCAnswer answer = co_await channel->invokeMethod(procedure, std::move(data), requestDeadlineFor(name));
-    logger().debug(kPrefix + procedure + " ==> " + loggedAnswer(answer, answersWithSignIn(name)));
+    }
+    RPCAnswer answer;
+    try {
+        answer = co_await channel->invokeMethod(procedure, std::move(data), requestDeadlineFor(name));
+    } catch (...) {
+        m_trafficLog.failed(exchange);
+        throw;
+    }
+    m_trafficLog.answered(exchange, answer, answersWithSignIn(name));
 
     // Every answer's data is an object (or absent); anything else is no answer of this service.
     if (answer.data && !answer.data->is_null() && !answer.data->is_object())
@@ -139,7 +116,7 @@ QCoro::Task<Json> RPCClient::_makeRPCRequest(const IProcedureRequest &request)
 
 void RPCClient::onEvent(const Json &event)
 {
-    logger().debug("Received real-time event: " + loggedJson(event));
+    m_trafficLog.eventReceived(event);
     const auto typeIt = event.find("type");
     const std::string type =
         typeIt != event.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quelvane_app/rpc_client/channel_desktop.h"
+#include "quelvane_app/rpc_client/link_traffic_log.h"
 #include "quelvane_app/rpc_client/multi_subscriber_event.h"
 #include "quelvane_models/json_reader.h"
 #include "quelvane_runtime/rpc_desktop.h"
@@ -163,6 +164,9 @@ public:
     MultiSubscriberEvent<TokenManagerEventArgs> tokenStatusEvent;
     MultiSubscriberEvent<DataConsumptionEventArgs> dataConsumptionEvent;
 
+    // What the log is told of the link's traffic.
+    LinkTrafficLog &trafficLog() { return m_trafficLog; }
+
     bool isConnected() const { return m_transport != nullptr; }
     std::size_t waitingRequestCount() const { return m_methodChannel ? m_methodChannel->waitingCount() : 0; }
 
@@ -177,4 +181,5 @@ private:
     std::shared_ptr<EventChannelDesktop> m_eventChannel;
     std::function<void()> m_linkLost;
     std::function<void(std::int64_t)> m_stopAsked;
+    LinkTrafficLog m_trafficLog;
 };
