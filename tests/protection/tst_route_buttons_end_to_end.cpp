@@ -191,8 +191,8 @@ struct Table {
     QVCheckbox *selectAll;
     QVButton *bulkButton;
     std::vector<QVButton *> rowButtons;
-    std::function<bool()> allRowsRunning;
-    std::function<bool()> noRowRunning;
+    std::function<int()> connectedRows; // as the client sees them
+    bool allRowsRunning() const { return connectedRows() == int(rowButtons.size()); }
 };
 
 Table tableOf(Session &s, Screen screen)
@@ -205,13 +205,12 @@ Table tableOf(Session &s, Screen screen)
         t.bulkButton = panel->multiRouteButton();
         for (const auto &[key, entry] : holder.routes())
             t.rowButtons.push_back(panel->routeTable()->row(key)->connectButton());
-        t.allRowsRunning = [&holder] {
+        t.connectedRows = [&holder] {
+            int connected = 0;
             for (const auto &[key, entry] : holder.routes())
-                if (holder.getRouteStatusByKey(key) != UserRouteStatus::ROUTE_ACTIVE)
-                    return false;
-            return true;
+                connected += holder.getRouteStatusByKey(key) == UserRouteStatus::ROUTE_ACTIVE ? 1 : 0;
+            return connected;
         };
-        t.noRowRunning = [&holder] { return holder.areAllRoutesInactive(); };
     } else {
         auto &holder = AnonymizationServiceProvider::instance();
         AnonymizationServiceLeft *panel = s.page<AnonymisationServicePage>()->panel();
@@ -219,13 +218,12 @@ Table tableOf(Session &s, Screen screen)
         t.bulkButton = panel->multiRouteButton();
         for (const auto &[key, entry] : holder.routes())
             t.rowButtons.push_back(panel->routeTable()->row(key)->connectButton());
-        t.allRowsRunning = [&holder] {
+        t.connectedRows = [&holder] {
+            int connected = 0;
             for (const auto &[key, entry] : holder.routes())
-                if (holder.getRouteStatusByKey(key) != UserRouteStatus::ROUTE_ACTIVE)
-                    return false;
-            return true;
+                connected += holder.getRouteStatusByKey(key) == UserRouteStatus::ROUTE_ACTIVE ? 1 : 0;
+            return connected;
         };
-        t.noRowRunning = [&holder] { return holder.areAllRoutesInactive(); };
     }
     return t;
 }
@@ -326,10 +324,7 @@ private slots:
         QCOMPARE(table.rowButtons.size(), std::size_t(2));
         for (int i = 0; i < runningRows; ++i)
             QTest::mouseClick(table.rowButtons[i], Qt::LeftButton);
-        if (runningRows == 2)
-            QTRY_VERIFY_WITH_TIMEOUT(table.allRowsRunning(), kWait);
-        else if (runningRows == 1)
-            QTRY_COMPARE_WITH_TIMEOUT(serviceRoutes().size(), std::size_t(2), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(table.connectedRows(), runningRows, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (const auto &[id, status] : serviceRoutes())
@@ -347,7 +342,7 @@ private slots:
         if (runningRows == 0)
             QTRY_VERIFY_WITH_TIMEOUT(table.allRowsRunning(), kWait);
         else
-            QTRY_VERIFY_WITH_TIMEOUT(table.noRowRunning(), kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(table.connectedRows(), 0, kWait);
         QTest::qWait(300);
         const std::vector<std::int64_t> stopped = stoppedRoutes();
         QVERIFY(std::find(stopped.begin(), stopped.end(), protection) == stopped.end());
