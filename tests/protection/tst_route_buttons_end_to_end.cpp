@@ -195,37 +195,28 @@ struct Table {
     bool allRowsRunning() const { return connectedRows() == int(rowButtons.size()); }
 };
 
-Table tableOf(Session &s, Screen screen)
+// The two route tables have the same parts under other types.
+template <class Holder, class Panel> Table tableOf(Holder &holder, Panel *panel)
 {
     Table t;
-    if (screen == Screen::platform) {
-        auto &holder = AnonymizationPlatformProvider::instance();
-        AnonPlatformLeft *panel = s.page<AnonymisationPlatformPage>()->panel();
-        t.selectAll = panel->routeTable()->selectAllCheckbox();
-        t.bulkButton = panel->multiRouteButton();
+    t.selectAll = panel->routeTable()->selectAllCheckbox();
+    t.bulkButton = panel->multiRouteButton();
+    for (const auto &[key, entry] : holder.routes())
+        t.rowButtons.push_back(panel->routeTable()->row(key)->connectButton());
+    t.connectedRows = [&holder] {
+        int connected = 0;
         for (const auto &[key, entry] : holder.routes())
-            t.rowButtons.push_back(panel->routeTable()->row(key)->connectButton());
-        t.connectedRows = [&holder] {
-            int connected = 0;
-            for (const auto &[key, entry] : holder.routes())
-                connected += holder.getRouteStatusByKey(key) == UserRouteStatus::ROUTE_ACTIVE ? 1 : 0;
-            return connected;
-        };
-    } else {
-        auto &holder = AnonymizationServiceProvider::instance();
-        AnonymizationServiceLeft *panel = s.page<AnonymisationServicePage>()->panel();
-        t.selectAll = panel->routeTable()->selectAllCheckbox();
-        t.bulkButton = panel->multiRouteButton();
-        for (const auto &[key, entry] : holder.routes())
-            t.rowButtons.push_back(panel->routeTable()->row(key)->connectButton());
-        t.connectedRows = [&holder] {
-            int connected = 0;
-            for (const auto &[key, entry] : holder.routes())
-                connected += holder.getRouteStatusByKey(key) == UserRouteStatus::ROUTE_ACTIVE ? 1 : 0;
-            return connected;
-        };
-    }
+            connected += holder.getRouteStatusByKey(key) == UserRouteStatus::ROUTE_ACTIVE ? 1 : 0;
+        return connected;
+    };
     return t;
+}
+
+Table tableOf(Session &s, Screen screen)
+{
+    if (screen == Screen::platform)
+        return tableOf(AnonymizationPlatformProvider::instance(), s.page<AnonymisationPlatformPage>()->panel());
+    return tableOf(AnonymizationServiceProvider::instance(), s.page<AnonymisationServicePage>()->panel());
 }
 } // namespace
 
