@@ -49,3 +49,14 @@ QCoro::Task<std::optional<quint32>> AppNotification::showNotification(QString te
         co_return std::nullopt;
     co_return pending.value();
 }
+
+QCoro::Task<void> AppNotification::closeNotification(quint32 id)
+{
+    if (!m_bus.isConnected())
+        co_return;
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path),
+                                                      QLatin1String(interfaceName), QStringLiteral("CloseNotification"));
+    call << id;
+    QDBusPendingReply<> pending = m_bus.asyncCall(call, kCallTimeoutMs);
+    co_await pending;
+}

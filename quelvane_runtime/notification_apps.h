@@ -6,7 +6,8 @@
 #include <optional>
 
 // How loud a desktop notification is. Routine status changes replace one another; a critical
-// one (protection lost without the user asking) stands on its own and stays until read.
+// one (protection lost without the user asking) withdraws the routine one on screen, stands on
+// its own and stays until read.
 enum class NotificationUrgency { routine, critical };
 
 // The desktop's notification service (org.freedesktop.Notifications on the session bus).
@@ -24,6 +25,8 @@ public:
     // service gave it, or none when the service did not take it.
     QCoro::Task<std::optional<quint32>> showNotification(QString text, NotificationUrgency urgency,
                                                           quint32 replaces);
+    // Withdraws notification `id`; a service that cannot is not the user's concern.
+    QCoro::Task<void> closeNotification(quint32 id);
 
 private:
     QDBusConnection m_bus;

@@ -51,6 +51,11 @@ QCoro::Task<void> PushNotificationSingleton::drain()
             }
             const bool routine = next.urgency == NotificationUrgency::routine;
             AppNotification notification;
+            if (!routine && m_lastRoutineId != 0) {
+                // A status still on screen ("Connected") would contradict the loss of protection.
+                co_await notification.closeNotification(m_lastRoutineId);
+                m_lastRoutineId = 0;
+            }
             const std::optional<quint32> id =
                 co_await notification.showNotification(next.text, next.urgency, routine ? m_lastRoutineId : 0);
             if (!id) {

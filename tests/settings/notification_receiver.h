@@ -28,11 +28,13 @@ public:
     void stop();
 
     QList<Shown> shown;
+    QList<quint32> closed;
     QStringList bodies() const;
 
 public slots:
     quint32 Notify(const QString &appName, quint32 replacesId, const QString &appIcon, const QString &summary,
                    const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout);
+    void CloseNotification(quint32 id) { closed.append(id); }
     QString GetServerInformation(QString &vendor, QString &version, QString &specVersion);
     QStringList GetCapabilities();
 

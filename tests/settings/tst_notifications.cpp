@@ -1,10 +1,10 @@
 // Desktop notifications on a private session bus with a notification service of the test's own:
 // routine status texts replace one another at normal urgency, a loss of protection stands alone
-// as critical, texts are never read as markup, a desktop without the service gets tray messages;
-// against the stand-in service, connecting and disconnecting Invisible Access raise the status
-// texts and a data-consumption event shows its alert; losing the service while a route runs is
-// told at once and once, and a route rebuilt without the kill switch says the traffic is not
-// protected.
+// as critical and withdraws the status on screen, texts are never read as markup, a desktop
+// without the service gets tray messages; against the stand-in service, connecting and
+// disconnecting Invisible Access raise the status texts and a data-consumption event shows its
+// alert; losing the service while a route runs is told at once and once, and a route rebuilt
+// without the kill switch says the traffic is not protected.
 #include "notification_receiver.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
@@ -81,7 +81,9 @@ private slots:
         QCOMPARE(shown[0].replaces, 0u);
         QCOMPARE(shown[1].replaces, shown[0].id);
         QCOMPARE(shown[2].replaces, 0u);
-        QCOMPARE(shown[3].replaces, shown[1].id);
+        // The loss withdrew the status it contradicts; the next status stands anew.
+        QCOMPARE(receiver.closed, QList<quint32>{shown[1].id});
+        QCOMPARE(shown[3].replaces, 0u);
         QCOMPARE(shown[0].urgency, 1);
         QCOMPARE(shown[1].urgency, 1);
         QCOMPARE(shown[2].urgency, 2);
@@ -157,6 +159,7 @@ private slots:
         const QString lost = i18n::tr.ornet.route.lost_the_service_while_routes_ran();
         QVERIFY(receiver.bodies().contains(lost));
         QVERIFY(lost.contains(QStringLiteral("may no longer be protected")));
+        QCOMPARE(receiver.closed.size(), 1); // "Status: Connected" no longer stands beside it
 
         // Back again, it confirms the route is gone: the window says so, the desktop not twice.
         QVERIFY(e.startSim());
