@@ -230,13 +230,11 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     if (superseded(generation))
         co_return;
     // A running route's screen comes first; after the service came back (a restart asked for in
-    // the settings, say) the user is where they were; otherwise the service's mode tells.
-    const ApplicationMode mode = co_await client.getApplicationMode();
-    if (superseded(generation))
-        co_return;
+    // the settings, say) the user is where they were; otherwise the service's mode tells (read
+    // by the global state at this boot, and kept current by route events since).
     FirstScreenFacts facts;
     facts.anyRouteActive = global.isAnyRouteActive();
-    facts.applicationMode = mode;
+    facts.applicationMode = global.applicationMode();
     facts.returnTo = returnTo;
     facts.plan = account->planType;
     navigate(firstScreen(facts));
