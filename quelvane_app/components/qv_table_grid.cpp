@@ -5,6 +5,7 @@
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/qv_table_style.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -12,25 +13,7 @@
 #include <QPainterPath>
 
 namespace {
-constexpr qreal kCellPadding = 8.0;
-constexpr qreal kRadius = 12.0;
-constexpr qreal kLineWidth = 0.5;
-constexpr qreal kArrowSize = 12.0;
-constexpr qreal kArrowGap = 4.0;
-constexpr qreal kUnderlineThickness = 1.5;
-const QColor kLineColor = QVPalette::withOpacity(Qt::black, 0.26);
-const QColor kHeaderFill = QVPalette::withOpacity(Qt::black, 0.05);
-const QColor kUnderlineColor = QVPalette::withOpacity(Qt::black, 0.54);
-const QColor kHoverFill = QVPalette::withOpacity(QVPalette::darkBlue, 0.03);
-
-QFont headerFont()
-{
-    return qvFont(14, QFont::ExtraBold);
-}
-QFont bodyFont()
-{
-    return qvFont(12);
-}
+using namespace qv_table_style;
 
 QSize widgetSize(QWidget *widget, qreal width)
 {
@@ -214,36 +197,6 @@ void QVTableGrid::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void QVTableGrid::paintHeaderText(QPainter &painter, int column, const QRectF &cell) const
-{
-    const QFont font = headerFont();
-    const QFontMetricsF metrics(font);
-    const bool sorted = m_table->sortedColumn() == column;
-    const qreal arrowPart = sorted ? kArrowGap + kArrowSize : 0.0;
-    const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
-    const QString shown = metrics.elidedText(m_table->header()[column].text(), Qt::ElideRight,
-                                             qMax<qreal>(0.0, inner.width() - arrowPart));
-    const qreal textWidth = metrics.horizontalAdvance(shown);
-    const qreal baseline = inner.center().y() + (metrics.ascent() - metrics.descent()) / 2.0;
-
-    painter.setFont(font);
-    painter.setPen(QVPalette::darkBlue);
-    painter.drawText(QPointF(inner.left(), baseline), shown);
-    if (!shown.isEmpty()) {
-        painter.setPen(QPen(kUnderlineColor, kUnderlineThickness));
-        const qreal underlineY = baseline + metrics.descent() / 2.0 + 1.0;
-        painter.drawLine(QPointF(inner.left(), underlineY), QPointF(inner.left() + textWidth, underlineY));
-    }
-    if (sorted) {
-        const QRectF arrow(inner.left() + textWidth + kArrowGap, inner.center().y() - kArrowSize / 2.0,
-                           kArrowSize, kArrowSize);
-        QVAssets::paintIcon(
-            painter, arrow,
-            QString::fromLatin1(m_table->isAscending() ? QVIcons::arrowUp : QVIcons::arrowDown),
-            QVPalette::darkBlue);
-    }
-}
-
 void QVTableGrid::paintEvent(QPaintEvent *)
 {
     if (m_columnEdges.size() < 2 || m_rowEdges.size() < 2) {
@@ -259,13 +212,13 @@ void QVTableGrid::paintEvent(QPaintEvent *)
 
     painter.save();
     painter.setClipPath(shape);
-    painter.fillRect(QRectF(0, 0, width(), m_rowEdges[1]), kHeaderFill);
+    painter.fillRect(QRectF(0, 0, width(), m_rowEdges[1]), headerFill());
     if (m_hoverRow >= 0) {
         painter.fillRect(QRectF(0, m_rowEdges[m_hoverRow + 1], width(),
                                 m_rowEdges[m_hoverRow + 2] - m_rowEdges[m_hoverRow + 1]),
-                         kHoverFill);
+                         hoverFill());
     }
-    painter.setPen(QPen(kLineColor, kLineWidth));
+    painter.setPen(QPen(lineColor(), kLineWidth));
     for (int r = 1; r + 1 < m_rowEdges.size(); ++r) {
         painter.drawLine(QPointF(0, m_rowEdges[r]), QPointF(width(), m_rowEdges[r]));
     }
@@ -277,9 +230,11 @@ void QVTableGrid::paintEvent(QPaintEvent *)
     const int columns = m_table->columnCount();
     for (int c = 0; c < columns; ++c) {
         if (!m_table->header()[c].isWidget()) {
-            paintHeaderText(painter, c,
-                            QRectF(m_columnEdges[c], m_rowEdges[0], m_columnEdges[c + 1] - m_columnEdges[c],
-                                   m_rowEdges[1] - m_rowEdges[0]));
+            const QRectF cell(m_columnEdges[c], m_rowEdges[0], m_columnEdges[c + 1] - m_columnEdges[c],
+                              m_rowEdges[1] - m_rowEdges[0]);
+            const std::optional<bool> sortedAscending =
+                m_table->sortedColumn() == c ? std::optional<bool>(m_table->isAscending()) : std::nullopt;
+            paintHeaderLabel(painter, cell, m_table->header()[c].text(), sortedAscending);
         }
     }
 
@@ -304,7 +259,7 @@ void QVTableGrid::paintEvent(QPaintEvent *)
         }
     }
 
-    painter.setPen(QPen(kLineColor, kLineWidth));
+    painter.setPen(QPen(lineColor(), kLineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 }

@@ -32,7 +32,6 @@ private:
     qreal naturalColumnWidth(int column) const;
     qreal rowHeight(const QList<QVTableCell> &row, bool header) const;
     void placeWidget(QWidget *widget, int column, qreal top, qreal height) const;
-    void paintHeaderText(QPainter &painter, int column, const QRectF &cell) const;
     int displayRowAt(qreal y) const;
 
     const QVDataTable *m_table;

@@ -8,7 +8,7 @@
 #include "quelvane_app/components/frame/user_menu_entry.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_modal.h"
-#include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/qv_table_view.h"
 #include "quelvane_app/main_app/main_app.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/global_provider.h"
@@ -55,7 +55,7 @@ void choose(MainAppOnDesktop *window, QVTopbarItem item)
 }
 
 // The first column's texts, top to bottom, of the rows the table shows.
-QStringList column(QVDataTable *table, int column)
+QStringList column(QVTableView *table, int column)
 {
     QStringList texts;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -113,7 +113,7 @@ private slots:
             labels << QString::fromStdString(displayLabel(entry.action));
         QVERIFY2(labels.contains(QStringLiteral("Connected")) && labels.contains(QStringLiteral("Stopped")),
                  qPrintable(labels.join(',')));
-        QVDataTable *table = actions->table();
+        QVTableView *table = actions->table();
         QCOMPARE(table->rowCount(), static_cast<int>(actions->shownEntries().size()));
         QVERIFY(column(table, 4).contains(QStringLiteral("alice")));
 

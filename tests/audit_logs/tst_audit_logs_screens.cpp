@@ -8,7 +8,8 @@
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/components/qv_palette.h"
-#include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/qv_table_view.h"
+#include "quelvane_app/screens/audit_logs/action_log_model.h"
 #include "quelvane_app/screens/audit_logs/action_logs_screen.h"
 #include "quelvane_app/screens/audit_logs/audit_logs_screen.h"
 #include "quelvane_app/screens/audit_logs/change_log_path_dialog.h"
@@ -82,6 +83,15 @@ template <typename T> T *openDialog()
     return appeared ? found : nullptr;
 }
 
+template <typename T> T *visibleDialogOf()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<T *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 QVModal *visibleDialog(const QString &name)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -149,7 +159,7 @@ private slots:
         QCOMPARE(page->countsLabel(1)->text(), QStringLiteral("Errors: 1"));
         QCOMPARE(page->countsLabel(2)->text(), QStringLiteral("Warnings: 1"));
 
-        QVDataTable *table = page->table();
+        QVTableView *table = page->table();
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->cellText(0, 0), QStringLiteral("2024-05-03 10:00:00"));
         QCOMPARE(table->cellText(0, 1), QStringLiteral("Connected"));
@@ -193,6 +203,64 @@ private slots:
             QVERIFY(label->textFormat() == Qt::PlainText);
         QTest::mouseClick(details->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!details->isVisible());
+    }
+
+    void longActionLogIsOneModelWithoutWidgetsPerRow()
+    {
+        Json logs = Json::array();
+        for (int i = 0; i < 3000; ++i) {
+            const std::string day = i % 2 == 0 ? "2024-05-01" : "2024-05-02";
+            logs.push_back(actionLogJson(day + "T10:00:00Z", "ROUTE_EDITED", "u" + std::to_string(i),
+                                         "INFO", {{"changes", {{"name", {{"old", "a"}, {"new", "b"}}}}},
+                                                  {"impacted_features", {"Name"}}}));
+        }
+        service().onSuccess("get_action_log", Json{{"actionLogs", logs}});
+        TestWindow w;
+        auto *page = new ActionLogsScreen(w.screen);
+        page->resize(1400, 600);
+        page->show();
+        QSignalSpy loaded(page, &ActionLogsScreen::loadFinished);
+        QVERIFY(loaded.wait(5000));
+        QVTableView *table = page->table();
+        QCOMPARE(table->rowCount(), 3000);
+        // The rows are drawn, not built: the page holds as many widgets with 3,000 rows as with none.
+        QVERIFY2(page->findChildren<QWidget *>().size() < 120,
+                 qPrintable(QString::number(page->findChildren<QWidget *>().size())));
+
+        // A sort reorders the rows in one reset and keeps the entries as loaded.
+        QSignalSpy resets(table->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseClick(page->header(SortColumn::user), Qt::LeftButton);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(table->cellText(0, 4), QStringLiteral("u0"));
+        QCOMPARE(table->cellText(1, 4), QStringLiteral("u1"));
+        QCOMPARE(table->cellText(2, 4), QStringLiteral("u10"));
+        QCOMPARE(page->allEntries().size(), std::size_t(3000));
+        QCOMPARE(page->allEntries()[0].user, std::string("u0"));
+
+        // Enter on the current row opens its details; so does a click on its details button.
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        const int current = table->currentIndex().row();
+        QTest::keyClick(table, Qt::Key_Return);
+        auto *details = openDialog<LogDetailsDialog>();
+        QVERIFY(details);
+        QVERIFY(current >= 0);
+        QCOMPARE(details->rowValue(QStringLiteral("User")),
+                 QString::fromStdString(page->shownEntries()[std::size_t(current)].user));
+        details->close();
+        QTRY_VERIFY(!details->isVisible());
+        const QRect button = table->visualRect(table->model()->index(2, ActionLogModel::details));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, button.center());
+        details = openDialog<LogDetailsDialog>();
+        QVERIFY(details);
+        QCOMPARE(details->rowValue(QStringLiteral("User")), QStringLiteral("u10"));
+        details->close();
+        // A click elsewhere on the row opens nothing.
+        QTest::qWait(50);
+        const QRect time = table->visualRect(table->model()->index(2, ActionLogModel::timestamp));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, time.center());
+        QTest::qWait(100);
+        QVERIFY(!visibleDialogOf<LogDetailsDialog>());
     }
 
     void actionLogsFailureAndEmpty()

@@ -15,18 +15,16 @@ constexpr int kPadX = 8;
 constexpr int kGap = 4;
 constexpr int kHeight = 24;
 constexpr qreal kFontSize = 12;
+
+QString labelOf(LogAction action)
+{
+    return QString::fromStdString(displayLabel(action));
+}
 } // namespace
 
-ActionChip::ActionChip(LogAction action, QWidget *parent)
-    : QLabel(parent), m_action(action), m_label(QString::fromStdString(displayLabel(action)))
-{
-    setTextFormat(Qt::PlainText);
-    setText(m_label);
-    setAccessibleName(m_label);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+namespace action_chip {
 
-QColor ActionChip::colourOf(LogAction action)
+QColor colourOf(LogAction action)
 {
     using namespace log_page_parts;
     switch (action) {
@@ -49,7 +47,7 @@ QColor ActionChip::colourOf(LogAction action)
     return grey;
 }
 
-const char *ActionChip::iconOf(LogAction action)
+const char *iconOf(LogAction action)
 {
     switch (action) {
     case LogAction::routeCreated:
@@ -73,25 +71,32 @@ const char *ActionChip::iconOf(LogAction action)
     return QVIcons::info;
 }
 
-QSize ActionChip::sizeHint() const
+QSize sizeOf(LogAction action)
 {
     const QFontMetrics metrics(qvFont(kFontSize, QFont::DemiBold));
-    return {2 * kPadX + kIconSize + kGap + metrics.horizontalAdvance(m_label) + 2, kHeight};
+    return {2 * kPadX + kIconSize + kGap + metrics.horizontalAdvance(labelOf(action)) + 2, kHeight};
 }
 
-void ActionChip::paintEvent(QPaintEvent *)
+void paint(QPainter &painter, const QRectF &origin, LogAction action)
 {
-    QPainter painter(this);
+    const QSize size = sizeOf(action);
+    const QRectF chip(origin.left(), origin.center().y() - size.height() / 2.0,
+                      qMin<qreal>(size.width(), origin.width()), size.height());
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = colourOf(m_action);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setClipRect(origin.adjusted(0, -kHeight, 0, kHeight));
+    const QColor colour = colourOf(action);
+    const QRectF box = chip.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(QVPalette::withOpacity(colour, 0.3), 1.0));
     painter.setBrush(QVPalette::withOpacity(colour, 0.1));
     painter.drawRoundedRect(box, kHeight / 2.0, kHeight / 2.0);
-    const QRect icon(kPadX, (height() - kIconSize) / 2, kIconSize, kIconSize);
-    QVAssets::paintIcon(painter, QRectF(icon), QString::fromLatin1(iconOf(m_action)), colour);
+    const QRectF icon(chip.left() + kPadX, chip.center().y() - kIconSize / 2.0, kIconSize, kIconSize);
+    QVAssets::paintIcon(painter, icon, QString::fromLatin1(iconOf(action)), colour);
     painter.setPen(colour);
     painter.setFont(qvFont(kFontSize, QFont::DemiBold));
-    painter.drawText(QRect(icon.right() + 1 + kGap, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_label);
+    painter.drawText(QRectF(icon.right() + kGap, chip.top(), chip.right() - icon.right() - kGap, chip.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, labelOf(action));
+    painter.restore();
 }
+
+} // namespace action_chip

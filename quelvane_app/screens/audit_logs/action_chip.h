@@ -3,26 +3,20 @@
 #include "quelvane_models/action_log_enums.h"
 
 #include <QColor>
-#include <QLabel>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
 
 // The action of an action-log entry as a small chip: icon and label in the action's colour on a
-// faint background of that colour. Its text is the label, so that tables and assistive tools read it.
-class ActionChip : public QLabel {
-    Q_OBJECT
-public:
-    explicit ActionChip(LogAction action, QWidget *parent = nullptr);
+// faint background of that colour.
+namespace action_chip {
 
-    static QColor colourOf(LogAction action);
-    static const char *iconOf(LogAction action);
-    QString label() const { return m_label; }
-    LogAction action() const { return m_action; }
+QColor colourOf(LogAction action);
+const char *iconOf(LogAction action);
+// The chip's size for its label.
+QSize sizeOf(LogAction action);
+// Draws the chip with its top left corner at `origin`'s left, centred on `origin`'s height.
+void paint(QPainter &painter, const QRectF &origin, LogAction action);
 
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    LogAction m_action;
-    QString m_label;
-};
+} // namespace action_chip

@@ -66,36 +66,54 @@ QString displayedUser(const ActionLog &entry)
     return at < 0 ? user : user.left(at);
 }
 
+std::vector<qint64> logInstants(const std::vector<ActionLog> &entries)
+{
+    std::vector<qint64> instants;
+    instants.reserve(entries.size());
+    for (const ActionLog &entry : entries)
+        instants.push_back(instantOf(entry));
+    return instants;
+}
+
+std::vector<int> actionLogOrder(const std::vector<ActionLog> &entries, const ActionLogSort &sort,
+                                const std::vector<qint64> *instants)
+{
+    std::vector<int> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    const auto direction = [&sort](int compared) { return sort.ascending ? compared < 0 : compared > 0; };
+    if (sort.column == SortColumn::timestamp) {
+        std::vector<qint64> parsed;
+        if (!instants || instants->size() != entries.size()) {
+            parsed = logInstants(entries);
+            instants = &parsed;
+        }
+        const std::vector<qint64> &keys = *instants;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const qint64 x = keys[static_cast<std::size_t>(a)];
+            const qint64 y = keys[static_cast<std::size_t>(b)];
+            return direction(x < y ? -1 : (x > y ? 1 : 0));
+        });
+        return order;
+    }
+    // Keys are computed once per entry, not once per comparison.
+    std::vector<QString> keys;
+    keys.reserve(entries.size());
+    for (const ActionLog &entry : entries)
+        keys.push_back(textKey(entry, sort.column));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return direction(QString::compare(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)],
+                                          Qt::CaseSensitive));
+    });
+    return order;
+}
+
 std::vector<ActionLog> sortedActionLogs(const std::vector<ActionLog> &entries, const ActionLogSort &sort)
 {
-    // Keys are computed once per entry, not once per comparison.
-    struct Keyed {
-        qint64 instant = 0;
-        QString text;
-        std::size_t index = 0;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        Keyed key;
-        key.index = i;
-        if (sort.column == SortColumn::timestamp)
-            key.instant = instantOf(entries[i]);
-        else
-            key.text = textKey(entries[i], sort.column);
-        keyed.push_back(std::move(key));
-    }
-    const auto compare = [&sort](const Keyed &a, const Keyed &b) {
-        const int order = sort.column == SortColumn::timestamp
-                              ? (a.instant < b.instant ? -1 : (a.instant > b.instant ? 1 : 0))
-                              : QString::compare(a.text, b.text, Qt::CaseSensitive);
-        return sort.ascending ? order < 0 : order > 0;
-    };
-    std::stable_sort(keyed.begin(), keyed.end(), compare);
     std::vector<ActionLog> sorted;
     sorted.reserve(entries.size());
-    for (const Keyed &key : keyed)
-        sorted.push_back(entries[key.index]);
+    for (int index : actionLogOrder(entries, sort))
+        sorted.push_back(entries[static_cast<std::size_t>(index)]);
     return sorted;
 }
 

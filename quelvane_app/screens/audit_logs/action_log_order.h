@@ -32,6 +32,15 @@ QString formatLogTimestamp(const std::string &text);
 // the service logs who acted, and filling in whoever is signed in here would name the wrong person.
 QString displayedUser(const ActionLog &entry);
 
+// The instant of each entry's timestamp in milliseconds, the lowest value for one that cannot be
+// read; one per entry, for sorting without parsing the timestamps again.
+std::vector<qint64> logInstants(const std::vector<ActionLog> &entries);
+
+// The order in which `entries` show under `sort`, as indexes into `entries`, by the rules of
+// sortedActionLogs. `instants` are the entries' logInstants, computed here when not given.
+std::vector<int> actionLogOrder(const std::vector<ActionLog> &entries, const ActionLogSort &sort,
+                                const std::vector<qint64> *instants = nullptr);
+
 // A sorted copy of `entries`. Texts compare by character codes (capitals before small letters);
 // timestamps as instants, unreadable ones before all others. Equal keys keep the service's order.
 std::vector<ActionLog> sortedActionLogs(const std::vector<ActionLog> &entries, const ActionLogSort &sort);

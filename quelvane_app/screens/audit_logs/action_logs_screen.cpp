@@ -4,15 +4,17 @@
 #include "quelvane_app/components/qv_icon_button.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
-#include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/qv_table_header.h"
+#include "quelvane_app/components/qv_table_style.h"
+#include "quelvane_app/components/qv_table_view.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
-#include "quelvane_app/screens/audit_logs/action_chip.h"
+#include "quelvane_app/screens/audit_logs/action_log_model.h"
 #include "quelvane_app/screens/audit_logs/change_log_path_dialog.h"
+#include "quelvane_app/screens/audit_logs/log_cell_delegate.h"
 #include "quelvane_app/screens/audit_logs/log_details_dialog.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_app/screens/audit_logs/sort_header.h"
-#include "quelvane_app/screens/audit_logs/traffic_log_groups.h"
 #include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -49,53 +51,6 @@ QString columnLabel(SortColumn column)
     return {};
 }
 
-QString dashWhenEmpty(const std::string &text)
-{
-    return text.empty() ? QStringLiteral("-") : QString::fromStdString(text);
-}
-
-// Name in bold over "ID: <id>" in small grey.
-QWidget *routeCell(const RouteSnapshot &route)
-{
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
-    QLabel *name = plainLabel(QString::fromStdString(route.name), 13, QFont::Bold);
-    name->setMaximumWidth(200);
-    name->setToolTip(QString::fromStdString(route.name).toHtmlEscaped());
-    column->addWidget(name);
-    column->addWidget(plainLabel(QStringLiteral("ID: ") + QString::fromStdString(route.id), 11, QFont::Normal, grey));
-    return cell;
-}
-
-QWidget *twoLineText(const QString &text, int width)
-{
-    QLabel *label = plainLabel(text, 12, QFont::Normal, QVPalette::darkBlue);
-    label->setWordWrap(true);
-    label->setFixedWidth(width);
-    label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 2);
-    return label;
-}
-
-QVTableCell changesCell(const ActionLog &entry)
-{
-    if (!entry.changes || entry.changes->empty())
-        return QStringLiteral("-");
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
-    column->addWidget(
-        plainLabel(countedNoun(static_cast<qsizetype>(entry.changes->size()), QStringLiteral("change")), 12,
-                   QFont::Bold, blue));
-    QStringList features;
-    for (const std::string &feature : entry.impactedFeatures.value_or(std::vector<std::string>{}))
-        features << QString::fromStdString(feature);
-    if (!features.isEmpty())
-        column->addWidget(twoLineText(features.join(QStringLiteral(", ")), 150));
-    return cell;
-}
 } // namespace
 
 ActionLogsScreen::ActionLogsScreen(QWidget *parent) : QWidget(parent)
@@ -151,18 +106,22 @@ ActionLogsScreen::ActionLogsScreen(QWidget *parent) : QWidget(parent)
     page->addWidget(bar);
     page->addWidget(horizontalDivider(this));
 
-    m_table = new QVDataTable;
-    m_table->setObjectName(QStringLiteral("actionLogs.table"));
     // The page sorts by its own rules (timestamps as instants, texts by character codes).
-    m_table->setSortable(false);
+    m_model = new ActionLogModel(this);
+    m_table = new QVTableView;
+    m_table->setObjectName(QStringLiteral("actionLogs.table"));
+    m_table->setItemDelegate(new LogCellDelegate(m_table));
+    m_table->setModel(m_model);
     m_table->setColumnWidths({150, 130, 210, 90, 120, 120, 160, 170, 70});
+    m_table->setRowHeight(ActionLogModel::rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
+    m_table->setActivationColumn(ActionLogModel::details);
+    connect(m_table, &QVTableView::rowActivated, this, &ActionLogsScreen::openDetails);
     for (SortColumn column : kSortColumns) {
-        // Owned by the page until the table takes it into its header.
-        auto *header = new SortHeader(columnLabel(column), this);
-        header->hide();
+        auto *header = new SortHeader(columnLabel(column));
         header->setObjectName(QStringLiteral("actionLogs.sort.%1").arg(static_cast<int>(column)));
         connect(header, &SortHeader::clicked, this, [this, column] { chooseColumn(column); });
         m_headers.insert(column, header);
+        m_table->header()->setSectionWidget(static_cast<int>(column), header);
     }
     m_body = new LogPageBody(QStringLiteral("actionLogs"), m_table, this);
     connect(m_body, &LogPageBody::retryRequested, this, &ActionLogsScreen::reload);
@@ -201,8 +160,7 @@ QCoro::Task<void> ActionLogsScreen::load()
     if (!self || serial != m_loadSerial)
         co_return;
     if (answer) {
-        m_entries = std::move(*answer);
-        resort();
+        m_model->setEntries(std::move(*answer), m_sort);
     } else {
         logger().warning(QStringLiteral("Could not load the action log: ") + failure);
         m_error = failure;
@@ -271,30 +229,36 @@ QCoro::Task<void> ActionLogsScreen::saveDirectory(QString directory)
     reload();
 }
 
+const std::vector<ActionLog> &ActionLogsScreen::allEntries() const
+{
+    return m_model->entries();
+}
+
+ShownActionLogs ActionLogsScreen::shownEntries() const
+{
+    return m_model->shown();
+}
+
 void ActionLogsScreen::chooseColumn(SortColumn column)
 {
     m_sort.choose(column);
-    resort();
-    render();
+    m_model->setSort(m_sort);
+    renderHeader();
 }
 
 void ActionLogsScreen::clearSort()
 {
     m_sort.clear();
-    resort();
-    render();
-}
-
-void ActionLogsScreen::resort()
-{
-    m_shown = sortedActionLogs(m_entries, m_sort);
+    m_model->setSort(m_sort);
+    renderHeader();
 }
 
 void ActionLogsScreen::openDetails(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_shown.size()))
+    const ShownActionLogs shown = m_model->shown();
+    if (index < 0 || index >= static_cast<int>(shown.size()))
         return;
-    auto *dialog = new LogDetailsDialog(m_shown[static_cast<std::size_t>(index)], this);
+    auto *dialog = new LogDetailsDialog(shown[static_cast<std::size_t>(index)], this);
     dialog->open();
 }
 
@@ -312,11 +276,10 @@ void ActionLogsScreen::render()
                           tr.audit_log.retry());
         return;
     }
-    if (m_shown.empty()) {
+    if (m_model->rowCount() == 0) {
         m_body->showEmpty(i18n::tr.audit_log.no_logs_found(), QString());
         return;
     }
-    renderTable();
     m_body->showContent();
 }
 
@@ -331,10 +294,10 @@ void ActionLogsScreen::renderHeader()
     m_directoryLabel->setText(shown);
     m_sortedBy->setText(tr.audit_log.sorted_by() + QLatin1Char(' ') + columnLabel(m_sort.column) +
                         (m_sort.ascending ? QStringLiteral(" \u2191") : QStringLiteral(" \u2193")));
-    const bool showCounts = !m_loading && !m_error && !m_entries.empty();
+    const bool showCounts = !m_loading && !m_error && !m_model->entries().empty();
     m_counts->setVisible(showCounts);
     if (showCounts) {
-        const ActionLogCounts counts = countActionLogs(m_entries);
+        const ActionLogCounts counts = countActionLogs(m_model->entries());
         m_total->setText(tr.audit_log.total() + QStringLiteral(": ") + QString::number(counts.total));
         m_errors->setText(tr.audit_log.errors() + QStringLiteral(": ") + QString::number(counts.errors));
         m_warnings->setText(tr.audit_log.warnings() + QStringLiteral(": ") + QString::number(counts.warnings));
@@ -343,48 +306,13 @@ void ActionLogsScreen::renderHeader()
         m_headers[column]->setSortState(column == m_sort.column, m_sort.ascending);
 }
 
-void ActionLogsScreen::renderTable()
-{
-    using i18n::tr;
-    QVDataTable::Row header;
-    for (SortColumn column : kSortColumns)
-        header << m_headers[column];
-    header << tr.audit_log.data_source() << tr.audit_log.filter() << tr.audit_log.changes()
-           << tr.audit_log.details();
-    // The route column's header names what it shows, as the other headers do.
-    m_headers[SortColumn::route]->setLabel(tr.audit_log.route__service_name());
-    m_table->setHeader(header);
-
-    QList<QVDataTable::Row> rows;
-    for (std::size_t i = 0; i < m_shown.size(); ++i) {
-        const ActionLog &entry = m_shown[i];
-        auto *details = detailsButton(tr.audit_log.view_full_details());
-        details->setObjectName(QStringLiteral("actionLogs.details.%1").arg(i));
-        const int index = static_cast<int>(i);
-        connect(details, &QVIconButton::clicked, this, [this, index] { openDetails(index); });
-        rows << QVDataTable::Row{formatLogTimestamp(entry.timestamp),
-                                 new ActionChip(entry.action),
-                                 routeCell(entry.route),
-                                 QString::fromStdString(displayLabel(entry.connectionMode)),
-                                 displayedUser(entry),
-                                 dashWhenEmpty(entry.route.dataSource),
-                                 entry.route.dataSourceFilter.empty()
-                                     ? QVTableCell(QStringLiteral("-"))
-                                     : QVTableCell(twoLineText(QString::fromStdString(entry.route.dataSourceFilter), 150)),
-                                 changesCell(entry),
-                                 details};
-    }
-    // A new list of rows: the old widgets go, and the table keeps the page's order.
-    m_table->setRows({});
-    m_table->setRows(rows);
-}
-
 void ActionLogsScreen::retranslate()
 {
     using i18n::tr;
     for (SortColumn column : kSortColumns)
         m_headers[column]->setLabel(columnLabel(column));
     m_headers[SortColumn::route]->setLabel(tr.audit_log.route__service_name());
+    m_model->retranslate();
     m_refresh->setAccessibleText(tr.audit_log.refresh());
     m_editDirectory->setAccessibleText(tr.audit_log.change_log_path());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quelvane_app/screens/audit_logs/action_log_order.h"
+#include "quelvane_app/screens/audit_logs/shown_action_logs.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>
@@ -10,7 +11,8 @@
 
 class LogPageBody;
 class QLabel;
-class QVDataTable;
+class ActionLogModel;
+class QVTableView;
 class QVIconButton;
 class SortHeader;
 
@@ -23,8 +25,9 @@ class ActionLogsScreen : public QWidget {
 public:
     explicit ActionLogsScreen(QWidget *parent = nullptr);
 
-    const std::vector<ActionLog> &allEntries() const { return m_entries; }
-    const std::vector<ActionLog> &shownEntries() const { return m_shown; }
+    const std::vector<ActionLog> &allEntries() const;
+    // The entries in the table's order.
+    ShownActionLogs shownEntries() const;
     bool isLoading() const { return m_loading; }
     const std::optional<QString> &errorText() const { return m_error; }
     const QString &logDirectory() const { return m_directory; }
@@ -43,7 +46,8 @@ public:
     // unchanged directory sends nothing.
     void changeDirectory(const QString &directory);
 
-    QVDataTable *table() const { return m_table; }
+    QVTableView *table() const { return m_table; }
+    ActionLogModel *model() const { return m_model; }
     LogPageBody *body() const { return m_body; }
     SortHeader *header(SortColumn column) const { return m_headers.value(column); }
     QVIconButton *refreshButton() const { return m_refresh; }
@@ -65,14 +69,10 @@ private:
     QCoro::Task<void> load();
     QCoro::Task<void> readDirectory();
     QCoro::Task<void> saveDirectory(QString directory);
-    void resort();
     void render();
     void renderHeader();
-    void renderTable();
     void retranslate();
 
-    std::vector<ActionLog> m_entries;
-    std::vector<ActionLog> m_shown;
     bool m_loading = true;
     std::optional<QString> m_error;
     QString m_directory;
@@ -88,7 +88,8 @@ private:
     QLabel *m_errors;
     QLabel *m_warnings;
     QVIconButton *m_refresh;
-    QVDataTable *m_table;
+    ActionLogModel *m_model;
+    QVTableView *m_table;
     LogPageBody *m_body;
     QMap<SortColumn, SortHeader *> m_headers;
 };

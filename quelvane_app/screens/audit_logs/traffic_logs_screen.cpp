@@ -5,11 +5,14 @@
 #include "quelvane_app/components/qv_icon_button.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
-#include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/qv_table_style.h"
+#include "quelvane_app/components/qv_table_view.h"
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/screens/audit_logs/custom_date_range_dialog.h"
+#include "quelvane_app/screens/audit_logs/log_cell_delegate.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
+#include "quelvane_app/screens/audit_logs/traffic_log_model.h"
 #include "quelvane_app/screens/audit_logs/traffic_route_details_dialog.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
@@ -23,56 +26,6 @@
 #include <QVBoxLayout>
 
 using namespace log_page_parts;
-
-namespace {
-constexpr std::size_t kShownServices = 3;
-
-QWidget *stacked(const QList<QLabel *> &lines)
-{
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
-    for (QLabel *line : lines)
-        column->addWidget(line);
-    return cell;
-}
-
-QWidget *arrowAndText(const char *icon, const QString &text, const QColor &colour)
-{
-    auto *cell = new QWidget;
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    row->addWidget(new QVIcon(QString::fromLatin1(icon), 14, colour));
-    row->addWidget(plainLabel(text, 13, QFont::DemiBold, colour));
-    row->addStretch(1);
-    return cell;
-}
-
-QVTableCell servicesCell(const GroupedRouteEntry &group)
-{
-    const auto &services = group.visitedServices;
-    if (services.empty())
-        return QStringLiteral("-");
-    QStringList names;
-    for (std::size_t i = 0; i < services.size() && i < kShownServices; ++i)
-        names << QString::fromStdString(services[i].first);
-    QList<QLabel *> lines;
-    lines << plainLabel(countedNoun(static_cast<qsizetype>(services.size()), QStringLiteral("service")), 12,
-                        QFont::Bold);
-    QLabel *shown = plainLabel(names.join(QStringLiteral(", ")), 12, QFont::Normal, grey);
-    shown->setWordWrap(true);
-    shown->setFixedWidth(170);
-    shown->setMaximumHeight(shown->fontMetrics().lineSpacing() * 2 + 2);
-    lines << shown;
-    if (services.size() > kShownServices) {
-        lines << plainLabel(QStringLiteral("+ %1 more").arg(services.size() - kShownServices), 11, QFont::Normal,
-                            grey);
-    }
-    return stacked(lines);
-}
-} // namespace
 
 TrafficLogsScreen::TrafficLogsScreen(QWidget *parent) : QWidget(parent)
 {
@@ -122,10 +75,15 @@ TrafficLogsScreen::TrafficLogsScreen(QWidget *parent) : QWidget(parent)
     page->addWidget(bar);
     page->addWidget(horizontalDivider(this));
 
-    m_table = new QVDataTable;
+    m_model = new TrafficLogModel(this);
+    m_table = new QVTableView;
     m_table->setObjectName(QStringLiteral("trafficLogs.table"));
-    m_table->setSortable(false);
+    m_table->setItemDelegate(new LogCellDelegate(m_table));
+    m_table->setModel(m_model);
     m_table->setColumnWidths({90, 130, 170, 90, 120, 120, 110, 190, 70});
+    m_table->setActivationColumn(TrafficLogModel::details);
+    m_table->setRowHeight(m_model->rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
+    connect(m_table, &QVTableView::rowActivated, this, &TrafficLogsScreen::openDetails);
     m_body = new LogPageBody(QStringLiteral("trafficLogs"), m_table, this);
     connect(m_body, &LogPageBody::retryRequested, this, &TrafficLogsScreen::reload);
     page->addWidget(m_body, 1);
@@ -199,23 +157,29 @@ QCoro::Task<void> TrafficLogsScreen::load()
         co_return;
     if (answer) {
         m_log = std::move(answer);
-        m_groups = groupRouteEntries(*m_log);
+        m_model->setGroups(groupRouteEntries(*m_log));
+        m_table->setRowHeight(m_model->rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
     } else {
         logger().warning(QStringLiteral("Could not load the traffic log: ") + failure);
         m_error = failure;
         m_log.reset();
-        m_groups.clear();
+        m_model->setGroups({});
     }
     m_loading = false;
     render();
     emit loadFinished();
 }
 
+const std::vector<GroupedRouteEntry> &TrafficLogsScreen::groups() const
+{
+    return m_model->groups();
+}
+
 void TrafficLogsScreen::openDetails(int row)
 {
-    if (row < 0 || row >= static_cast<int>(m_groups.size()))
+    if (row < 0 || row >= static_cast<int>(groups().size()))
         return;
-    auto *dialog = new TrafficRouteDetailsDialog(m_groups[static_cast<std::size_t>(row)], this);
+    auto *dialog = new TrafficRouteDetailsDialog(groups()[static_cast<std::size_t>(row)], this);
     dialog->open();
 }
 
@@ -235,7 +199,6 @@ void TrafficLogsScreen::render()
         m_body->showEmpty(tr.audit_log.no_traffic_logs_found(), tr.audit_log.no_traffic_data());
         return;
     }
-    renderTable();
     m_body->showContent();
 }
 
@@ -257,42 +220,10 @@ void TrafficLogsScreen::renderHeader()
     m_totals->setVisible(showTotals);
     if (showTotals) {
         const TrafficTotals totals = trafficTotals(*m_log);
-        m_totalRoutes->setText(tr.audit_log.total_routes() + QStringLiteral(": ") + QString::number(m_groups.size()));
+        m_totalRoutes->setText(tr.audit_log.total_routes() + QStringLiteral(": ") + QString::number(groups().size()));
         m_download->setText(tr.audit_log.download() + QStringLiteral(": ") + formatBytes(totals.download));
         m_upload->setText(tr.audit_log.upload() + QStringLiteral(": ") + formatBytes(totals.upload));
     }
-}
-
-void TrafficLogsScreen::renderTable()
-{
-    using i18n::tr;
-    m_table->setHeader({tr.audit_log.route_id(), tr.audit_log.public_ip(), tr.audit_log.time_range(),
-                        tr.audit_log.duration(), tr.audit_log.download(), tr.audit_log.upload(),
-                        tr.audit_log.total_traffic(), tr.audit_log.services_visited(), tr.audit_log.details()});
-    QList<QVDataTable::Row> rows;
-    for (std::size_t i = 0; i < m_groups.size(); ++i) {
-        const GroupedRouteEntry &group = m_groups[i];
-        QLabel *id = plainLabel(QString::number(group.routeId), 13, QFont::Bold);
-        QLabel *address = plainLabel(QString::fromStdString(group.holonode), 12);
-        address->setFont(monoFont(12));
-        QWidget *times = stacked({plainLabel(formatLogTime(group.start), 11), plainLabel(QStringLiteral("\u2193"), 11, QFont::Normal, grey),
-                                  plainLabel(formatLogTime(group.end), 11)});
-        auto *details = detailsButton(tr.audit_log.view_details());
-        details->setObjectName(QStringLiteral("trafficLogs.details.%1").arg(i));
-        const int index = static_cast<int>(i);
-        connect(details, &QVIconButton::clicked, this, [this, index] { openDetails(index); });
-        rows << QVDataTable::Row{id,
-                                 address,
-                                 times,
-                                 formatDuration(group.end - group.start),
-                                 arrowAndText(QVIcons::arrowDown, formatBytes(group.download), blue),
-                                 arrowAndText(QVIcons::arrowUp, formatBytes(group.upload), green),
-                                 formatBytes(group.download + group.upload),
-                                 servicesCell(group),
-                                 details};
-    }
-    m_table->setRows({});
-    m_table->setRows(rows);
 }
 
 void TrafficLogsScreen::changeEvent(QEvent *event)
@@ -300,6 +231,7 @@ void TrafficLogsScreen::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         fillSelector();
         m_refresh->setAccessibleText(i18n::tr.audit_log.refresh());
+        m_model->retranslate();
         render();
     }
     QWidget::changeEvent(event);

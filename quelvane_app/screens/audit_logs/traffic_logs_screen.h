@@ -10,7 +10,8 @@
 class LogPageBody;
 class QComboBox;
 class QLabel;
-class QVDataTable;
+class QVTableView;
+class TrafficLogModel;
 class QVIconButton;
 
 // The traffic-log page of the audit-log window: the traffic of a chosen time range, one row per
@@ -28,7 +29,7 @@ public:
     TimePeriod period() const { return m_period; }
     const std::optional<QDateTime> &customStart() const { return m_customStart; }
     const std::optional<QDateTime> &customEnd() const { return m_customEnd; }
-    const std::vector<GroupedRouteEntry> &groups() const { return m_groups; }
+    const std::vector<GroupedRouteEntry> &groups() const;
     // The range the current period stands for now.
     TimeRange currentRange() const;
 
@@ -45,7 +46,7 @@ public:
     QLabel *downloadLabel() const { return m_download; }
     QLabel *uploadLabel() const { return m_upload; }
     QVIconButton *refreshButton() const { return m_refresh; }
-    QVDataTable *table() const { return m_table; }
+    QVTableView *table() const { return m_table; }
     LogPageBody *body() const { return m_body; }
 
 signals:
@@ -58,13 +59,11 @@ private:
     QCoro::Task<void> load();
     void render();
     void renderHeader();
-    void renderTable();
     void fillSelector();
 
     bool m_loading = true;
     std::optional<QString> m_error;
     std::optional<TrafficLog> m_log;
-    std::vector<GroupedRouteEntry> m_groups;
     TimePeriod m_period = TimePeriod::last24Hours;
     std::optional<QDateTime> m_customStart;
     std::optional<QDateTime> m_customEnd;
@@ -77,6 +76,7 @@ private:
     QLabel *m_download;
     QLabel *m_upload;
     QVIconButton *m_refresh;
-    QVDataTable *m_table;
+    TrafficLogModel *m_model;
+    QVTableView *m_table;
     LogPageBody *m_body;
 };
