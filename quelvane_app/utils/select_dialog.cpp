@@ -1,16 +1,9 @@
 #include "quelvane_app/utils/select_dialog.h"
 
-#include "quelvane_app/components/hover_container.h"
-#include "quelvane_app/components/qv_fonts.h"
-#include "quelvane_app/components/qv_icon.h"
-#include "quelvane_app/components/qv_icons.h"
-#include "quelvane_app/components/qv_modal.h"
-#include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/utils/select_list_model.h"
+#include "quelvane_app/utils/select_list_view.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,87 +11,79 @@ constexpr int kBox = 500;
 constexpr int kListWidth = 316;
 constexpr int kListHeight = 381;
 constexpr int kListMargin = 10;
-constexpr int kEntryPadding = 10;
 } // namespace
 
-QWidget *selectDialogTextEntry(const QString &text, bool selected)
+SelectDialog::SelectDialog(QWidget *screen, std::function<void(int)> onSelected, const QStringList &entries,
+                           const QString &title, int selectedIndex)
+    : QVModal(title, screen), m_onSelected(std::move(onSelected)), m_view(new SelectListView)
 {
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(text, row);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(qvFont(14, QFont::DemiBold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, selected ? QVPalette::linkBlue : QVPalette::darkBlue);
-    label->setPalette(palette);
-    layout->addWidget(label, 1);
-    if (selected) {
-        layout->addWidget(new QVIcon(QString::fromLatin1(QVIcons::check), 18, QVPalette::linkBlue, row));
-    }
-    return row;
-}
+    setObjectName(QStringLiteral("selectDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMaximumBoxSize(QSize(kBox, kBox));
 
-QVModal *showSelectDialogGeneric(QWidget *screen, std::function<void(int)> onSelected, int count,
-                                 const SelectEntryDrawer &drawEntry, const QString &title, int selectedIndex)
-{
-    auto *modal = new QVModal(title, screen);
-    modal->setObjectName(QStringLiteral("selectDialog"));
-    modal->setAttribute(Qt::WA_DeleteOnClose);
-    modal->setMaximumBoxSize(QSize(kBox, kBox));
-
-    auto *list = new QWidget;
-    list->setObjectName(QStringLiteral("selectDialog.list"));
-    auto *entries = new QVBoxLayout(list);
-    entries->setContentsMargins(0, 0, 0, 0);
-    entries->setSpacing(0);
-    QPointer<QVModal> guard(modal);
-    for (int i = 0; i < count; ++i) {
-        auto *entry = new HoverContainer(drawEntry(i, i == selectedIndex), list);
-        entry->setObjectName(QStringLiteral("selectDialog.entry.%1").arg(i));
-        entry->setClickable(true);
-        entry->layout()->setContentsMargins(kEntryPadding, kEntryPadding, kEntryPadding, kEntryPadding);
-        QObject::connect(entry, &HoverContainer::clicked, modal, [guard, onSelected, i] {
-            if (onSelected) {
-                onSelected(i);
-            }
-            if (guard) {
-                guard->accept();
-            }
-        });
-        entries->addWidget(entry);
-    }
-    entries->addStretch(1);
-
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("selectDialog.scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The list scrolls to the entry that takes the focus; the frame itself is no Tab stop.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(list);
-    list->setAutoFillBackground(false);
-    list->adjustSize();
+    m_view->setObjectName(QStringLiteral("selectDialog.list"));
+    m_view->setAccessibleName(title);
+    m_view->setEntries(entries, selectedIndex);
     // Short lists shrink to their entries; long ones scroll within the list's full height.
-    scroll->setFixedSize(kListWidth, qMin(kListHeight, list->sizeHint().height()));
+    m_view->fitToEntries(kListWidth, kListHeight);
+    connect(m_view, &SelectListView::entryPicked, this, &SelectDialog::pick);
 
     auto *holder = new QWidget;
     auto *margins = new QVBoxLayout(holder);
     margins->setContentsMargins(kListMargin, 0, kListMargin, 0);
-    margins->addWidget(scroll);
-    modal->setContent(holder);
-    modal->open();
-    return modal;
+    margins->addWidget(m_view);
+    setContent(holder);
 }
 
-QVModal *showSelectDialog(QWidget *screen, std::function<void(int)> onSelected, const QStringList &entries,
-                          const QString &title, int selectedIndex)
+int SelectDialog::entryCount() const
 {
-    return showSelectDialogGeneric(
-        screen, std::move(onSelected), static_cast<int>(entries.size()),
-        [entries](int index, bool selected) { return selectDialogTextEntry(entries[index], selected); },
-        title, selectedIndex);
+    return m_view->entries()->rowCount();
+}
+
+QString SelectDialog::entryText(int index) const
+{
+    return m_view->entries()->index(index, 0).data(Qt::DisplayRole).toString();
+}
+
+bool SelectDialog::isSelectedEntry(int index) const
+{
+    return m_view->entries()->index(index, 0).data(SelectListModel::SelectedRole).toBool();
+}
+
+QRect SelectDialog::entryRect(int index)
+{
+    const QModelIndex at = m_view->indexOfEntry(index);
+    if (!at.isValid()) {
+        return {};
+    }
+    m_view->scrollTo(at);
+    return m_view->visualRect(at);
+}
+
+void SelectDialog::pick(int index)
+{
+    // The caller's answer may take the dialog's screen, and the dialog with it, away.
+    QPointer<SelectDialog> guard(this);
+    const std::function<void(int)> onSelected = m_onSelected;
+    if (onSelected) {
+        onSelected(index);
+    }
+    if (guard) {
+        guard->accept();
+    }
+}
+
+void SelectDialog::showEvent(QShowEvent *event)
+{
+    QVModal::showEvent(event);
+    // Laid out at its final size now, the list can bring its current entry into view.
+    m_view->scrollTo(m_view->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+SelectDialog *showSelectDialog(QWidget *screen, std::function<void(int)> onSelected,
+                               const QStringList &entries, const QString &title, int selectedIndex)
+{
+    auto *dialog = new SelectDialog(screen, std::move(onSelected), entries, title, selectedIndex);
+    dialog->open();
+    return dialog;
 }

@@ -1,7 +1,6 @@
 // The Anonymisation Services against the real stand-in service: each account sees its own
 // services; a row's hops are edited in the two-panel editor, the route started, opened and
 // stopped with the rest; a cancelled edit leaves the service's records as they were.
-#include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_modal.h"
@@ -103,15 +102,11 @@ struct Session : EndToEnd {
     // Picks entry `index` of the select dialog that opens next.
     bool pick(int index, QVModal *previous = nullptr)
     {
-        QVModal *dialog = nullptr;
+        SelectDialog *dialog = nullptr;
         if (!QTest::qWaitFor(
                 [&] { return (dialog = openSelectDialog(window)) != nullptr && dialog != previous; }, kWait))
             return false;
-        auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(index));
-        if (!entry)
-            return false;
-        QTest::mouseClick(entry, Qt::LeftButton);
-        return true;
+        return clickSelectEntry(dialog, index);
     }
 };
 } // namespace

@@ -4,7 +4,6 @@
 // nothing; a route stop that fails still switches the gateway off; the retry switches live in the
 // preferences and are cleared for the Pexa plan.
 #include "quelvane_app/components/frame/clickable_text.h"
-#include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_modal.h"
@@ -86,15 +85,11 @@ struct Session : EndToEnd {
     // Picks entry `index` of the select dialog that opens next (not `previous`).
     bool pick(int index, QVModal *previous = nullptr)
     {
-        QVModal *dialog = nullptr;
+        SelectDialog *dialog = nullptr;
         if (!QTest::qWaitFor(
                 [&] { return (dialog = openSelectDialog(window)) != nullptr && dialog != previous; }, kWait))
             return false;
-        auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(index));
-        if (!entry)
-            return false;
-        QTest::mouseClick(entry, Qt::LeftButton);
-        return true;
+        return clickSelectEntry(dialog, index);
     }
 
     // The first interface chosen in the dialog, with the router traffic.

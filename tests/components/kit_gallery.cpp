@@ -1,6 +1,5 @@
 #include "kit_gallery.h"
 
-#include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_card.h"
@@ -19,7 +18,7 @@
 #include "quelvane_app/components/spacing.h"
 #include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_app/utils/render_error_message.h"
-#include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/select_list_view.h"
 
 #include <QCoro/QCoroTask>
 #include <QGridLayout>
@@ -276,24 +275,13 @@ QWidget *tableSection()
 
 QWidget *textsSection(QWidget **hovered)
 {
-    auto *list = new QWidget;
-    auto *entries = new QVBoxLayout(list);
-    entries->setContentsMargins(0, 0, 0, 0);
-    entries->setSpacing(0);
-    const QStringList names = {QStringLiteral("Off"), QStringLiteral("Auto"), QStringLiteral("10s")};
-    for (int i = 0; i < names.size(); ++i) {
-        auto *entry = new HoverContainer(selectDialogTextEntry(names[i], i == 1));
-        entry->setClickable(true);
-        entry->layout()->setContentsMargins(10, 10, 10, 10);
-        entries->addWidget(entry);
-        if (i == 2) {
-            *hovered = entry;
-        }
-    }
-    list->setFixedWidth(260);
+    auto *list = new SelectListView;
+    list->setEntries({QStringLiteral("Off"), QStringLiteral("Auto"), QStringLiteral("10s")}, 1);
+    list->fitToEntries(260, 381);
+    *hovered = list;
     auto *error = new QVErrorText(QStringLiteral("Incorrect email or password."));
     return row(
-        {column({caption(QStringLiteral("HOVER CONTAINER")), list}, 6),
+        {column({caption(QStringLiteral("SELECT LIST")), list}, 6),
          column({caption(QStringLiteral("ERROR TEXT")), error, caption(QStringLiteral("ERROR MESSAGE")),
                  renderErrorMessage(QStringLiteral("Application encountered an unknown error."))},
                 6)},

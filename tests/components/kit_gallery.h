@@ -6,7 +6,7 @@ class QWidget;
 struct KitGallery {
     QWidget *page = nullptr;
     QWidget *dialogSlot = nullptr; // room where the select dialog's picture is drawn
-    QWidget *hovered = nullptr;    // the entry shown with the mouse over it
+    QWidget *hovered = nullptr;    // the list whose last entry is shown with the mouse over it
     QWidget *focused = nullptr;    // the control shown with keyboard focus
 };
 

@@ -1,16 +1,18 @@
 #include "kit_test_support.h"
-#include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_app/utils/render_error_message.h"
 #include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
 
-#include <QLabel>
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -32,10 +34,69 @@ struct Window {
     QList<AlertBar *> alerts() const { return window.findChildren<AlertBar *>(); }
 };
 
-QColor entryColour(QVModal *dialog, int index)
+// Entry `index` of the dialog as drawn on screen, its row scrolled into view.
+QImage entryImage(SelectDialog *dialog, int index)
 {
-    auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(index));
-    return entry->findChild<QLabel *>()->palette().color(QPalette::WindowText);
+    const QRect row = dialog->entryRect(index);
+    const QPoint at = dialog->view()->viewport()->mapTo(dialog, row.topLeft());
+    return dialog->grab(QRect(at, row.size())).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The colour entry `index` is written in: the darkest pixel of its row, named after the kit's
+// colour when it is one.
+QColor entryColour(SelectDialog *dialog, int index)
+{
+    const QImage row = entryImage(dialog, index);
+    QColor darkest = Qt::white;
+    for (int y = 0; y < row.height(); ++y) {
+        for (int x = 0; x < row.width(); ++x) {
+            const QColor pixel = row.pixelColor(x, y);
+            if (pixel.lightness() < darkest.lightness()) {
+                darkest = pixel;
+            }
+        }
+    }
+    for (const QColor &kit : {QVPalette::linkBlue, QVPalette::darkBlue}) {
+        if (colourNear(darkest, kit, 16)) {
+            return kit;
+        }
+    }
+    return darkest;
+}
+
+// Width of the ink within an entry's padding: from the first to the last column holding a dark
+// pixel.
+int inkWidth(const QImage &entry)
+{
+    constexpr int kInside = 5; // clear of a focus ring round the entry
+    int first = entry.width();
+    int last = -1;
+    for (int y = kInside; y < entry.height() - kInside; ++y) {
+        for (int x = kInside; x < entry.width() - kInside; ++x) {
+            if (entry.pixelColor(x, y).lightness() < 160) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+// Clicks entry `index` where the view draws it, as the mouse would.
+void clickEntry(SelectDialog *dialog, int index)
+{
+    QTest::mouseClick(dialog->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      dialog->entryRect(index).center());
+}
+
+QStringList numberedEntries(int count)
+{
+    QStringList entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        entries << QStringLiteral("10.%1.%2.%3 (Chile)").arg(i / 65536).arg(i / 256 % 256).arg(i % 256);
+    }
+    return entries;
 }
 } // namespace
 
@@ -110,7 +171,7 @@ private slots:
     {
         QFETCH(int, selectedIndex);
         Window w;
-        QVModal *dialog = showSelectDialog(
+        SelectDialog *dialog = showSelectDialog(
             w.screen, [](int) {},
             {QStringLiteral("Automatic"), QStringLiteral("Chile"), QStringLiteral("Spain")},
             QStringLiteral("Select target country"), selectedIndex);
@@ -127,19 +188,18 @@ private slots:
     {
         Window w;
         QList<int> chosen;
-        QPointer<QVModal> dialog = showSelectDialog(
+        QPointer<SelectDialog> dialog = showSelectDialog(
             w.screen, [&chosen](int index) { chosen << index; },
             {QStringLiteral("Off"), QStringLiteral("Auto"), QStringLiteral("10s")}, QStringLiteral("Refresh"),
             1);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QVERIFY(dialog->isModal() || dialog->windowModality() != Qt::NonModal);
-        auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.2"));
-        QTest::mouseClick(entry, Qt::LeftButton);
+        clickEntry(dialog, 2);
         QCOMPARE(chosen, QList<int>({2}));
         QTRY_VERIFY(dialog.isNull());
     }
 
-    void genericDialogDrawsEachEntry()
+    void eachEntryShowsItsText()
     {
         Window w;
         struct Node {
@@ -148,19 +208,174 @@ private slots:
         };
         const QList<Node> nodes = {{QStringLiteral("10.0.0.1"), QStringLiteral("Chile")},
                                    {QStringLiteral("10.0.0.2"), QStringLiteral("Peru")}};
+        QStringList texts;
+        for (const Node &node : nodes) {
+            texts << node.ip + QStringLiteral(" · ") + node.country;
+        }
         int chosen = -1;
-        QVModal *dialog = showSelectDialogGeneric<Node>(
-            w.screen, [&chosen](int index) { chosen = index; }, nodes,
-            [](const Node &node, bool selected) {
-                return selectDialogTextEntry(node.ip + QStringLiteral(" · ") + node.country, selected);
-            },
-            QStringLiteral("Select node"), 1);
+        SelectDialog *dialog = showSelectDialog(
+            w.screen, [&chosen](int index) { chosen = index; }, texts, QStringLiteral("Select node"), 1);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.1"));
-        QCOMPARE(entry->findChild<QLabel *>()->text(), QStringLiteral("10.0.0.2 · Peru"));
-        entry->setFocus();
-        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(dialog->entryText(1), QStringLiteral("10.0.0.2 · Peru"));
+        dialog->view()->setFocus();
+        QTest::keyClick(dialog->view(), Qt::Key_Return);
         QCOMPARE(chosen, 1);
+    }
+
+    // The rows are drawn by one view: no widget per entry, however long the list.
+    void aLongListOpensAtItsSelectedEntry_data()
+    {
+        QTest::addColumn<int>("selectedIndex");
+        QTest::addColumn<int>("current");
+        QTest::newRow("none") << -1 << 0;
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("middle") << 12345 << 12345;
+        QTest::newRow("last") << 19999 << 19999;
+    }
+
+    void aLongListOpensAtItsSelectedEntry()
+    {
+        QFETCH(int, selectedIndex);
+        QFETCH(int, current);
+        Window w;
+        SelectDialog *dialog = showSelectDialog(
+            w.screen, [](int) {}, numberedEntries(20000), QStringLiteral("Select node"), selectedIndex);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY2(dialog->findChildren<QWidget *>().size() < 30,
+                 qPrintable(QString::number(dialog->findChildren<QWidget *>().size())));
+        QCOMPARE(dialog->entryCount(), 20000);
+        SelectListView *view = dialog->view();
+        QCOMPARE(view->objectName(), QStringLiteral("selectDialog.list"));
+        QCOMPARE(view->size(), QSize(316, 381));
+        QCOMPARE(view->entryRow(view->currentIndex()), current);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        for (int i : {0, 12345, 19999}) {
+            QCOMPARE(dialog->isSelectedEntry(i), i == selectedIndex);
+        }
+        dialog->close();
+    }
+
+    void aShortListShrinksToItsEntries()
+    {
+        Window w;
+        SelectDialog *dialog = showSelectDialog(
+            w.screen, [](int) {}, {QStringLiteral("Off"), QStringLiteral("Auto"), QStringLiteral("10s")},
+            QStringLiteral("Refresh"), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QRect first = dialog->entryRect(0);
+        const QRect last = dialog->entryRect(2);
+        QCOMPARE(first.top(), 0);
+        QCOMPARE(dialog->view()->size(), QSize(316, last.bottom() + 1));
+        QCOMPARE(first.width(), 316);
+        // One line of 14-pixel text with its padding, the marked row no taller.
+        QVERIFY(first.height() >= 36 && first.height() <= 44);
+        QCOMPARE(dialog->entryRect(1).height(), first.height());
+        dialog->close();
+    }
+
+    void keysMoveAndPick_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::newRow("Down, Return") << QList<int>{Qt::Key_Down, Qt::Key_Return} << QList<int>{3};
+        QTest::newRow("Up, Up, Enter") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter} << QList<int>{0};
+        QTest::newRow("Space on the marked entry") << QList<int>{Qt::Key_Space} << QList<int>{2};
+        QTest::newRow("End, Return") << QList<int>{Qt::Key_End, Qt::Key_Return} << QList<int>{4};
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << QList<int>{};
+    }
+
+    void keysMoveAndPick()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, chosen);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QList<int> picked;
+        QPointer<SelectDialog> dialog = showSelectDialog(
+            w.screen, [&picked](int index) { picked << index; },
+            {QStringLiteral("Automatic"), QStringLiteral("Chile"), QStringLiteral("Peru"),
+             QStringLiteral("Spain"), QStringLiteral("Japan")},
+            QStringLiteral("Select target country"), 2);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->view());
+        for (int key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(picked, chosen);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    void clickingAnEntryFarDownALongListPicksIt()
+    {
+        Window w;
+        QList<int> picked;
+        QPointer<SelectDialog> dialog = showSelectDialog(
+            w.screen, [&picked](int index) { picked << index; }, numberedEntries(20000),
+            QStringLiteral("Select node"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        clickEntry(dialog, 17001);
+        QCOMPARE(picked, QList<int>({17001}));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // A filter narrows what is shown; a pick still names the entry as the caller gave it.
+    void aFilteredListPicksByTheEntriesGiven()
+    {
+        Window w;
+        QList<int> picked;
+        QPointer<SelectDialog> dialog = showSelectDialog(
+            w.screen, [&picked](int index) { picked << index; },
+            {QStringLiteral("10.0.0.1 (Chile)"), QStringLiteral("10.1.0.1 (Peru)"),
+             QStringLiteral("10.2.0.1 (Peru)"), QStringLiteral("10.10.0.1 (Spain)")},
+            QStringLiteral("Select node"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->view()->setFilterText(QStringLiteral("PERU"));
+        QCOMPARE(dialog->view()->model()->rowCount(), 2);
+        QVERIFY(dialog->entryRect(0).isEmpty());
+        QCOMPARE(dialog->view()->indexAt(dialog->entryRect(2).center()).data().toString(),
+                 QStringLiteral("10.2.0.1 (Peru)"));
+        dialog->view()->setFilterText(QStringLiteral("10.1"));
+        QCOMPARE(dialog->view()->model()->rowCount(), 2);
+        clickEntry(dialog, 3);
+        QCOMPARE(picked, QList<int>({3}));
+    }
+
+    // Entries are text as given: markup shows as the characters it is written with.
+    void entriesArePlainText()
+    {
+        Window w;
+        const QString markup = QStringLiteral("<b>x</b>");
+        SelectDialog *dialog = showSelectDialog(
+            w.screen, [](int) {}, {markup, QStringLiteral("x")}, QStringLiteral("Plain"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->view()->model()->index(0, 0).data(Qt::DisplayRole).toString(), markup);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(dialog->view());
+        QVERIFY(list && list->child(0));
+        QCOMPARE(list->child(0)->text(QAccessible::Name), markup);
+        const int drawn = inkWidth(entryImage(dialog, 0));
+        const int expected = QFontMetrics(qvFont(14, QFont::DemiBold)).tightBoundingRect(markup).width();
+        QVERIFY2(qAbs(drawn - expected) <= 3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(drawn).arg(expected)));
+        QVERIFY(inkWidth(entryImage(dialog, 1)) < drawn / 3);
+        dialog->close();
+    }
+
+    void theEntryUnderTheMouseIsShaded()
+    {
+        Window w;
+        SelectDialog *dialog = showSelectDialog(
+            w.screen, [](int) {}, {QStringLiteral("Off"), QStringLiteral("Auto"), QStringLiteral("10s")},
+            QStringLiteral("Refresh"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // Through the window, as the platform reports a mouse that moves.
+        QTest::mouseMove(dialog->windowHandle(),
+                         dialog->view()->viewport()->mapTo(dialog, dialog->entryRect(1).center()));
+        // The padding at the rows' left edge: shaded under the mouse, white elsewhere.
+        const auto edge = [dialog](int index) { return entryImage(dialog, index).pixelColor(5, 5); };
+        QTRY_VERIFY2(colourNear(edge(1), QColor(0xEE, 0xEE, 0xEE), 2), qPrintable(edge(1).name()));
+        QVERIFY(colourNear(edge(0), Qt::white, 1));
+        QVERIFY(colourNear(edge(2), Qt::white, 1));
+        dialog->close();
     }
 
     void errorMessageIsCentredRedText()

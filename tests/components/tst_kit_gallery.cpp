@@ -3,10 +3,11 @@
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
 
 #include <QDir>
-#include <QEnterEvent>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -33,8 +34,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         page->activateWindow();
         static_cast<QVInput *>(gallery.focused)->focusInput();
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(gallery.hovered, &enter);
+        auto *list = qobject_cast<SelectListView *>(gallery.hovered);
+        QVERIFY(list);
+        const QPointF over =
+            list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0)).center();
+        QHoverEvent hover(QEvent::HoverEnter, over, list->viewport()->mapToGlobal(over), QPointF(-1, -1));
+        QCoreApplication::sendEvent(list->viewport(), &hover);
 
         QVModal *dialog = showSelectDialog(
             page.get(), [](int) {},

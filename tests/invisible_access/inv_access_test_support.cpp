@@ -1,17 +1,15 @@
 #include "inv_access_test_support.h"
 
-#include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_modal.h"
-#include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_models/quelvane_user.h"
 #include "tests/shell/holder_states.h"
+#include "tests/shell/shell_test_support.h"
 #include "tests/support/sync_await.h"
 
-#include <QLabel>
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
@@ -160,26 +158,22 @@ void clearRoutes()
     GlobalProvider::instance().notifyListeners();
 }
 
-namespace {
-HoverContainer *entry(QVModal *dialog, int index)
-{
-    return dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(index));
-}
-} // namespace
-
 QStringList dialogEntries(QVModal *dialog)
 {
     QStringList texts;
-    for (int i = 0; HoverContainer *item = entry(dialog, i); ++i) {
-        texts << item->findChild<QLabel *>()->text();
+    if (auto *select = qobject_cast<SelectDialog *>(dialog)) {
+        for (int i = 0; i < select->entryCount(); ++i) {
+            texts << select->entryText(i);
+        }
     }
     return texts;
 }
 
 int dialogMarkedEntry(QVModal *dialog)
 {
-    for (int i = 0; HoverContainer *item = entry(dialog, i); ++i) {
-        if (item->findChild<QLabel *>()->palette().color(QPalette::WindowText) == QVPalette::linkBlue) {
+    auto *select = qobject_cast<SelectDialog *>(dialog);
+    for (int i = 0; select && i < select->entryCount(); ++i) {
+        if (select->isSelectedEntry(i)) {
             return i;
         }
     }
@@ -188,9 +182,7 @@ int dialogMarkedEntry(QVModal *dialog)
 
 void pickDialogEntry(QVModal *dialog, int index)
 {
-    HoverContainer *item = entry(dialog, index);
-    QVERIFY(item);
-    QTest::mouseClick(item, Qt::LeftButton);
+    QVERIFY(clickSelectEntry(qobject_cast<SelectDialog *>(dialog), index));
 }
 
 QString plainText(const QString &richText)

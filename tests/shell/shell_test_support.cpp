@@ -1,9 +1,10 @@
 #include "shell_test_support.h"
 
 #include "quelvane_app/components/qv_fonts.h"
-#include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_app/utils/open_url_in_browser.h"
+#include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 void initShellForTests()
@@ -49,14 +51,24 @@ QString shownAlertText(QWidget *window)
     return {};
 }
 
-QVModal *openSelectDialog(QWidget *window)
+SelectDialog *openSelectDialog(QWidget *window)
 {
-    for (QVModal *dialog : window->findChildren<QVModal *>(QStringLiteral("selectDialog"))) {
+    for (SelectDialog *dialog : window->findChildren<SelectDialog *>(QStringLiteral("selectDialog"))) {
         if (dialog->isVisible()) {
             return dialog;
         }
     }
     return nullptr;
+}
+
+bool clickSelectEntry(SelectDialog *dialog, int index)
+{
+    const QRect entry = dialog ? dialog->entryRect(index) : QRect();
+    if (entry.isEmpty()) {
+        return false;
+    }
+    QTest::mouseClick(dialog->view()->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    return true;
 }
 
 BrowserSpy::BrowserSpy()

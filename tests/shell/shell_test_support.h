@@ -1,10 +1,10 @@
 #pragma once
 
+#include "quelvane_app/utils/select_dialog.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-
-class QVModal;
 
 // Loads the kit's artwork and font once per test program.
 void initShellForTests();
@@ -24,7 +24,9 @@ public:
 QString shownAlertText(QWidget *window);
 
 // The select dialog open over `window`, if any.
-QVModal *openSelectDialog(QWidget *window);
+SelectDialog *openSelectDialog(QWidget *window);
+// Clicks entry `index` of `dialog` where its list draws it; false when there is no such entry.
+bool clickSelectEntry(SelectDialog *dialog, int index);
 
 // Catches the web pages the client asks the desktop to open, instead of starting a browser.
 class BrowserSpy : public QObject {

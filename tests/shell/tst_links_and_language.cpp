@@ -1,6 +1,5 @@
 #include "quelvane_app/components/frame/clickable_text.h"
 #include "quelvane_app/components/frame/layout_centered.h"
-#include "quelvane_app/components/hover_container.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_copyable_address.h"
 #include "quelvane_app/components/qv_modal.h"
@@ -129,15 +128,14 @@ private slots:
     {
         TestWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        QVModal *dialog = showChangeLanguageDialog(w.screen);
+        auto *dialog = qobject_cast<SelectDialog *>(showChangeLanguageDialog(w.screen));
+        QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Change language"));
         const QStringList names{"English", "Deutsch", "Español", "Français", "Italiano"};
+        QCOMPARE(dialog->entryCount(), static_cast<int>(names.size()));
         for (int i = 0; i < names.size(); ++i) {
-            auto *entry = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.%1").arg(i));
-            QVERIFY(entry);
-            QCOMPARE(entry->findChild<QLabel *>()->text(), names[i]);
+            QCOMPARE(dialog->entryText(i), names[i]);
         }
-        QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("selectDialog.entry.5")));
         dialog->close();
     }
 
@@ -151,20 +149,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QCOMPARE(layout->changeLanguageLink()->text(), QStringLiteral("Change language"));
 
-        QVModal *dialog = showChangeLanguageDialog(layout);
+        auto *dialog = qobject_cast<SelectDialog *>(showChangeLanguageDialog(layout));
         QPointer<QVModal> guard(dialog);
-        QTest::mouseClick(dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.1")),
-                          Qt::LeftButton);
+        QVERIFY(clickSelectEntry(dialog, 1));
         QTRY_VERIFY(!guard || !guard->isVisible());
         QCOMPARE(i18n::Catalogue::instance().locale(), i18n::AppLocale::de);
         QCOMPARE(QuelvanePreferences::getLanguage(), QStringLiteral("de"));
         QTRY_COMPARE(layout->changeLanguageLink()->text(), QStringLiteral("Sprache ändern"));
 
-        dialog = showChangeLanguageDialog(layout);
-        auto *german = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.1"));
-        auto *english = dialog->findChild<HoverContainer *>(QStringLiteral("selectDialog.entry.0"));
-        QVERIFY(german->findChild<QLabel *>()->palette().color(QPalette::WindowText) !=
-                english->findChild<QLabel *>()->palette().color(QPalette::WindowText));
+        dialog = qobject_cast<SelectDialog *>(showChangeLanguageDialog(layout));
+        QVERIFY(dialog);
+        QVERIFY(dialog->isSelectedEntry(1) != dialog->isSelectedEntry(0));
         dialog->close();
     }
 
