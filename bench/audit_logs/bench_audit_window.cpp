@@ -5,7 +5,8 @@
 //   open_to_paint_ms    from the window created (request sent) to the table painted
 //   sort_ms             the slower of two header sorts, each until repainted (goal < 150 ms)
 //   stall_ms            the longest event-loop stall from open to close (goal < 100 ms)
-//   added_mib           resident memory added while open (goal < 40 MiB), without malloc_trim
+//   added_mib           resident memory added while open (goal < 40 MiB), without malloc_trim,
+//                       and added_trimmed_mib: what the open window itself holds
 //   closed_mib          resident memory still added after closing, without and with malloc_trim
 //
 //   bench_audit_window [--benchmark_filter=BM_AuditWindow/50000]
@@ -162,7 +163,7 @@ void BM_AuditWindow(benchmark::State &state)
     host.show();
     QTest::qWait(50);
     ::malloc_trim(0);
-    double answerToPaint = 0, openToPaint = 0, sortMs = 0, stall = 0, added = 0, closed = 0, closedTrimmed = 0;
+    double addedTrimmed = 0, answerToPaint = 0, openToPaint = 0, sortMs = 0, stall = 0, added = 0, closed = 0, closedTrimmed = 0;
     for (auto _ : state) {
         const double before = residentMiB();
         EventLoopStallMonitor stalls;
@@ -197,6 +198,8 @@ void BM_AuditWindow(benchmark::State &state)
             sortMs = std::max(sortMs, msSince(clock, tapped));
         }
         added = residentMiB() - before;
+        ::malloc_trim(0);
+        addedTrimmed = residentMiB() - before;
         window->close();
         if (!QTest::qWaitFor([&] { return window.isNull(); }, 10000))
             state.SkipWithError("the window did not close");
@@ -211,6 +214,7 @@ void BM_AuditWindow(benchmark::State &state)
     state.counters["sort_ms"] = sortMs;
     state.counters["stall_ms"] = stall;
     state.counters["added_mib"] = added;
+    state.counters["added_trimmed_mib"] = addedTrimmed;
     state.counters["closed_mib"] = closed;
     state.counters["closed_trimmed_mib"] = closedTrimmed;
     if (entries == 50000) {

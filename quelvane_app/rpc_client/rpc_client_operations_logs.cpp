@@ -1,8 +1,13 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 
+#include "quelvane_app/rpc_client/answer_decoder.h"
+
 QCoro::Task<std::vector<ActionLog>> RPCClient::getActionLogs()
 {
-    co_return (co_await request<PGetActionLogResponse>(PGetActionLogRequest())).actionLogs;
+    // A service that keeps months of actions answers with tens of thousands of entries.
+    Json data = co_await _makeRPCRequest(PGetActionLogRequest());
+    PGetActionLogResponse response = co_await answer_decoder::decode<PGetActionLogResponse>(std::move(data));
+    co_return std::move(response.actionLogs);
 }
 
 QCoro::Task<std::string> RPCClient::getActionLogFilePath()
@@ -18,7 +23,7 @@ QCoro::Task<void> RPCClient::setActionLogFilePath(const std::string &path)
 
 QCoro::Task<TrafficLog> RPCClient::getTrafficLogs(std::int64_t timestampStartMs, std::int64_t timestampEndMs)
 {
-    co_return (
-        co_await request<PGetTrafficLogsResponse>(PGetTrafficLogsRequest(timestampStartMs, timestampEndMs)))
-        .trafficLogs;
+    Json data = co_await _makeRPCRequest(PGetTrafficLogsRequest(timestampStartMs, timestampEndMs));
+    PGetTrafficLogsResponse response = co_await answer_decoder::decode<PGetTrafficLogsResponse>(std::move(data));
+    co_return std::move(response.trafficLogs);
 }

@@ -1,12 +1,14 @@
 #include "quelvane_app/screens/audit_logs/action_log_model.h"
 
 #include "quelvane_app/components/plain_tool_tip.h"
+#include "quelvane_app/rpc_client/answer_decoder.h"
 #include "quelvane_app/screens/audit_logs/log_cell.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_app/screens/audit_logs/traffic_log_groups.h"
 #include "quelvane_i18n/translations.h"
 
 #include <QFontMetricsF>
+#include <utility>
 
 namespace {
 constexpr qreal kRouteWidth = 200;
@@ -123,10 +125,16 @@ QVariant cellOf(const ActionLog &entry, int column)
 
 ActionLogModel::ActionLogModel(QObject *parent) : QAbstractTableModel(parent) {}
 
+ActionLogModel::~ActionLogModel()
+{
+    // Tens of thousands of entries are freed away from the window.
+    answer_decoder::dispose(std::move(m_entries));
+}
+
 void ActionLogModel::setEntries(std::vector<ActionLog> entries, const ActionLogSort &sort)
 {
     beginResetModel();
-    m_entries = std::move(entries);
+    answer_decoder::dispose(std::exchange(m_entries, std::move(entries)));
     m_instants = logInstants(m_entries);
     m_order = actionLogOrder(m_entries, sort, &m_instants);
     endResetModel();

@@ -14,6 +14,7 @@ public:
     enum Column { timestamp, action, route, mode, user, dataSource, filter, changes, details, columnTotal };
 
     explicit ActionLogModel(QObject *parent = nullptr);
+    ~ActionLogModel() override;
 
     void setEntries(std::vector<ActionLog> entries, const ActionLogSort &sort);
     void setSort(const ActionLogSort &sort);
