@@ -25,7 +25,7 @@ void QVTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const int columns = index.model() ? index.model()->columnCount(index.parent()) : 0;
     if (index.column() < columns - 1) {
         const qreal right = cell.right() + 1;
-        painter->drawLine(QPointF(right, cell.top()), QPointF(right, cell.bottom() + 1));
+        painter->drawLine(QPointF(right, cell.top()), QPointF(right, cell.bottom() + 1 - kLineWidth));
     }
     painter->restore();
 
