@@ -45,10 +45,12 @@ template <typename Response> QCoro::Task<Response> decode(Json data)
         auto decoded = std::make_shared<Decoded>();
         try {
             decoded->response = Response::fromJson(data);
+            decoded->response->dropData();
         } catch (...) {
             decoded->failure = std::current_exception();
         }
         data = Json();
+        releaseFreeMemory();
         return decoded;
     });
     std::shared_ptr<Decoded> decoded = co_await future;
