@@ -75,13 +75,19 @@ LinkTrafficLog::Exchange LinkTrafficLog::requestSent(const std::string &procedur
     return exchange;
 }
 
-void LinkTrafficLog::answered(Exchange &exchange, const RPCAnswer &answer, bool signInAnswer)
+std::uint64_t LinkTrafficLog::digestOf(const RPCAnswer &answer, bool signInAnswer)
+{
+    return answerDigest(answer, signInAnswer);
+}
+
+void LinkTrafficLog::answered(Exchange &exchange, const RPCAnswer &answer, bool signInAnswer,
+                              std::optional<std::uint64_t> knownDigest)
 {
     if (!m_collapsing) {
         logger().debug(kPrefix + exchange.procedure + " ==> " + loggedAnswer(answer, signInAnswer));
         return;
     }
-    const std::uint64_t digest = answerDigest(answer, signInAnswer);
+    const std::uint64_t digest = knownDigest ? *knownDigest : answerDigest(answer, signInAnswer);
     const auto now = m_clock();
     auto known = m_memory.find(exchange.key);
     if (known != m_memory.end() && known->second.answerDigest == digest) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -35,7 +36,13 @@ public:
     };
 
     Exchange requestSent(const std::string &procedure, const Json &data);
-    void answered(Exchange &exchange, const RPCAnswer &answer, bool signInAnswer);
+    // `digest` is the answer's digestOf, when it was worked out already (away from the window's
+    // thread, for an answer of megabytes).
+    void answered(Exchange &exchange, const RPCAnswer &answer, bool signInAnswer,
+                  std::optional<std::uint64_t> digest = std::nullopt);
+    // What answers are compared by: equal for two answers whose logged texts would be equal.
+    static std::uint64_t digestOf(const RPCAnswer &answer, bool signInAnswer);
+    bool isCollapsing() const { return m_collapsing; }
     // No answer will come (deadline, lost link): the request is written if it was held.
     void failed(Exchange &exchange);
     void eventReceived(const Json &event);

@@ -1,5 +1,7 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 
+#include "quelvane_app/rpc_client/answer_decoder.h"
+#include "quelvane_app/rpc_client/envelope_reader.h"
 #include "quelvane_app/rpc_client/request_deadline.h"
 #include "quelvane_i18n/error_texts.h"
 #include "quelvane_runtime/log_desktop.h"
@@ -96,7 +98,17 @@ QCoro::Task<Json> RPCClient::_makeRPCRequest(const IProcedureRequest &request)
         m_trafficLog.failed(exchange);
         throw;
     }
-    m_trafficLog.answered(exchange, answer, answersWithSignIn(name));
+    // An answer of megabytes is compared with the last one away from the window's thread.
+    std::optional<std::uint64_t> digest;
+    if (m_trafficLog.isCollapsing() && answer.lineLength >= EnvelopeReader::kOffThreadBytes) {
+        const RPCAnswer *held = &answer;
+        const bool signIn = answersWithSignIn(name);
+        auto working = QtConcurrent::run(&answer_decoder::pool(),
+                                         [held, signIn] { return LinkTrafficLog::digestOf(*held, signIn); });
+        const std::uint64_t worked = co_await working;
+        digest = worked;
+    }
+    m_trafficLog.answered(exchange, answer, answersWithSignIn(name), digest);
 
     // Every answer's data is an object (or absent); anything else is no answer of this service.
     if (answer.data && !answer.data->is_null() && !answer.data->is_object())
