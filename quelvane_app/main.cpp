@@ -1,3 +1,4 @@
+#include "quelvane_app/application/startup_trace.h"
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/main_app/launch_options.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::begin();
     QApplication app(argc, argv);
+    StartupTrace::mark(StartupTrace::milestone::applicationBuilt);
     prepareClient();
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
     if (!applyLaunchOptions(options))
@@ -21,6 +24,8 @@ int main(int argc, char *argv[])
     createStateHolders();
     // The window ends its own life when its close sequence is over, so it lives on the heap.
     QPointer<MainAppOnDesktop> window = new MainAppOnDesktop;
+    StartupTrace::mark(StartupTrace::milestone::mainWindowConstructed);
+    StartupTrace::watchWindow(window);
     WindowPlacement::restore(window);
     closeOnTerminationSignals(window);
     showAndFocus(window);

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/application/boot_failure_message.h"
 #include "quelvane_app/application/first_screen.h"
+#include "quelvane_app/application/startup_trace.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -176,11 +177,13 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
 
     step(BootStep::connecting);
     co_await client.start(getRPCTransportCurrentPlatform());
+    StartupTrace::mark(StartupTrace::milestone::pipesConnected);
     if (superseded(generation))
         co_return;
 
     step(BootStep::readingConfiguration);
     const auto config = co_await client.getSDKConfig();
+    StartupTrace::mark(StartupTrace::milestone::firstAnswer);
     setTimestampEnabled(config.isEnableDatetimeLog);
 
     if (QuelvanePreferences::getIpv6ManualMode())
