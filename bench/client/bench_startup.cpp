@@ -9,7 +9,7 @@
 // the moment the probe launched the program, so loading the program and its libraries is in
 // them. One round before the measured ones warms the system's caches.
 //
-//   bench_startup [--runs 15] [--platform offscreen]
+//   bench_startup [--runs 15] [--platform offscreen] [--client PATH] [--bare-window PATH]
 //
 // With the offscreen platform the programs get a screen of 1920 by 1080; another platform is
 // used as it comes (the map needs a screen wider than 800 pixels).
@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,21 @@ Spread milestoneSpread(const std::vector<Trace> &traces, const std::string &name
     return spreadOf(values);
 }
 
+// Every milestone the traces name, by its median time.
+std::vector<std::pair<double, std::string>> milestonesInOrder(const std::vector<Trace> &traces)
+{
+    std::set<std::string> names;
+    for (const Trace &trace : traces) {
+        for (const auto &[name, ms] : trace)
+            names.insert(name);
+    }
+    std::vector<std::pair<double, std::string>> ordered;
+    for (const std::string &name : names)
+        ordered.emplace_back(milestoneSpread(traces, name).median, name);
+    std::sort(ordered.begin(), ordered.end());
+    return ordered;
+}
+
 void printSpread(const char *label, const Spread &s)
 {
     std::printf("  %-36s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs)\n", label, s.median, s.low, s.high,
@@ -182,6 +198,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({"runs", "measured rounds", "N", "15"});
     parser.addOption({"platform", "Qt platform of the launched programs", "NAME", "offscreen"});
+    parser.addOption({"client", "the client program to launch (another build, a wrapper)", "PATH",
+                      QStringLiteral(QUELVANE_CLIENT_BINARY)});
+    parser.addOption({"bare-window", "the bare window program to launch", "PATH", QStringLiteral(BARE_WINDOW_BINARY)});
     parser.process(app);
     const int runs = std::max(1, parser.value("runs").toInt());
     logger().setStandardOutputEnabled(false);
@@ -209,8 +228,8 @@ int main(int argc, char **argv)
                         configHome(work, QStringLiteral("wide"), QRect(100, 100, 1200, 720)), {}});
     std::vector<Trace> bare;
 
-    const QString client = QStringLiteral(QUELVANE_CLIENT_BINARY);
-    const QString bareWindow = QStringLiteral(BARE_WINDOW_BINARY);
+    const QString client = parser.value("client");
+    const QString bareWindow = parser.value("bare-window");
     for (int round = 0; round <= runs; ++round) {
         const bool measured = round > 0;
         QProcessEnvironment environment = base;
@@ -232,10 +251,8 @@ int main(int argc, char **argv)
     bool allPass = true;
     for (const Variant &variant : variants) {
         std::printf("\nclient, %s\n", qPrintable(variant.name));
-        for (const char *name : {milestone::mainEntered, milestone::applicationBuilt, milestone::catalogueLoaded,
-                                 milestone::fontsLoaded, milestone::mainWindowConstructed, milestone::firstPaint,
-                                 milestone::pipesConnected, milestone::firstAnswer, milestone::invisibleAccessShown})
-            printSpread(name, milestoneSpread(variant.traces, name));
+        for (const auto &[median, name] : milestonesInOrder(variant.traces))
+            printSpread(name.c_str(), milestoneSpread(variant.traces, name));
         const Spread shown = milestoneSpread(variant.traces, milestone::invisibleAccessShown);
         const double ratio = bareFrame.median > 0 ? shown.median / bareFrame.median : 0;
         const bool fast = shown.count > 0 && shown.median < kGoalMs;
