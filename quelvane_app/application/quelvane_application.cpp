@@ -176,7 +176,7 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     }
 
     step(BootStep::connecting);
-    co_await client.start(getRPCTransportCurrentPlatform());
+    co_await openLink();
     StartupTrace::mark(StartupTrace::milestone::pipesConnected);
     if (superseded(generation))
         co_return;
@@ -241,6 +241,24 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     facts.returnTo = returnTo;
     facts.plan = account->planType;
     navigate(firstScreen(facts));
+}
+
+void QuelvaneApplication::openLinkAhead()
+{
+    if (WebMode::enabled() || m_linkAhead)
+        return;
+    m_linkAhead.emplace(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
+}
+
+QCoro::Task<void> QuelvaneApplication::openLink()
+{
+    if (m_linkAhead) {
+        QCoro::Task<void> opening = std::move(*m_linkAhead);
+        m_linkAhead.reset();
+        co_await std::move(opening);
+    } else {
+        co_await RPCClient::instance().start(getRPCTransportCurrentPlatform());
+    }
 }
 
 void QuelvaneApplication::handleBootFailure(std::exception_ptr error)

@@ -26,6 +26,12 @@
 
 void prepareClient()
 {
+    prepareSettings();
+    prepareLook();
+}
+
+void prepareSettings()
+{
     QApplication::setApplicationName(QStringLiteral("Quelvane Ornet"));
     QApplication::setOrganizationName(QStringLiteral("Quelvane"));
     QuelvanePreferences::init();
@@ -33,6 +39,10 @@ void prepareClient()
     StartupTrace::mark(StartupTrace::milestone::catalogueLoaded);
     DailyLogFile::install();
     StartupTrace::logReady();
+}
+
+void prepareLook()
+{
     initKitResources();
     if (!registerManropeFont()) {
         logger().warning("The Manrope font could not be loaded; the desktop's font is used");
