@@ -18,7 +18,8 @@ inline double residentMiB()
 
 // The resident memory once the allocator has handed back to the system what it keeps free
 // (malloc_trim): what the program still holds. It changes what residentMiB() reads afterwards,
-// so read that first. Never the figure a goal is measured by; the client never trims.
+// so read that first. Never the figure a goal is measured by: the user's client has nobody to
+// trim for it.
 inline double residentAfterTrimMiB()
 {
     ::malloc_trim(0);
