@@ -1,9 +1,13 @@
+#include "quelvane_app/application/quelvane_application.h"
+#include "quelvane_app/application/startup_trace.h"
+#include "quelvane_app/components/map/data/world_map.h"
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/main_app/launch_options.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/termination_signals.h"
 #include "quelvane_app/main_app/tray_messages.h"
 #include "quelvane_app/main_app/window_placement.h"
+#include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_runtime/run_on_boot_desktop.h"
 
 #include <QApplication>
@@ -11,17 +15,27 @@
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::begin();
     QApplication app(argc, argv);
-    prepareClient();
+    StartupTrace::mark(StartupTrace::milestone::applicationBuilt);
+    prepareSettings();
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
     if (!applyLaunchOptions(options))
         return options.helpShown ? 0 : 2;
+    // The pipes open while the look is loaded and the window is built.
+    QuelvaneApplication::instance().openLinkAhead();
+    prepareLook();
     RunOnBoot::init(QApplication::applicationName(), {}, options.startArguments());
     installTrayMessages();
     createStateHolders();
     // The window ends its own life when its close sequence is over, so it lives on the heap.
     QPointer<MainAppOnDesktop> window = new MainAppOnDesktop;
+    StartupTrace::mark(StartupTrace::milestone::mainWindowConstructed);
+    StartupTrace::watchWindow(window);
     WindowPlacement::restore(window);
+    // A window that opens wide enough shows the world map at once.
+    if (InvisibleAccessProvider::screenBigEnoughForMap(window) || window->isMaximized())
+        SMapWorld::decodeAhead();
     closeOnTerminationSignals(window);
     showAndFocus(window);
     const int code = app.exec();

@@ -1,6 +1,7 @@
 // A service that floods the link with 10,000 route-status events (of one running route):
 // how many requests the client sends in answer, how long it takes to drain, and whether its
-// memory comes back afterwards.
+// memory comes back afterwards: resident memory as the system sees it before and after, and
+// after the allocator handed its free memory back (malloc_trim) for comparison.
 #include "bench/bench_main.h"
 #include "bench/end_to_end/resident_memory.h"
 #include "quelvane_app/providers/global_provider.h"
@@ -15,17 +16,8 @@
 #include <QFile>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace {
-
-// What stays resident once freed memory has gone back to the system.
-double heldMiB()
-{
-    ::malloc_trim(0);
-    return residentMiB();
-}
 
 void BM_RouteEventFlood(benchmark::State &state)
 {
@@ -35,6 +27,7 @@ void BM_RouteEventFlood(benchmark::State &state)
     double requests = 0;
     double before = 0;
     double after = 0;
+    double afterTrim = 0;
     for (auto _ : state) {
         state.PauseTiming();
         resetHolders();
@@ -49,7 +42,7 @@ void BM_RouteEventFlood(benchmark::State &state)
         int delivered = 0;
         RPCClient::instance().routeStatusEvent.subscribe([&](const UserRouteEventArgs *) { ++delivered; });
         const std::size_t asked = link.service.requests().size();
-        before = heldMiB();
+        before = residentMiB();
         state.ResumeTiming();
 
         for (int i = 0; i < events; ++i)
@@ -67,12 +60,14 @@ void BM_RouteEventFlood(benchmark::State &state)
 
         state.PauseTiming();
         requests = static_cast<double>(link.service.requests().size() - asked);
-        after = heldMiB();
+        after = residentMiB();
+        afterTrim = residentAfterTrimMiB();
         state.ResumeTiming();
     }
     state.counters["requests"] = requests;
     state.counters["rss_before_mib"] = before;
     state.counters["rss_after_mib"] = after;
+    state.counters["rss_after_malloc_trim_mib"] = afterTrim;
 }
 BENCHMARK(BM_RouteEventFlood)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/application/boot_failure_message.h"
 #include "quelvane_app/application/first_screen.h"
+#include "quelvane_app/application/startup_trace.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -175,12 +176,14 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     }
 
     step(BootStep::connecting);
-    co_await client.start(getRPCTransportCurrentPlatform());
+    co_await openLink();
+    StartupTrace::mark(StartupTrace::milestone::pipesConnected);
     if (superseded(generation))
         co_return;
 
     step(BootStep::readingConfiguration);
     const auto config = co_await client.getSDKConfig();
+    StartupTrace::mark(StartupTrace::milestone::firstAnswer);
     setTimestampEnabled(config.isEnableDatetimeLog);
 
     if (QuelvanePreferences::getIpv6ManualMode())
@@ -238,6 +241,24 @@ QCoro::Task<void> QuelvaneApplication::runBoot(int generation)
     facts.returnTo = returnTo;
     facts.plan = account->planType;
     navigate(firstScreen(facts));
+}
+
+void QuelvaneApplication::openLinkAhead()
+{
+    if (WebMode::enabled() || m_linkAhead)
+        return;
+    m_linkAhead.emplace(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
+}
+
+QCoro::Task<void> QuelvaneApplication::openLink()
+{
+    if (m_linkAhead) {
+        QCoro::Task<void> opening = std::move(*m_linkAhead);
+        m_linkAhead.reset();
+        co_await std::move(opening);
+    } else {
+        co_await RPCClient::instance().start(getRPCTransportCurrentPlatform());
+    }
 }
 
 void QuelvaneApplication::handleBootFailure(std::exception_ptr error)

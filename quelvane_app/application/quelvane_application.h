@@ -22,6 +22,12 @@ public:
     // one still running. A boot that has not finished within the boot deadline fails as a
     // service that did not answer in time, and the client is reset at once.
     QCoro::Task<void> boot(QWidget *context);
+    // Opens the link to the service ahead of the first boot, which takes it over instead of
+    // opening one itself. The client waits a moment after opening its pipes before it writes;
+    // opened ahead, that wait passes while the window is built. Nothing is asked of the service
+    // before the boot asks it, so the service sees the same boot. Does nothing in web mode, where
+    // nothing of the service is reached before a local user has signed in.
+    void openLinkAhead();
     // Reboots after the reboot delay unless a boot starts meanwhile; a later call restarts the wait.
     void delayedReboot();
     void reboot();
@@ -37,6 +43,8 @@ public:
 private:
     QuelvaneApplication();
     QCoro::Task<void> runBoot(int generation);
+    // Starts the client on a new transport, or on the link opened ahead when there is one.
+    QCoro::Task<void> openLink();
     void handleBootFailure(std::exception_ptr error);
     void onBootDeadline();
     bool superseded(int generation) const { return generation != m_generation; }
@@ -49,4 +57,6 @@ private:
     int m_rebootGeneration = 0;
     // The screen shown when the link to the service was lost, for the boot that follows.
     std::optional<AppRoute> m_returnTo;
+    // The link opened ahead, until a boot takes it over.
+    std::optional<QCoro::Task<void>> m_linkAhead;
 };

@@ -1,5 +1,6 @@
 #include "quelvane_app/main_app/client_start.h"
 
+#include "quelvane_app/application/startup_trace.h"
 #include "quelvane_app/components/kit_resources.h"
 #include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_fonts.h"
@@ -25,15 +26,28 @@
 
 void prepareClient()
 {
+    prepareSettings();
+    prepareLook();
+}
+
+void prepareSettings()
+{
     QApplication::setApplicationName(QStringLiteral("Quelvane Ornet"));
     QApplication::setOrganizationName(QStringLiteral("Quelvane"));
     QuelvanePreferences::init();
     i18n::Catalogue::instance().setLocaleRaw(QuelvanePreferences::getLanguage());
+    StartupTrace::mark(StartupTrace::milestone::catalogueLoaded);
     DailyLogFile::install();
+    StartupTrace::logReady();
+}
+
+void prepareLook()
+{
     initKitResources();
     if (!registerManropeFont()) {
         logger().warning("The Manrope font could not be loaded; the desktop's font is used");
     }
+    StartupTrace::mark(StartupTrace::milestone::fontsLoaded);
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(QVAssets::appIcon)));
 }
 

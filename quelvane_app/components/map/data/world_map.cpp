@@ -1,6 +1,7 @@
 #include "quelvane_app/components/map/data/world_map.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <stdexcept>
 
 // Outside any namespace, as the resource initialiser requires.
@@ -44,4 +45,15 @@ const WorldMapDocument &SMapWorld::document()
         return WorldMapDocument::fromJson(Json::parse(text.begin(), text.end()));
     }();
     return decoded;
+}
+
+void SMapWorld::decodeAhead()
+{
+    QThreadPool::globalInstance()->start([] {
+        try {
+            document();
+        } catch (const std::exception &) {
+            // The window's own call reports it.
+        }
+    });
 }

@@ -23,4 +23,8 @@ public:
     static QByteArray instructionsMercatorJSON();
     // Decoded on first use, then shared.
     static const WorldMapDocument &document();
+    // Starts decoding on a thread of the process's pool, for a window that is about to show the
+    // map: document() then finds it done, or waits for it. A failure there is left for
+    // document() to meet again.
+    static void decodeAhead();
 };
