@@ -10,6 +10,10 @@
 // them. One round before the measured ones warms the system's caches.
 //
 //   bench_startup [--runs 15] [--platform offscreen] [--client PATH] [--bare-window PATH]
+//                 [--compare PATH]
+//
+// --compare launches a second client program (another build) in the same rounds, so that two
+// builds are measured under the same load of the machine.
 //
 // With the offscreen platform the programs get a screen of 1920 by 1080; another platform is
 // used as it comes (the map needs a screen wider than 800 pixels).
@@ -55,6 +59,7 @@ using Trace = std::map<std::string, double>;
 
 struct Variant {
     QString name;
+    QString program;
     QString configHome;
     std::vector<Trace> traces;
 };
@@ -201,6 +206,7 @@ int main(int argc, char **argv)
     parser.addOption({"client", "the client program to launch (another build, a wrapper)", "PATH",
                       QStringLiteral(QUELVANE_CLIENT_BINARY)});
     parser.addOption({"bare-window", "the bare window program to launch", "PATH", QStringLiteral(BARE_WINDOW_BINARY)});
+    parser.addOption({"compare", "a second client program, measured in the same rounds", "PATH"});
     parser.process(app);
     const int runs = std::max(1, parser.value("runs").toInt());
     logger().setStandardOutputEnabled(false);
@@ -222,13 +228,20 @@ int main(int argc, char **argv)
     base.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     base.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
 
+    QList<std::pair<QString, QString>> programs{{QStringLiteral("client"), parser.value("client")}};
+    if (parser.isSet("compare"))
+        programs.append({QStringLiteral("compared client (") + parser.value("compare") + QStringLiteral(")"),
+                         parser.value("compare")});
     std::vector<Variant> variants;
-    variants.push_back({QStringLiteral("600 px window"), configHome(work, QStringLiteral("narrow"), std::nullopt), {}});
-    variants.push_back({QStringLiteral("with the map (1200 px window)"),
-                        configHome(work, QStringLiteral("wide"), QRect(100, 100, 1200, 720)), {}});
+    for (const auto &[name, program] : programs) {
+        const QString index = QString::number(variants.size());
+        variants.push_back({name + QStringLiteral(", 600 px window"), program,
+                            configHome(work, QStringLiteral("narrow-") + index, std::nullopt), {}});
+        variants.push_back({name + QStringLiteral(", with the map (1200 px window)"), program,
+                            configHome(work, QStringLiteral("wide-") + index, QRect(100, 100, 1200, 720)), {}});
+    }
     std::vector<Trace> bare;
 
-    const QString client = parser.value("client");
     const QString bareWindow = parser.value("bare-window");
     for (int round = 0; round <= runs; ++round) {
         const bool measured = round > 0;
@@ -238,7 +251,8 @@ int main(int argc, char **argv)
             bare.push_back(*trace);
         for (Variant &variant : variants) {
             environment.insert(QStringLiteral("XDG_CONFIG_HOME"), variant.configHome);
-            if (auto trace = traceOf(client, environment, milestone::invisibleAccessShown); trace && measured)
+            if (auto trace = traceOf(variant.program, environment, milestone::invisibleAccessShown);
+                trace && measured)
                 variant.traces.push_back(*trace);
         }
         std::fprintf(stderr, "round %d of %d done\n", round, runs);
@@ -250,7 +264,7 @@ int main(int argc, char **argv)
     printSpread(milestone::firstPaint, bareFrame);
     bool allPass = true;
     for (const Variant &variant : variants) {
-        std::printf("\nclient, %s\n", qPrintable(variant.name));
+        std::printf("\n%s\n", qPrintable(variant.name));
         for (const auto &[median, name] : milestonesInOrder(variant.traces))
             printSpread(name.c_str(), milestoneSpread(variant.traces, name));
         const Spread shown = milestoneSpread(variant.traces, milestone::invisibleAccessShown);
