@@ -12,6 +12,7 @@
 //   bench_audit_window [--benchmark_filter=BM_AuditWindow/50000]
 #include "bench/bench_main.h"
 #include "bench/end_to_end/event_loop_stall_monitor.h"
+#include "bench/end_to_end/paint_watch.h"
 #include "bench/end_to_end/resident_memory.h"
 #include "quelvane_app/components/qv_table_view.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -130,21 +131,6 @@ private:
     bool m_ok = false;
 };
 
-// Notes when a widget has painted since the last reset.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 double msSince(const QElapsedTimer &clock, qint64 fromNs)
 {
     return static_cast<double>(clock.nsecsElapsed() - fromNs) / 1e6;
@@ -179,7 +165,7 @@ void BM_AuditWindow(benchmark::State &state)
         }
         const qint64 answered = clock.nsecsElapsed();
         PaintWatch watch(page->table()->viewport());
-        if (!QTest::qWaitFor([&] { return watch.painted; }, 60000)) {
+        if (!watch.wait(60000)) {
             state.SkipWithError("the table was not painted");
             return;
         }
@@ -193,7 +179,7 @@ void BM_AuditWindow(benchmark::State &state)
             watch.painted = false;
             const qint64 tapped = clock.nsecsElapsed();
             QTest::mouseClick(page->header(column), Qt::LeftButton);
-            if (!QTest::qWaitFor([&] { return watch.painted; }, 60000))
+            if (!watch.wait(60000))
                 state.SkipWithError("the sorted table was not painted");
             sortMs = std::max(sortMs, msSince(clock, tapped));
         }

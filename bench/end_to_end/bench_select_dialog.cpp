@@ -2,6 +2,7 @@
 // its list drawn once), the time of one keystroke of a filter, and the memory the dialog holds
 // while open and what stays after it closed. Each row's label carries its goal.
 #include "bench/bench_main.h"
+#include "bench/end_to_end/paint_watch.h"
 #include "bench/end_to_end/resident_memory.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/utils/country_names.h"
@@ -40,35 +41,6 @@ QStringList nodeEntries(int count)
                        QLatin1Char(')');
     }
     return entries;
-}
-
-// Notes when the list of the select dialog has been drawn on screen.
-class ListPaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const QObject *list = watched->parent();
-            if (list && list->objectName() == QLatin1String("selectDialog.list")) {
-                painted = true;
-            }
-        }
-        return false;
-    }
-};
-
-// Turns the event loop until the list has been drawn since `watch.painted` was cleared.
-bool waitForListPaint(ListPaintWatch &watch)
-{
-    QElapsedTimer patience;
-    patience.start();
-    while (!watch.painted && patience.elapsed() < kPatienceMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return watch.painted;
 }
 
 // The window the dialog opens over, as the main window holds its pages.
@@ -114,13 +86,16 @@ void BM_SelectDialogByNodeIP(benchmark::State &state)
     static const bool fontsLoaded = registerManropeFont();
     Q_UNUSED(fontsLoaded);
     Window window;
-    ListPaintWatch watch;
-    qApp->installEventFilter(&watch);
+    // The list's viewport, whichever dialog is open.
+    PaintWatch watch([](const QObject *watched) {
+        const QObject *list = watched->parent();
+        return list && list->objectName() == QLatin1String("selectDialog.list");
+    });
     // Fonts, icons and the style loaded once, as a running client has them.
     watch.painted = false;
     SelectDialog *warm = showSelectDialog(
         window.screen, [](int) {}, nodeEntries(10), QStringLiteral("Warm"));
-    waitForListPaint(watch);
+    watch.wait(kPatienceMs);
     closeDialog(warm);
 
     double openMs = 0;
@@ -138,7 +113,7 @@ void BM_SelectDialogByNodeIP(benchmark::State &state)
             watch.painted = false;
             dialog = showSelectDialog(
                 window.screen, [](int) {}, entries, QStringLiteral("Select Holonode"));
-            if (!waitForListPaint(watch)) {
+            if (!watch.wait(kPatienceMs)) {
                 state.SkipWithError("the list was never drawn");
                 break;
             }
@@ -150,7 +125,7 @@ void BM_SelectDialogByNodeIP(benchmark::State &state)
         timer.start();
         watch.painted = false;
         dialog->view()->setFilterText(QStringLiteral("10.1"));
-        if (!waitForListPaint(watch)) {
+        if (!watch.wait(kPatienceMs)) {
             state.SkipWithError("the filtered list was never drawn");
             break;
         }

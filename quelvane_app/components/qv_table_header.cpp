@@ -34,13 +34,6 @@ void QVTableHeader::setSectionWidget(int column, QWidget *widget)
     placeWidgets();
 }
 
-void QVTableHeader::setSortIndicatorColumn(std::optional<int> column, bool ascending)
-{
-    m_sortedColumn = column;
-    m_ascending = ascending;
-    viewport()->update();
-}
-
 QSize QVTableHeader::sizeHint() const
 {
     qreal tallest = QFontMetricsF(headerFont()).height();
@@ -120,7 +113,5 @@ void QVTableHeader::paintSection(QPainter *painter, const QRect &rect, int logic
     if (m_widgets.value(logicalIndex) || !model())
         return;
     const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    const std::optional<bool> arrow =
-        m_sortedColumn == logicalIndex ? std::optional<bool>(m_ascending) : std::nullopt;
-    paintHeaderLabel(*painter, QRectF(rect), text, arrow);
+    paintHeaderLabel(*painter, QRectF(rect), text);
 }

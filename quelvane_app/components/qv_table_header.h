@@ -14,9 +14,6 @@ public:
 
     // Places `widget` over the section of `column`; the header takes it as its child.
     void setSectionWidget(int column, QWidget *widget);
-    QWidget *sectionWidget(int column) const { return m_widgets.value(column); }
-    // The section sorted by, with its arrow; none hides the arrow.
-    void setSortIndicatorColumn(std::optional<int> column, bool ascending);
 
     QSize sizeHint() const override;
 
@@ -29,6 +26,4 @@ private:
     void placeWidgets();
 
     QMap<int, QPointer<QWidget>> m_widgets;
-    std::optional<int> m_sortedColumn;
-    bool m_ascending = true;
 };

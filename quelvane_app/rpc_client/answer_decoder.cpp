@@ -2,10 +2,6 @@
 
 #include <QThreadPool>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace answer_decoder {
 
 QThreadPool &pool()
@@ -20,13 +16,6 @@ QThreadPool &pool()
         return threads;
     }();
     return *decoding;
-}
-
-void releaseFreeMemory()
-{
-#if defined(__GLIBC__)
-    ::malloc_trim(0);
-#endif
 }
 
 } // namespace answer_decoder

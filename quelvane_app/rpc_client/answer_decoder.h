@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quelvane_runtime/free_memory.h"
 #include "quelvane_shared/rpc_common.h"
 
 #include <QCoro/QCoroFuture>
@@ -19,17 +20,13 @@ class QThreadPool;
 namespace answer_decoder {
 
 QThreadPool &pool();
-// Gives memory the allocator holds free back to the system. It holds the allocator's locks
-// while it works, so it runs when the window has just let go of a large list, not while one loads.
-void releaseFreeMemory();
-
 // Frees `records` on the decoding thread, then gives the free memory back to the system.
 template <typename T> void dispose(T records)
 {
     auto held = std::make_shared<T>(std::move(records));
     pool().start([held]() mutable {
         held.reset();
-        releaseFreeMemory();
+        returnFreeMemoryToSystem();
     });
 }
 
@@ -50,7 +47,7 @@ template <typename Response> QCoro::Task<Response> decode(Json data)
             decoded->failure = std::current_exception();
         }
         data = Json();
-        releaseFreeMemory();
+        returnFreeMemoryToSystem();
         return decoded;
     });
     std::shared_ptr<Decoded> decoded = co_await future;

@@ -1,10 +1,7 @@
 #include "quelvane_app/rpc_client/envelope_reader.h"
 
+#include "quelvane_runtime/free_memory.h"
 #include "quelvane_runtime/main_thread.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <chrono>
 #include <condition_variable>
@@ -15,18 +12,6 @@ namespace {
 constexpr std::size_t kLogPrefixBytes = 200;
 // How long the worker waits after a large line before it hands free memory back.
 constexpr std::chrono::seconds kQuietBeforeReturn{2};
-
-// The heap keeps what a large answer freed for later: the pages of its free chunks stay
-// resident, so the process grows by the peak of a refresh (old and new lists side by side)
-// and never gives it back. Handing them back costs a walk over the free chunks (some 15 to 20
-// ms after a refresh of 5,000 nodes). The worker does it, in a quiet moment: the window waits
-// only if it allocates memory meanwhile.
-void returnFreeMemory()
-{
-#ifdef __GLIBC__
-    ::malloc_trim(0);
-#endif
-}
 
 EnvelopeReader::Read readLine(const std::string &line)
 {
@@ -129,7 +114,7 @@ private:
                 // them and handling their envelopes took goes back to the system.
                 if (!m_wake.wait_for(lock, kQuietBeforeReturn, woken)) {
                     lock.unlock();
-                    returnFreeMemory();
+                    returnFreeMemoryToSystem();
                     lock.lock();
                     readSinceReturn = false;
                     continue;

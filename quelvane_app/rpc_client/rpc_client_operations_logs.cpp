@@ -2,11 +2,20 @@
 
 #include "quelvane_app/rpc_client/answer_decoder.h"
 
+namespace {
+// As RPCClient::request, with the answer turned into its record on the decoding thread: a
+// service that keeps months of actions and traffic answers with tens of thousands of entries.
+template <typename Response> QCoro::Task<Response> requestLong(RPCClient &client, const IProcedureRequest &request)
+{
+    Json data = co_await client._makeRPCRequest(request);
+    Response response = co_await answer_decoder::decode<Response>(std::move(data));
+    co_return response;
+}
+} // namespace
+
 QCoro::Task<std::vector<ActionLog>> RPCClient::getActionLogs()
 {
-    // A service that keeps months of actions answers with tens of thousands of entries.
-    Json data = co_await _makeRPCRequest(PGetActionLogRequest());
-    PGetActionLogResponse response = co_await answer_decoder::decode<PGetActionLogResponse>(std::move(data));
+    PGetActionLogResponse response = co_await requestLong<PGetActionLogResponse>(*this, PGetActionLogRequest());
     co_return std::move(response.actionLogs);
 }
 
@@ -23,7 +32,7 @@ QCoro::Task<void> RPCClient::setActionLogFilePath(const std::string &path)
 
 QCoro::Task<TrafficLog> RPCClient::getTrafficLogs(std::int64_t timestampStartMs, std::int64_t timestampEndMs)
 {
-    Json data = co_await _makeRPCRequest(PGetTrafficLogsRequest(timestampStartMs, timestampEndMs));
-    PGetTrafficLogsResponse response = co_await answer_decoder::decode<PGetTrafficLogsResponse>(std::move(data));
+    PGetTrafficLogsResponse response = co_await requestLong<PGetTrafficLogsResponse>(
+        *this, PGetTrafficLogsRequest(timestampStartMs, timestampEndMs));
     co_return std::move(response.trafficLogs);
 }

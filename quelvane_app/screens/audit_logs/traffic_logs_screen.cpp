@@ -82,7 +82,12 @@ TrafficLogsScreen::TrafficLogsScreen(QWidget *parent) : QWidget(parent)
     m_table->setModel(m_model);
     m_table->setColumnWidths({90, 130, 170, 90, 120, 120, 110, 190, 70});
     m_table->setActivationColumn(TrafficLogModel::details);
-    m_table->setRowHeight(m_model->rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
+    // Rows are as tall as the tallest content the loaded connections need.
+    const auto fitRows = [this] {
+        m_table->setRowHeight(m_model->rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, fitRows);
+    fitRows();
     connect(m_table, &QVTableView::rowActivated, this, &TrafficLogsScreen::openDetails);
     m_body = new LogPageBody(QStringLiteral("trafficLogs"), m_table, this);
     connect(m_body, &LogPageBody::retryRequested, this, &TrafficLogsScreen::reload);
@@ -158,7 +163,6 @@ QCoro::Task<void> TrafficLogsScreen::load()
     if (answer) {
         m_log = std::move(answer);
         m_model->setGroups(groupRouteEntries(*m_log));
-        m_table->setRowHeight(m_model->rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
     } else {
         logger().warning(QStringLiteral("Could not load the traffic log: ") + failure);
         m_error = failure;
