@@ -9,7 +9,7 @@ template <typename Response> QCoro::Task<Response> requestLong(RPCClient &client
 {
     Json data = co_await client._makeRPCRequest(request);
     Response response = co_await answer_decoder::decode<Response>(std::move(data));
-    co_return response;
+    co_return std::move(response);
 }
 } // namespace
 
