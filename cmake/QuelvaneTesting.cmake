@@ -20,7 +20,7 @@ endfunction()
 function(quelvane_add_benchmark)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${B_NAME} ${B_SOURCES})
-  target_link_libraries(${B_NAME} PRIVATE benchmark::benchmark ${B_LIBS})
+  target_link_libraries(${B_NAME} PRIVATE benchmark::benchmark quelvane_runtime ${B_LIBS})
 endfunction()
 
 # Adds every direct subdirectory of the current directory that has a CMakeLists.txt, so

@@ -8,6 +8,7 @@
 #include "quelvane_app/main_app/tray_messages.h"
 #include "quelvane_app/main_app/window_placement.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_runtime/free_memory.h"
 #include "quelvane_runtime/run_on_boot_desktop.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     StartupTrace::begin();
+    limitRetainedFreeMemory();
     QApplication app(argc, argv);
     StartupTrace::mark(StartupTrace::milestone::applicationBuilt);
     prepareSettings();

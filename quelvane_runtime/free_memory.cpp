@@ -13,3 +13,11 @@ void returnFreeMemoryToSystem()
     ::malloc_trim(0);
 #endif
 }
+
+void limitRetainedFreeMemory()
+{
+#ifdef __GLIBC__
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    ::mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}

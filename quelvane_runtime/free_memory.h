@@ -7,3 +7,10 @@
 // nodes), so it runs on a worker thread in a quiet moment: the window waits only if it allocates
 // memory meanwhile.
 void returnFreeMemoryToSystem();
+
+// Keeps the allocator from holding on to what large answers freed, for the whole process; called
+// first thing. By default the C library raises the size from which a block gets pages of its own
+// each time such a block is freed (up to 32 MiB): after one large answer, the next ones land in
+// the heap of the thread that read them, whose top neither freeing nor returnFreeMemoryToSystem
+// hands back. Fixed thresholds keep large blocks on pages of their own, returned when freed.
+void limitRetainedFreeMemory();

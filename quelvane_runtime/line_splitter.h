@@ -6,8 +6,11 @@
 
 // The longest line a link takes, in bytes of UTF-8 text. A longer one is no message of
 // this protocol: it is dropped, so that a runaway peer cannot make the other side hold
-// (and then parse) an unbounded line.
+// (and then parse) an unbounded line. A service reads requests, which are short.
 inline constexpr std::size_t kMaxLineLength = std::size_t{32} << 20;
+// What a client reads: the longest real lines are log answers, and a service that keeps a year
+// of actions (some 200,000 entries) answers with about 120 MiB.
+inline constexpr std::size_t kMaxAnswerLineLength = std::size_t{256} << 20;
 
 // Cuts a stream of text chunks into lines. A line ends at LF, at CR LF, or at a CR not
 // followed by LF; a CR LF split across two chunks is one terminator. Text after the last

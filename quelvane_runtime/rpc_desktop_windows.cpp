@@ -16,7 +16,15 @@ namespace {
 // a line whose handling takes longer still goes whole.
 constexpr qint64 kTurnBudgetMs = 8;
 
-std::atomic<std::size_t> maxLineLength{kMaxLineLength};
+// Set by tests for both sides; 0: each side's own limit.
+std::atomic<std::size_t> overriddenLineLength{0};
+
+std::size_t lineLimitFor(RPCTransportWindows::Role role)
+{
+    if (const std::size_t overridden = overriddenLineLength)
+        return overridden;
+    return role == RPCTransportWindows::Role::client ? kMaxAnswerLineLength : kMaxLineLength;
+}
 
 void closePipe(std::int64_t handle)
 {
@@ -52,11 +60,11 @@ std::shared_ptr<RPCTransportWindows> RPCTransportWindows::create(Role role, Post
 
 void RPCTransportWindows::overrideMaxLineLengthForTests(std::size_t length)
 {
-    maxLineLength = length;
+    overriddenLineLength = length;
 }
 
 RPCTransportWindows::RPCTransportWindows(Role role, Poster poster)
-    : m_role(role), m_poster(std::move(poster)), m_splitter(maxLineLength)
+    : m_role(role), m_poster(std::move(poster)), m_splitter(lineLimitFor(role))
 {
 }
 
@@ -197,7 +205,7 @@ void RPCTransportWindows::onChunk(const std::string &chunk)
     const std::size_t droppedBefore = m_splitter.droppedLines();
     auto lines = m_splitter.feed(chunk);
     if (m_splitter.droppedLines() != droppedBefore)
-        logger().warning("RPCTransportWindows: a line longer than " + std::to_string(maxLineLength) +
+        logger().warning("RPCTransportWindows: a line longer than " + std::to_string(lineLimitFor(m_role)) +
                          " bytes was dropped");
     for (auto &line : lines)
         m_pendingLines.push_back(std::move(line));

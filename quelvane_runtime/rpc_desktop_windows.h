@@ -36,7 +36,8 @@ public:
     // came with the link is not dropped.
     void onReady(std::function<void()> callback) { m_readyCallback = std::move(callback); }
 
-    // Lets tests lower the line-length limit of transports created from now on.
+    // Lets tests lower the line-length limit of transports created from now on, on both sides;
+    // 0 gives each side its own limit again.
     static void overrideMaxLineLengthForTests(std::size_t maxLineLength);
 
 private:

@@ -5,7 +5,12 @@ using namespace json_reader;
 PGetActionLogResponse PGetActionLogResponse::fromJson(const Json &data)
 {
     PGetActionLogResponse response;
-    response.actionLogs = optionalList(response.keepObject(data), "actionLogs", ActionLog::fromJson);
+    if (const Json *entries = optionalArray(response.keepObject(data), "actionLogs")) {
+        response.actionLogs.reserve(entries->size());
+        for (const Json &entry : *entries)
+            response.actionLogs.append(entry);
+    }
+    response.actionLogs.seal();
     return response;
 }
 

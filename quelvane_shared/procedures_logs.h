@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvane_models/action_log.h"
+#include "quelvane_models/packed_action_logs.h"
 #include "quelvane_models/traffic_log.h"
 #include "quelvane_shared/procedure_records.h"
 
@@ -13,7 +13,7 @@
 using PGetActionLogRequest = PEmptyRequest<RPCProcedureName::get_action_log>;
 class PGetActionLogResponse : public PResponse {
 public:
-    std::vector<ActionLog> actionLogs; // a missing list is empty
+    PackedActionLogs actionLogs; // a missing list is empty
     static PGetActionLogResponse fromJson(const Json &data);
 };
 

@@ -90,7 +90,7 @@ public:
                                              const std::string &newPasswordHash);
 
     // Logs
-    QCoro::Task<std::vector<ActionLog>> getActionLogs();
+    QCoro::Task<PackedActionLogs> getActionLogs();
     QCoro::Task<std::string> getActionLogFilePath();
     QCoro::Task<void> setActionLogFilePath(const std::string &path);
     QCoro::Task<TrafficLog> getTrafficLogs(std::int64_t timestampStartMs, std::int64_t timestampEndMs);

@@ -13,7 +13,7 @@ template <typename Response> QCoro::Task<Response> requestLong(RPCClient &client
 }
 } // namespace
 
-QCoro::Task<std::vector<ActionLog>> RPCClient::getActionLogs()
+QCoro::Task<PackedActionLogs> RPCClient::getActionLogs()
 {
     PGetActionLogResponse response = co_await requestLong<PGetActionLogResponse>(*this, PGetActionLogRequest());
     co_return std::move(response.actionLogs);

@@ -1,5 +1,6 @@
 #include "quelvane_config/config.h"
 #include "quelvane_models/action_log.h"
+#include "quelvane_models/packed_action_logs.h"
 #include "quelvane_models/platform_signin_response.h"
 #include "quelvane_models/quelvane_device_info.h"
 #include "quelvane_models/quelvane_tenant_access.h"
@@ -11,7 +12,9 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/models/model_test_helpers.h"
 
+#include <QDateTime>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -63,6 +66,7 @@ private slots:
     void actionLogEnumerations_data();
     void actionLogEnumerations();
     void actionLogParsingAndSerialising();
+    void packedActionLogsGiveBackEveryEntry();
     void trafficLogs_data();
     void trafficLogs();
 };
@@ -447,6 +451,61 @@ void AccountLogModelsTest::actionLogParsingAndSerialising()
                  ActionLog::fromJson(j(R"({"timestamp":"t","level":"INFO","action":"ROUTE_CREATED"})"));
              }),
              QString("fail route"));
+}
+
+// Packed in blocks, an entry comes back whole from any block, before and after packing is done,
+// read in any order and from a copy; the line keeps what the table shows.
+void AccountLogModelsTest::packedActionLogsGiveBackEveryEntry()
+{
+    const char *timestamps[] = {"2026-03-01T10:00:00.250Z", "2026-03-01T10:00:00", "yesterday"};
+    std::vector<Json> sent;
+    for (int i = 0; i < 150; ++i) {
+        Json entry = j(actionLog(i % 7 == 0 ? "ERROR" : "INFO", i % 5 == 0 ? "ROUTE_EDITED" : "ROUTE_STARTED",
+                                 i % 5 == 0 ? R"(,"changes":{"name":{"old":"a","new":"b"},"pu1":{"new":"DE"}},)"
+                                              R"("impacted_features":["Name","Hops"])"
+                                            : ""));
+        entry["timestamp"] = timestamps[i % 3];
+        entry["user"] = i % 2 ? "alice@quelvane.example" : "bob";
+        entry["route"]["name"] = "Route " + std::to_string(i);
+        sent.push_back(std::move(entry));
+    }
+    PackedActionLogs packed;
+    const auto check = [&](const PackedActionLogs &logs) {
+        QCOMPARE(logs.size(), sent.size());
+        for (std::size_t i : {std::size_t(149), std::size_t(0), std::size_t(64), std::size_t(63), std::size_t(130)})
+            QCOMPARE(logs.at(i).toJson().dump(), ActionLog::fromJson(sent[i]).toJson().dump());
+        std::size_t i = 0;
+        for (const ActionLog &entry : logs)
+            QCOMPARE(entry.route.name, "Route " + std::to_string(i++));
+    };
+    for (const Json &entry : sent)
+        packed.append(entry);
+    check(packed);
+    packed.seal();
+    check(packed);
+    const PackedActionLogs copy = packed;
+    packed = PackedActionLogs();
+    check(copy);
+
+    const ActionLogLine &edited = copy.line(0);
+    QVERIFY(edited.level == ActionLogLevel::error);
+    QCOMPARE(edited.changeCount, 2);
+    QCOMPARE(edited.impactedFeatures, QString("Name, Hops"));
+    QCOMPARE(edited.user, QString("bob"));
+    QCOMPARE(edited.routeName, QString("Route 0"));
+    QVERIFY(edited.written == ActionLogLine::Written::zoned);
+    QCOMPARE(edited.instant, QDateTime(QDate(2026, 3, 1), QTime(10, 0, 0, 250), Qt::UTC).toMSecsSinceEpoch());
+    QVERIFY(copy.line(1).written == ActionLogLine::Written::local);
+    QCOMPARE(copy.line(1).changeCount, 0);
+    QVERIFY(copy.line(2).written == ActionLogLine::Written::unreadable);
+    QCOMPARE(copy.line(2).unreadableTimestamp, QString("yesterday"));
+    QCOMPARE(copy.line(2).instant, std::numeric_limits<qint64>::min());
+    // Texts that repeat are kept once.
+    QCOMPARE(copy.line(1).user.constData(), copy.line(3).user.constData());
+
+    // A broken entry is refused as the entry itself refuses it.
+    QCOMPARE(parseOutcome([] { PackedActionLogs().append(j(R"({"timestamp":"t","level":"INFO"})")); }),
+             parseOutcome([] { ActionLog::fromJson(j(R"({"timestamp":"t","level":"INFO"})")); }));
 }
 
 void AccountLogModelsTest::trafficLogs_data()

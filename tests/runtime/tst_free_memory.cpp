@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -43,6 +46,35 @@ private slots:
         returnFreeMemoryToSystem();
         const double after = residentMiB();
         QVERIFY2(before - after > 32, qPrintable(QStringLiteral("%1 -> %2 MiB").arg(before).arg(after)));
+    }
+
+    // A worker reads a large answer, then a smaller one. By default freeing the first raises the
+    // size from which blocks get pages of their own, so the second lands in the worker's heap,
+    // whose top is never handed back: the client kept the size of its largest answers for good.
+    void aLargeBlockFreedOnAWorkerGoesBack()
+    {
+#ifndef __GLIBC__
+        QSKIP("only the GNU C library keeps per-thread heaps");
+#endif
+        limitRetainedFreeMemory();
+        double held = 0;
+        double freed = 0;
+        std::thread worker([&] {
+            const auto touch = [](char *block, std::size_t size) {
+                std::memset(block, 1, size);
+                asm volatile("" : : "r"(block) : "memory"); // kept, not optimised away
+            };
+            char *first = static_cast<char *>(std::malloc(30 << 20));
+            touch(first, 30 << 20);
+            std::free(first);
+            char *second = static_cast<char *>(std::malloc(16 << 20));
+            touch(second, 16 << 20);
+            held = residentMiB();
+            std::free(second);
+            freed = residentMiB();
+        });
+        worker.join();
+        QVERIFY2(held - freed > 12, qPrintable(QStringLiteral("%1 -> %2 MiB").arg(held).arg(freed)));
     }
 };
 

@@ -140,7 +140,7 @@ void SimLinkTest::init()
 void SimLinkTest::cleanup()
 {
     m_sim.reset();
-    RPCTransportWindows::overrideMaxLineLengthForTests(kMaxLineLength);
+    RPCTransportWindows::overrideMaxLineLengthForTests(0);
     m_state.reset();
     m_pipes.reset();
 }

@@ -14,37 +14,23 @@ namespace {
 constexpr qreal kRouteWidth = 200;
 constexpr qreal kTwoLineWidth = 150;
 
-QString dashWhenEmpty(const std::string &text)
+QString dashWhenEmpty(const QString &text)
 {
-    return text.empty() ? QStringLiteral("-") : QString::fromStdString(text);
+    return text.isEmpty() ? QStringLiteral("-") : text;
 }
 
-QString featuresOf(const ActionLog &entry)
+QString changesCount(const ActionLogLine &line)
 {
-    QStringList features;
-    for (const std::string &feature : entry.impactedFeatures.value_or(std::vector<std::string>{}))
-        features << QString::fromStdString(feature);
-    return features.join(QStringLiteral(", "));
-}
-
-bool hasChanges(const ActionLog &entry)
-{
-    return entry.changes && !entry.changes->empty();
-}
-
-QString changesCount(const ActionLog &entry)
-{
-    return countedNoun(static_cast<qsizetype>(entry.changes->size()), QStringLiteral("change"));
+    return countedNoun(static_cast<qsizetype>(line.changeCount), QStringLiteral("change"));
 }
 
 // Name in bold over "ID: <id>" in small grey.
-LogCell routeCell(const ActionLog &entry)
+LogCell routeCell(const ActionLogLine &line)
 {
     LogCell cell;
     cell.width = kRouteWidth;
-    cell.lines << LogCellLine{QString::fromStdString(entry.route.name), 13, QFont::Bold};
-    cell.lines << LogCellLine{QStringLiteral("ID: ") + QString::fromStdString(entry.route.id), 11, QFont::Normal,
-                              log_page_parts::grey};
+    cell.lines << LogCellLine{line.routeName, 13, QFont::Bold};
+    cell.lines << LogCellLine{QStringLiteral("ID: ") + line.routeId, 11, QFont::Normal, log_page_parts::grey};
     return cell;
 }
 
@@ -59,50 +45,47 @@ LogCell twoLineCell(const QString &text)
 }
 
 // The number of changes in bold blue over the features they touched, on up to two lines.
-LogCell changesCell(const ActionLog &entry)
+LogCell changesCell(const ActionLogLine &entry)
 {
     LogCell cell;
     cell.width = kTwoLineWidth;
     cell.lines << LogCellLine{changesCount(entry), 12, QFont::Bold, log_page_parts::blue};
-    const QString features = featuresOf(entry);
-    if (!features.isEmpty()) {
-        LogCellLine line{features, 12};
+    if (!entry.impactedFeatures.isEmpty()) {
+        LogCellLine line{entry.impactedFeatures, 12};
         line.maxLines = 2;
         cell.lines << line;
     }
     return cell;
 }
 
-QString displayText(const ActionLog &entry, int column)
+QString displayText(const ActionLogLine &entry, int column)
 {
     switch (column) {
     case ActionLogModel::timestamp:
-        return formatLogTimestamp(entry.timestamp);
+        return formatLogTimestamp(entry);
     case ActionLogModel::action:
         return QString::fromStdString(displayLabel(entry.action));
     case ActionLogModel::route:
-        return QString::fromStdString(entry.route.name) + QStringLiteral(" ID: ") +
-               QString::fromStdString(entry.route.id);
+        return entry.routeName + QStringLiteral(" ID: ") + entry.routeId;
     case ActionLogModel::mode:
         return QString::fromStdString(displayLabel(entry.connectionMode));
     case ActionLogModel::user:
-        return displayedUser(entry);
+        return displayedUser(entry.user);
     case ActionLogModel::dataSource:
-        return dashWhenEmpty(entry.route.dataSource);
+        return dashWhenEmpty(entry.dataSource);
     case ActionLogModel::filter:
-        return dashWhenEmpty(entry.route.dataSourceFilter);
-    case ActionLogModel::changes: {
-        if (!hasChanges(entry))
+        return dashWhenEmpty(entry.dataSourceFilter);
+    case ActionLogModel::changes:
+        if (entry.changeCount == 0)
             return QStringLiteral("-");
-        const QString features = featuresOf(entry);
-        return features.isEmpty() ? changesCount(entry) : changesCount(entry) + QLatin1Char(' ') + features;
-    }
+        return entry.impactedFeatures.isEmpty() ? changesCount(entry)
+                                                : changesCount(entry) + QLatin1Char(' ') + entry.impactedFeatures;
     default:
         return {};
     }
 }
 
-QVariant cellOf(const ActionLog &entry, int column)
+QVariant cellOf(const ActionLogLine &entry, int column)
 {
     switch (column) {
     case ActionLogModel::action:
@@ -110,11 +93,10 @@ QVariant cellOf(const ActionLog &entry, int column)
     case ActionLogModel::route:
         return QVariant::fromValue(routeCell(entry));
     case ActionLogModel::filter:
-        return entry.route.dataSourceFilter.empty()
-                   ? QVariant()
-                   : QVariant::fromValue(twoLineCell(QString::fromStdString(entry.route.dataSourceFilter)));
+        return entry.dataSourceFilter.isEmpty() ? QVariant()
+                                                : QVariant::fromValue(twoLineCell(entry.dataSourceFilter));
     case ActionLogModel::changes:
-        return hasChanges(entry) ? QVariant::fromValue(changesCell(entry)) : QVariant();
+        return entry.changeCount > 0 ? QVariant::fromValue(changesCell(entry)) : QVariant();
     case ActionLogModel::details:
         return QVariant::fromValue(LogCell::details());
     default:
@@ -131,19 +113,18 @@ ActionLogModel::~ActionLogModel()
     answer_decoder::dispose(std::move(m_entries));
 }
 
-void ActionLogModel::setEntries(std::vector<ActionLog> entries, const ActionLogSort &sort)
+void ActionLogModel::setEntries(PackedActionLogs entries, const ActionLogSort &sort)
 {
     beginResetModel();
     answer_decoder::dispose(std::exchange(m_entries, std::move(entries)));
-    m_instants = logInstants(m_entries);
-    m_order = actionLogOrder(m_entries, sort, &m_instants);
+    m_order = actionLogOrder(m_entries.lines(), sort);
     endResetModel();
 }
 
 void ActionLogModel::setSort(const ActionLogSort &sort)
 {
     beginResetModel();
-    m_order = actionLogOrder(m_entries, sort, &m_instants);
+    m_order = actionLogOrder(m_entries.lines(), sort);
     endResetModel();
 }
 
@@ -178,7 +159,7 @@ QVariant ActionLogModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const ActionLog &entry = m_entries[static_cast<std::size_t>(m_order[static_cast<std::size_t>(index.row())])];
+    const ActionLogLine &entry = m_entries.line(static_cast<std::size_t>(m_order[static_cast<std::size_t>(index.row())]));
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -189,7 +170,7 @@ QVariant ActionLogModel::data(const QModelIndex &index, int role) const
         return cellOf(entry, index.column());
     case Qt::ToolTipRole:
         if (index.column() == route)
-            return plainToolTip(QString::fromStdString(entry.route.name));
+            return plainToolTip(entry.routeName);
         if (index.column() == details)
             return plainToolTip(i18n::tr.audit_log.view_full_details());
         return {};

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The action log as the table shows it: the entries as loaded, and the order the current sort
-// puts them in. A load or a new sort replaces the rows in one reset; no entry is copied.
+// puts them in. A load or a new sort replaces the rows in one reset; no entry is copied, and
+// rows read only the entries' lines, never their packed data.
 class ActionLogModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -16,9 +17,9 @@ public:
     explicit ActionLogModel(QObject *parent = nullptr);
     ~ActionLogModel() override;
 
-    void setEntries(std::vector<ActionLog> entries, const ActionLogSort &sort);
+    void setEntries(PackedActionLogs entries, const ActionLogSort &sort);
     void setSort(const ActionLogSort &sort);
-    const std::vector<ActionLog> &entries() const { return m_entries; }
+    const PackedActionLogs &entries() const { return m_entries; }
     ShownActionLogs shown() const { return {m_entries, m_order}; }
     // The tallest a row's content can be, for a table whose rows share one height.
     static int rowContentHeight();
@@ -31,7 +32,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ActionLog> m_entries;
-    std::vector<qint64> m_instants;
+    PackedActionLogs m_entries;
     std::vector<int> m_order;
 };

@@ -2,28 +2,21 @@
 
 #include <QTimeZone>
 #include <algorithm>
-#include <limits>
 
 namespace {
 const QString kTimestampPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-qint64 instantOf(const ActionLog &entry)
-{
-    const auto parsed = parseLogTimestamp(entry.timestamp);
-    return parsed ? parsed->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-}
-
-QString textKey(const ActionLog &entry, SortColumn column)
+QString textKey(const ActionLogLine &line, SortColumn column)
 {
     switch (column) {
     case SortColumn::action:
-        return QString::fromStdString(displayLabel(entry.action));
+        return QString::fromStdString(displayLabel(line.action));
     case SortColumn::route:
-        return QString::fromStdString(entry.route.name);
+        return line.routeName;
     case SortColumn::mode:
-        return QString::fromStdString(displayLabel(entry.connectionMode));
+        return QString::fromStdString(displayLabel(line.connectionMode));
     case SortColumn::user:
-        return displayedUser(entry);
+        return displayedUser(line.user);
     case SortColumn::timestamp:
         break;
     }
@@ -41,66 +34,64 @@ void ActionLogSort::choose(SortColumn tapped)
     ascending = tapped != SortColumn::timestamp;
 }
 
-std::optional<QDateTime> parseLogTimestamp(const std::string &text)
+QString formatLogTimestamp(const QString &text)
 {
-    const QDateTime parsed = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!parsed.isValid())
-        return std::nullopt;
-    return parsed;
+        return text;
+    if (parsed.timeSpec() == Qt::LocalTime)
+        return parsed.toString(kTimestampPattern);
+    return parsed.toUTC().toString(kTimestampPattern);
+}
+
+QString formatLogTimestamp(const ActionLogLine &line)
+{
+    switch (line.written) {
+    case ActionLogLine::Written::zoned:
+        return QDateTime::fromMSecsSinceEpoch(line.instant, Qt::UTC).toString(kTimestampPattern);
+    case ActionLogLine::Written::local:
+        return QDateTime::fromMSecsSinceEpoch(line.instant, Qt::LocalTime).toString(kTimestampPattern);
+    case ActionLogLine::Written::unreadable:
+        break;
+    }
+    return line.unreadableTimestamp;
 }
 
 QString formatLogTimestamp(const std::string &text)
 {
-    const auto parsed = parseLogTimestamp(text);
-    if (!parsed)
-        return QString::fromStdString(text);
-    if (parsed->timeSpec() == Qt::LocalTime)
-        return parsed->toString(kTimestampPattern);
-    return parsed->toUTC().toString(kTimestampPattern);
+    return formatLogTimestamp(QString::fromStdString(text));
 }
 
-QString displayedUser(const ActionLog &entry)
+QString displayedUser(const QString &user)
 {
-    const QString user = QString::fromStdString(entry.user);
     const qsizetype at = user.indexOf(QLatin1Char('@'));
     return at < 0 ? user : user.left(at);
 }
 
-std::vector<qint64> logInstants(const std::vector<ActionLog> &entries)
+QString displayedUser(const ActionLog &entry)
 {
-    std::vector<qint64> instants;
-    instants.reserve(entries.size());
-    for (const ActionLog &entry : entries)
-        instants.push_back(instantOf(entry));
-    return instants;
+    return displayedUser(QString::fromStdString(entry.user));
 }
 
-std::vector<int> actionLogOrder(const std::vector<ActionLog> &entries, const ActionLogSort &sort,
-                                const std::vector<qint64> *instants)
+std::vector<int> actionLogOrder(const std::vector<ActionLogLine> &lines, const ActionLogSort &sort)
 {
-    std::vector<int> order(entries.size());
+    std::vector<int> order(lines.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
     const auto direction = [&sort](int compared) { return sort.ascending ? compared < 0 : compared > 0; };
     if (sort.column == SortColumn::timestamp) {
-        std::vector<qint64> parsed;
-        if (!instants || instants->size() != entries.size()) {
-            parsed = logInstants(entries);
-            instants = &parsed;
-        }
-        const std::vector<qint64> &keys = *instants;
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const qint64 x = keys[static_cast<std::size_t>(a)];
-            const qint64 y = keys[static_cast<std::size_t>(b)];
+            const qint64 x = lines[static_cast<std::size_t>(a)].instant;
+            const qint64 y = lines[static_cast<std::size_t>(b)].instant;
             return direction(x < y ? -1 : (x > y ? 1 : 0));
         });
         return order;
     }
     // Keys are computed once per entry, not once per comparison.
     std::vector<QString> keys;
-    keys.reserve(entries.size());
-    for (const ActionLog &entry : entries)
-        keys.push_back(textKey(entry, sort.column));
+    keys.reserve(lines.size());
+    for (const ActionLogLine &line : lines)
+        keys.push_back(textKey(line, sort.column));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return direction(QString::compare(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)],
                                           Qt::CaseSensitive));
@@ -110,22 +101,38 @@ std::vector<int> actionLogOrder(const std::vector<ActionLog> &entries, const Act
 
 std::vector<ActionLog> sortedActionLogs(const std::vector<ActionLog> &entries, const ActionLogSort &sort)
 {
+    std::vector<ActionLogLine> lines;
+    lines.reserve(entries.size());
+    for (const ActionLog &entry : entries)
+        lines.push_back(ActionLogLine::of(entry));
     std::vector<ActionLog> sorted;
     sorted.reserve(entries.size());
-    for (int index : actionLogOrder(entries, sort))
+    for (int index : actionLogOrder(lines, sort))
         sorted.push_back(entries[static_cast<std::size_t>(index)]);
     return sorted;
 }
 
-ActionLogCounts countActionLogs(const std::vector<ActionLog> &entries)
+namespace {
+template <typename Entries> ActionLogCounts countLevels(const Entries &entries)
 {
     ActionLogCounts counts;
     counts.total = static_cast<int>(entries.size());
-    for (const ActionLog &entry : entries) {
+    for (const auto &entry : entries) {
         if (entry.level == ActionLogLevel::error)
             ++counts.errors;
         else if (entry.level == ActionLogLevel::warning)
             ++counts.warnings;
     }
     return counts;
+}
+} // namespace
+
+ActionLogCounts countActionLogs(const std::vector<ActionLog> &entries)
+{
+    return countLevels(entries);
+}
+
+ActionLogCounts countActionLogs(const std::vector<ActionLogLine> &lines)
+{
+    return countLevels(lines);
 }

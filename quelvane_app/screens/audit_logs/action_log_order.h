@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvane_models/action_log.h"
+#include "quelvane_models/action_log_line.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,24 +22,24 @@ struct ActionLogSort {
     void clear() { *this = ActionLogSort(); }
 };
 
-// The entry's timestamp parsed as ISO 8601; none when it cannot be read.
-std::optional<QDateTime> parseLogTimestamp(const std::string &text);
 // "yyyy-MM-dd HH:mm:ss": in UTC when the text names a zone, as local time when it does not.
 // A timestamp that cannot be read is shown as it came.
 QString formatLogTimestamp(const std::string &text);
+QString formatLogTimestamp(const QString &text);
+QString formatLogTimestamp(const ActionLogLine &line);
+inline QString formatLogTimestamp(const char *text)
+{
+    return formatLogTimestamp(QString::fromUtf8(text));
+}
 
 // The user an entry shows: an e-mail address as its local part. An empty user stays empty:
 // the service logs who acted, and filling in whoever is signed in here would name the wrong person.
+QString displayedUser(const QString &user);
 QString displayedUser(const ActionLog &entry);
 
-// The instant of each entry's timestamp in milliseconds, the lowest value for one that cannot be
-// read; one per entry, for sorting without parsing the timestamps again.
-std::vector<qint64> logInstants(const std::vector<ActionLog> &entries);
-
-// The order in which `entries` show under `sort`, as indexes into `entries`, by the rules of
-// sortedActionLogs. `instants` are the entries' logInstants, computed here when not given.
-std::vector<int> actionLogOrder(const std::vector<ActionLog> &entries, const ActionLogSort &sort,
-                                const std::vector<qint64> *instants = nullptr);
+// The order in which `lines` show under `sort`, as indexes into `lines`, by the rules of
+// sortedActionLogs.
+std::vector<int> actionLogOrder(const std::vector<ActionLogLine> &lines, const ActionLogSort &sort);
 
 // A sorted copy of `entries`. Texts compare by character codes (capitals before small letters);
 // timestamps as instants, unreadable ones before all others. Equal keys keep the service's order.
@@ -51,3 +51,4 @@ struct ActionLogCounts {
     int warnings = 0; // entries of level warning
 };
 ActionLogCounts countActionLogs(const std::vector<ActionLog> &entries);
+ActionLogCounts countActionLogs(const std::vector<ActionLogLine> &lines);

@@ -150,7 +150,7 @@ QCoro::Task<void> ActionLogsScreen::load()
     m_loading = true;
     m_error.reset();
     render();
-    std::optional<std::vector<ActionLog>> answer;
+    std::optional<PackedActionLogs> answer;
     QString failure;
     try {
         answer = co_await RPCClient::instance().getActionLogs();
@@ -229,9 +229,9 @@ QCoro::Task<void> ActionLogsScreen::saveDirectory(QString directory)
     reload();
 }
 
-const std::vector<ActionLog> &ActionLogsScreen::allEntries() const
+std::vector<ActionLog> ActionLogsScreen::allEntries() const
 {
-    return m_model->entries();
+    return m_model->entries().unpacked();
 }
 
 ShownActionLogs ActionLogsScreen::shownEntries() const
@@ -297,7 +297,7 @@ void ActionLogsScreen::renderHeader()
     const bool showCounts = !m_loading && !m_error && !m_model->entries().empty();
     m_counts->setVisible(showCounts);
     if (showCounts) {
-        const ActionLogCounts counts = countActionLogs(m_model->entries());
+        const ActionLogCounts counts = countActionLogs(m_model->entries().lines());
         m_total->setText(tr.audit_log.total() + QStringLiteral(": ") + QString::number(counts.total));
         m_errors->setText(tr.audit_log.errors() + QStringLiteral(": ") + QString::number(counts.errors));
         m_warnings->setText(tr.audit_log.warnings() + QStringLiteral(": ") + QString::number(counts.warnings));

@@ -25,7 +25,8 @@ class ActionLogsScreen : public QWidget {
 public:
     explicit ActionLogsScreen(QWidget *parent = nullptr);
 
-    const std::vector<ActionLog> &allEntries() const;
+    // Every entry as loaded, unpacked.
+    std::vector<ActionLog> allEntries() const;
     // The entries in the table's order.
     ShownActionLogs shownEntries() const;
     bool isLoading() const { return m_loading; }
