@@ -65,7 +65,7 @@ Json actionEntry(int i, qint64 startMs)
                {"action", action},
                {"route", route},
                {"user", kUsers[i % std::size(kUsers)]},
-               {"status", std::string(action) == "ROUTE_FAILED" ? "FAILURE" : "SUCCESS"},
+               {"status", std::string(action) == "ROUTE_FAILED" ? "FAILED" : "SUCCESS"},
                {"connection_mode", i % 4 == 0 ? "services" : "access"}};
     if (std::string(action) == "ROUTE_EDITED") {
         entry["changes"] = Json{{"name", {{"old", "Route"}, {"new", "Route " + std::to_string(i % 40)}}},
