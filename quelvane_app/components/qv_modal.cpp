@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,7 +20,34 @@ constexpr int kShadow = 18; // room around the box for its shadow
 constexpr qreal kRadius = 12.0;
 constexpr int kPadding = 16;
 constexpr int kMinimumWidth = 316;
-constexpr qreal kMaximumHeightShare = 0.8;
+// Space kept free between the box and the edges of the screen.
+constexpr int kScreenMargin = 16;
+
+// Refits the modal when its content changes size (a message shown, a section opened): the box
+// grows instead of hiding the change below a scroll bar. Once per burst of changes, after the
+// layout has taken them in.
+class ContentSizeWatcher : public QObject {
+public:
+    explicit ContentSizeWatcher(QVModal *modal) : QObject(modal), m_modal(modal) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && m_modal->isVisible() && !m_queued) {
+            m_queued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_queued = false;
+                if (m_modal->isVisible())
+                    m_modal->fitToWindow();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QVModal *m_modal;
+    bool m_queued = false;
+};
 } // namespace
 
 QVModal::QVModal(const QString &title, QWidget *parent)
@@ -33,7 +61,12 @@ QVModal::QVModal(const QString &title, QWidget *parent)
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
+    outer->setSpacing(0);
     outer->addWidget(m_scroll);
+    // The controls stay at the bottom of the box while a long content scrolls above them.
+    m_actionRow->setParent(this);
+    m_actionRow->setObjectName(QStringLiteral("qvModal.actions"));
+    outer->addWidget(m_actionRow);
     m_scroll->setFrameShape(QFrame::NoFrame);
     // The box scrolls to the control that takes the focus; the box itself is no Tab stop.
     m_scroll->setFocusPolicy(Qt::NoFocus);
@@ -56,11 +89,11 @@ QVModal::QVModal(const QString &title, QWidget *parent)
     m_title->setPalette(titlePalette);
     m_bodyLayout->addWidget(m_title);
 
-    m_actions->setContentsMargins(0, 0, 0, 0);
+    m_actions->setContentsMargins(kPadding, 0, kPadding, kPadding);
     m_actions->setSpacing(8);
     m_actions->addStretch(1);
-    m_bodyLayout->addWidget(m_actionRow);
     m_actionRow->hide();
+    m_body->installEventFilter(new ContentSizeWatcher(this));
 
     setTitle(title);
 }
@@ -105,30 +138,37 @@ QWidget *QVModal::ownerWindow() const
     return parentWidget() ? parentWidget()->window() : nullptr;
 }
 
+// As tall as the content, up to the screen the owner window is on (not the window itself: the
+// client's window is narrow and short, its dialogs are not); centred over the owner and kept on
+// its screen.
 void QVModal::fitToWindow()
 {
-    QRect area;
-    if (QWidget *owner = ownerWindow()) {
-        area = QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
-    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    } else {
-        area = QRect(0, 0, 800, 600);
-    }
-    const int maxHeight = qMin(qRound(area.height() * kMaximumHeightShare), m_maximumBox.height());
-    const int maxWidth = qMax(kMinimumWidth, qMin(area.width() - 2 * kPadding, m_maximumBox.width()));
+    QWidget *owner = ownerWindow();
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QRect area = available.adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
+    const QPoint centre = owner ? owner->mapToGlobal(owner->rect().center()) : area.center();
+
+    // The box may reach the screen's edges; its shadow may fall beyond them.
+    const int maxHeight = qMin(area.height(), m_maximumBox.height());
+    const int maxWidth = qMax(kMinimumWidth, qMin(area.width(), m_maximumBox.width()));
 
     m_bodyLayout->activate();
     const QSize hint = m_body->sizeHint();
-    const int width = qBound(kMinimumWidth, hint.width(), maxWidth);
+    const bool withActions = !m_actionRow->isHidden();
+    const int width = qBound(kMinimumWidth, qMax(hint.width(), withActions ? m_actionRow->sizeHint().width() : 0),
+                             maxWidth);
+    const int actionsHeight = withActions ? m_actionRow->sizeHint().height() : 0;
     const int bodyHeight = m_body->hasHeightForWidth() ? m_body->heightForWidth(width) : hint.height();
-    const int height = qMin(bodyHeight, maxHeight);
+    const int height = qMin(bodyHeight + actionsHeight, maxHeight);
 
-    const QSize total(width + 2 * kShadow, height + 2 * kShadow);
-    QRect placed(QPoint(0, 0), total);
-    placed.moveCenter(area.center());
-    setFixedSize(total);
-    move(placed.topLeft());
+    // Centred over its window, moved as little as needed to stay on the screen.
+    QRect box(QPoint(0, 0), QSize(width, height));
+    box.moveCenter(centre);
+    box.moveLeft(qBound(area.left(), box.left(), qMax(area.left(), area.right() - box.width() + 1)));
+    box.moveTop(qBound(area.top(), box.top(), qMax(area.top(), area.bottom() - box.height() + 1)));
+    setFixedSize(width + 2 * kShadow, height + 2 * kShadow);
+    move(box.topLeft() - QPoint(kShadow, kShadow));
 }
 
 void QVModal::showEvent(QShowEvent *event)

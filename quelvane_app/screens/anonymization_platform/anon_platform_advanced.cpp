@@ -115,10 +115,6 @@ AnonPlatformAdvanced::AnonPlatformAdvanced(std::optional<std::int64_t> routeKey,
     right->addStretch(1);
     row->addLayout(right, 1);
     column->addLayout(row);
-
-    m_error = new QVErrorText(QString(), content);
-    m_error->setObjectName(QStringLiteral("anonymisationPlatform.editor.error"));
-    column->addWidget(m_error);
     setContent(content);
 
     connect(&holder(), &Provider::changed, this, &AnonPlatformAdvanced::render);
@@ -164,6 +160,10 @@ QWidget *AnonPlatformAdvanced::buildLeftColumn(QWidget *parent)
     connect(m_destinationFilter, &QVInput::textChanged, this,
             [](const QString &value) { holder().setDestinationFilterField(value); });
     column->addWidget(m_destinationFilter);
+    // A filter the service refuses is explained right under it.
+    m_error = new QVErrorText(QString(), left);
+    m_error->setObjectName(QStringLiteral("anonymisationPlatform.editor.error"));
+    column->addWidget(m_error);
 
     auto *periodRow = new QWidget(left);
     periodRow->setToolTip(texts.select_refreshn_period());
@@ -189,16 +189,14 @@ QWidget *AnonPlatformAdvanced::buildLeftColumn(QWidget *parent)
     column->addWidget(m_startOnBoot);
     column->addStretch(1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch(1);
+    // At the bottom of the box, in view however long the form.
     m_cancel = new QVButton(i18n::tr.common.cancel(), QVButtonType::link, left);
     m_cancel->setObjectName(QStringLiteral("anonymisationPlatform.editor.cancel"));
     connect(m_cancel, &QVButton::clicked, this, [this] {
         clearFilters();
         reject();
     });
-    buttons->addWidget(m_cancel);
+    addActionWidget(m_cancel);
     m_save = new QVButton(m_routeKey ? i18n::tr.common.save() : texts.create(), QVButtonType::primary, left);
     m_save->setObjectName(QStringLiteral("anonymisationPlatform.editor.save"));
     m_save->setButtonWidth(kSaveWidth);
@@ -207,8 +205,7 @@ QWidget *AnonPlatformAdvanced::buildLeftColumn(QWidget *parent)
     style.size = kSaveTextSize;
     m_save->setTextStyle(style);
     connect(m_save, &QVButton::clicked, this, &AnonPlatformAdvanced::save);
-    buttons->addWidget(m_save);
-    column->addLayout(buttons);
+    addActionWidget(m_save);
     return left;
 }
 

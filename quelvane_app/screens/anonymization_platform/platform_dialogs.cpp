@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QSize kConfirmationBox{316, 180};
+constexpr QSize kConfirmationBox{316, QWIDGETSIZE_MAX};
 constexpr int kConfirmationButtonHeight = 44;
 constexpr int kButtonGap = 10;
 constexpr int kFormatTextSize = 18;

@@ -124,6 +124,7 @@ LogDetailsDialog::LogDetailsDialog(const ActionLog &entry, QWidget *parent) : QD
     if (entry.error)
         addError(*entry.error);
     m_column->addStretch(1);
+    alignLabelColumn();
 
     const int height = qMin(kMaxHeight, header->sizeHint().height() + body->sizeHint().height() + 8);
     resize(kWidth, height);
@@ -143,6 +144,21 @@ QString LogDetailsDialog::rowValue(const QString &label) const
     return QString();
 }
 
+void LogDetailsDialog::alignLabelColumn()
+{
+    // Labels wrap between words; a word is never cut, so the column is as wide as the widest
+    // word of any label (a long compound in German), and the values line up below each other.
+    int width = kLabelColumn;
+    for (const QLabel *name : std::as_const(m_names)) {
+        const QFontMetrics metrics(name->font());
+        for (const QString &word : name->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = qMax(width, metrics.horizontalAdvance(word) + 1);
+    }
+    width = qMin(width, kWidth / 2);
+    for (QLabel *name : std::as_const(m_names))
+        name->setFixedWidth(width);
+}
+
 QVBoxLayout *LogDetailsDialog::addSection(const QString &heading)
 {
     m_sections << heading;
@@ -160,8 +176,8 @@ void LogDetailsDialog::addRow(QVBoxLayout *section, const QString &label, const 
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     QLabel *name = plainLabel(label + QLatin1Char(':'), 13, QFont::DemiBold, grey);
-    name->setFixedWidth(kLabelColumn);
     name->setWordWrap(true);
+    m_names.append(name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel *shown = plainLabel(value, 13);
     shown->setWordWrap(true);

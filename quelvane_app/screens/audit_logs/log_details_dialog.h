@@ -30,6 +30,7 @@ private:
     void addRoute(const QuelvaneRoute &route);
     void addChanges(const std::vector<std::pair<std::string, ChangeDetail>> &changes);
     void addError(const std::string &error);
+    void alignLabelColumn();
 
     ActionLog m_entry;
     QLabel *m_title;
@@ -37,4 +38,5 @@ private:
     QVBoxLayout *m_column;
     QStringList m_sections;
     QList<QPair<QString, QString>> m_rows;
+    QList<QLabel *> m_names;
 };

@@ -21,7 +21,7 @@ constexpr int kFieldWidth = 110;
 constexpr int kFieldHeight = 40;
 constexpr int kTextSize = 14;
 constexpr int kInvalidSize = 12;
-constexpr QSize kWarningBox{316, 240};
+constexpr QSize kWarningBox{316, QWIDGETSIZE_MAX};
 constexpr int kButtonHeight = 44;
 
 QCoro::Task<void> saveServer(std::string server)

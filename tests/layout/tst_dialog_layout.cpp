@@ -1,0 +1,170 @@
+// Dialogs on a 1280x720 and a 1600x1000 screen, in English and German: each shows its essential
+// controls (its buttons, the message it has to give) without scrolling, and grows when a
+// message appears instead of hiding it below a scroll bar.
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/main_app/client_start.h"
+#include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
+#include "quelvane_app/screens/anonymization_platform/platform_dialogs.h"
+#include "quelvane_app/screens/audit_logs/custom_date_range_dialog.h"
+#include "quelvane_i18n/catalogue.h"
+#include "tests/support/visible_area.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <functional>
+
+using i18n::AppLocale;
+
+namespace {
+// The screens the test places its window on, side by side.
+const QList<QSize> kScreens{{1280, 720}, {1600, 1000}};
+
+QScreen *screenOfSize(const QSize &size)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->geometry().size() == size)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The names of the controls a dialog must show, found by object name or by the test.
+using Essentials = std::function<QList<QWidget *>(QVModal *)>;
+
+struct DialogCase {
+    std::function<QVModal *(QWidget *owner)> open;
+    Essentials essentials;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(AppLocale)
+
+class TestDialogLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareLook(); }
+    void cleanup() { i18n::Catalogue::instance().setLocale(AppLocale::en); }
+
+    void essentialControlsAreOnScreen_data();
+    void essentialControlsAreOnScreen();
+};
+
+void TestDialogLayout::essentialControlsAreOnScreen_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<AppLocale>("locale");
+    for (const char *dialog : {"delete confirmation", "platform editor with a refused filter", "date range",
+                               "date and time picker"}) {
+        for (const QSize &screen : kScreens) {
+            for (AppLocale locale : {AppLocale::en, AppLocale::de}) {
+                QTest::addRow("%s, %dx%d, %s", dialog, screen.width(), screen.height(),
+                              qPrintable(i18n::languageCode(locale)))
+                    << QString::fromLatin1(dialog) << screen << locale;
+            }
+        }
+    }
+}
+
+void TestDialogLayout::essentialControlsAreOnScreen()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QSize, screen);
+    QFETCH(AppLocale, locale);
+    QScreen *target = screenOfSize(screen);
+    QVERIFY2(target, "the test's screens are missing");
+    i18n::Catalogue::instance().setLocale(locale);
+
+    // The client's window as it opens by default, on that screen.
+    QWidget owner;
+    owner.setScreen(target);
+    owner.setGeometry(QRect(target->geometry().topLeft() + QPoint(40, 40), QSize(600, qMin(740, screen.height() - 80))));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    QPointer<QVModal> modal;
+    QList<QWidget *> essentials;
+    if (dialog == QLatin1String("delete confirmation")) {
+        modal = showDeleteRouteConfirmation(&owner, {});
+        essentials = {modal->findChild<QWidget *>(QStringLiteral("anonymisationPlatform.deleteConfirmation.delete")),
+                      modal->findChild<QWidget *>(QStringLiteral("anonymisationPlatform.deleteConfirmation.cancel"))};
+    } else if (dialog == QLatin1String("platform editor with a refused filter")) {
+        auto *editor = new AnonPlatformAdvanced(std::nullopt, &owner);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->open();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        // The service's explanation of a refused filter, which appears after Create.
+        editor->errorText()->setText(
+            QStringLiteral("Failed to parse fields for destination filter. Destination filter should be "
+                           "protocol;address;port, one per line.\nLine 2: unknown protocol \"ftp\""));
+        modal = editor;
+        essentials = {editor->errorText(), editor->saveButton(), editor->cancelButton()};
+    } else if (dialog == QLatin1String("date range")) {
+        auto *range = new CustomDateRangeDialog(std::nullopt, std::nullopt, &owner);
+        range->open();
+        modal = range;
+        essentials = {range->applyButton(), range->cancelButton()};
+    } else {
+        const QDateTime now = QDateTime::currentDateTime();
+        auto *range = new CustomDateRangeDialog(std::nullopt, std::nullopt, &owner);
+        range->setAttribute(Qt::WA_DeleteOnClose);
+        range->open();
+        QVERIFY(QTest::qWaitForWindowExposed(range));
+        auto *picker = new DateTimePickerDialog(QStringLiteral("Start"), now, now.addYears(-1), now, range);
+        picker->open();
+        modal = picker;
+        essentials = {picker->findChild<QWidget *>(QStringLiteral("dateTimePicker.calendar")),
+                      picker->findChild<QWidget *>(QStringLiteral("dateTimePicker.time")),
+                      picker->findChild<QWidget *>(QStringLiteral("dateTimePicker.ok")),
+                      picker->findChild<QWidget *>(QStringLiteral("dateTimePicker.cancel"))};
+    }
+    QVERIFY(modal);
+    QVERIFY(QTest::qWaitForWindowExposed(modal));
+    // A message that appeared is taken in once the event loop turned.
+    QTest::qWait(20);
+    QCOMPARE(modal->screen(), target);
+    for (QWidget *control : essentials) {
+        const QString hidden = hiddenPartOf(control);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+    modal->close();
+    delete modal.data();
+}
+
+int main(int argc, char **argv)
+{
+    // Two screens of the sizes above, side by side.
+    QTemporaryDir work;
+    QFile config(work.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return 2;
+    QByteArray screens = "{\"screens\": [";
+    int x = 0;
+    for (const QSize &size : kScreens) {
+        screens += QStringLiteral("%1{\"name\": \"screen%2x%3\", \"x\": %4, \"y\": 0, \"width\": %2, \"height\": %3, "
+                                  "\"logicalDpi\": 96}")
+                       .arg(x == 0 ? QString() : QStringLiteral(","))
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(x)
+                       .toUtf8();
+        x += size.width();
+    }
+    screens += "]}";
+    config.write(screens);
+    config.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toUtf8());
+    QApplication app(argc, argv);
+    TestDialogLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dialog_layout.moc"
