@@ -7,6 +7,7 @@
 #include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/components/spin_animation.h"
+#include "quelvane_app/components/whole_text_tool_tip.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -224,20 +225,30 @@ qreal QVButton::contentWidth() const
     return width;
 }
 
+std::optional<int> QVButton::fixedWidth() const
+{
+    if (!m_width || *m_width == fullWidth)
+        return std::nullopt;
+    if (m_wrapsText)
+        return *m_width;
+    const QMarginsF pad = padding();
+    return qMax(*m_width, qCeil(contentWidth() + pad.left() + pad.right()));
+}
+
 QSize QVButton::sizeHint() const
 {
     const QMarginsF pad = padding();
     const int width = qCeil(contentWidth() + pad.left() + pad.right());
-    if (m_width && *m_width != fullWidth) {
-        return QSize(*m_width, buttonHeight());
+    if (const auto fixed = fixedWidth()) {
+        return QSize(*fixed, buttonHeight());
     }
     return QSize(width, buttonHeight());
 }
 
 QSize QVButton::minimumSizeHint() const
 {
-    if (m_width && *m_width != fullWidth) {
-        return QSize(*m_width, buttonHeight());
+    if (const auto fixed = fixedWidth()) {
+        return QSize(*fixed, buttonHeight());
     }
     // Long labels are elided rather than forcing the layout wider.
     return QSize(qMin(sizeHint().width(), 2 * buttonHeight()), buttonHeight());
@@ -246,8 +257,8 @@ QSize QVButton::minimumSizeHint() const
 void QVButton::applyGeometry()
 {
     setFixedHeight(buttonHeight());
-    if (m_width && *m_width != fullWidth) {
-        setFixedWidth(*m_width);
+    if (const auto fixed = fixedWidth()) {
+        setFixedWidth(*fixed);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     } else {
         setMinimumWidth(0);
@@ -412,6 +423,7 @@ void QVButton::paintContent(QPainter &painter, const QRectF &area) const
     }
     const QString shown =
         metrics.elidedText(text(), Qt::ElideRight, qMax<qreal>(0.0, area.width() - iconPart));
+    m_labelCut = shown != text();
     const qreal width = iconPart + metrics.horizontalAdvance(shown);
 
     const Qt::Alignment alignment = textAlignment();
@@ -449,4 +461,11 @@ void QVButton::paintWrappedText(QPainter &painter, const QRectF &area, const QFo
     painter.setPen(color);
     const Qt::Alignment horizontal = textAlignment() & Qt::AlignHorizontal_Mask;
     painter.drawText(area, horizontal | Qt::AlignVCenter | Qt::TextWordWrap, text());
+}
+
+bool QVButton::event(QEvent *event)
+{
+    if (showWholeTextAsToolTip(this, event, text(), m_labelCut))
+        return true;
+    return QAbstractButton::event(event);
 }

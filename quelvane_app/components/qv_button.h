@@ -59,7 +59,9 @@ public:
     // The height is also the corner radius of primary and secondary buttons.
     void setButtonHeight(int height);
     int buttonHeight() const;
-    // Nothing: as wide as the content; fullWidth: as wide as the layout allows; else that width.
+    // Nothing: as wide as the content; fullWidth: as wide as the layout allows; else that width,
+    // or wider when the label needs it (a label in another language is never cut for a width
+    // chosen for English).
     void setButtonWidth(std::optional<int> width);
 
     QSize sizeHint() const override;
@@ -72,8 +74,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    // The fixed width asked for, widened to the label; none when the width is not fixed.
+    std::optional<int> fixedWidth() const;
     QVTextStyle resolvedTextStyle() const;
     QFont textFont() const;
     QColor textColor() const;
@@ -100,5 +105,7 @@ private:
     std::optional<int> m_height;
     std::optional<int> m_width;
     bool m_wrapsText = false;
+    // The label was cut at the last paint.
+    mutable bool m_labelCut = false;
     SpinAnimation *m_spin;
 };

@@ -3,6 +3,7 @@
 #include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/components/whole_text_tool_tip.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -109,10 +110,18 @@ void QVCheckbox::paintEvent(QPaintEvent *)
         painter.setPen(enabled ? QVPalette::darkBlue : QVPalette::disabledGrey);
         const QRectF textRect(kArea + kTextGap, 0, width() - kArea - kTextGap, height());
         const QFontMetricsF metrics(painter.font());
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(text(), Qt::ElideRight, textRect.width()));
+        const QString shown = metrics.elidedText(text(), Qt::ElideRight, textRect.width());
+        m_labelCut = shown != text();
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     if (showsFocusRing(this)) {
         paintFocusRing(painter, box.adjusted(-3, -3, 3, 3), kRadius + 3, QVPalette::accent);
     }
+}
+
+bool QVCheckbox::event(QEvent *event)
+{
+    if (showWholeTextAsToolTip(this, event, text(), m_labelCut))
+        return true;
+    return QAbstractButton::event(event);
 }

@@ -26,9 +26,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
+    bool event(QEvent *event) override;
 
 private:
     QRectF boxRect() const;
 
     bool m_initialValue;
+    // The label was cut at the last paint.
+    bool m_labelCut = false;
 };

@@ -60,9 +60,12 @@ qreal QVTableGrid::rowHeight(const QList<QVTableCell> &row, bool header) const
 {
     qreal tallest = QFontMetricsF(header ? headerFont() : bodyFont()).height();
     for (int c = 0; c < row.size() && c + 1 < m_columnEdges.size(); ++c) {
+        const qreal cellWidth = m_columnEdges[c + 1] - m_columnEdges[c];
         if (row[c].isWidget() && row[c].widget()) {
-            const qreal inner = m_columnEdges[c + 1] - m_columnEdges[c] - 2 * kCellPadding;
-            tallest = qMax<qreal>(tallest, widgetSize(row[c].widget(), inner).height());
+            tallest = qMax<qreal>(tallest, widgetSize(row[c].widget(), cellWidth - 2 * kCellPadding).height());
+        } else if (header) {
+            // A heading wider than its column wraps onto more lines.
+            tallest = qMax<qreal>(tallest, headerCellHeight(row[c].text(), cellWidth) - 2 * kCellPadding);
         }
     }
     return qCeil(tallest + 2 * kCellPadding);

@@ -19,6 +19,11 @@ QVTableHeader::QVTableHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, pare
     connect(this, &QHeaderView::sectionResized, this, &QVTableHeader::placeWidgets);
     connect(this, &QHeaderView::geometriesChanged, this, &QVTableHeader::placeWidgets);
     connect(this, &QHeaderView::sectionCountChanged, this, &QVTableHeader::placeWidgets);
+    // A narrower column may wrap its heading onto another line.
+    connect(this, &QHeaderView::sectionResized, this, [this] {
+        updateGeometry();
+        emit geometriesChanged();
+    });
 }
 
 void QVTableHeader::setSectionWidget(int column, QWidget *widget)
@@ -41,7 +46,14 @@ QSize QVTableHeader::sizeHint() const
         if (widget)
             tallest = qMax<qreal>(tallest, widget->sizeHint().height());
     }
-    return QSize(QHeaderView::sizeHint().width(), qCeil(tallest + 2 * kCellPadding));
+    qreal tallestCell = tallest + 2 * kCellPadding;
+    for (int section = 0; model() && section < count(); ++section) {
+        if (m_widgets.value(section))
+            continue;
+        const QString text = model()->headerData(section, orientation(), Qt::DisplayRole).toString();
+        tallestCell = qMax(tallestCell, headerCellHeight(text, sectionSize(section)));
+    }
+    return QSize(QHeaderView::sizeHint().width(), qCeil(tallestCell));
 }
 
 void QVTableHeader::placeWidgets()

@@ -8,27 +8,75 @@
 
 namespace qv_table_style {
 
+namespace {
+constexpr int kMaxHeaderLines = 3;
+} // namespace
+
+QStringList headerLabelLines(const QString &text, qreal cellWidth)
+{
+    const QFontMetricsF metrics(headerFont());
+    // The arrow may follow any label: it is shown once the column is sorted.
+    const qreal width = qMax<qreal>(0.0, cellWidth - 2 * kCellPadding - kArrowGap - kArrowSize);
+    QStringList lines;
+    QString line;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size(); ++i) {
+        const QString candidate = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (lines.size() == kMaxHeaderLines - 1) {
+            // No room for more lines: the rest joins the last one, which is cut.
+            line = QStringList(words.mid(i)).join(QLatin1Char(' ')).prepend(line + QLatin1Char(' '));
+            break;
+        }
+        lines << line;
+        line = words[i];
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    for (QString &shown : lines)
+        shown = metrics.elidedText(shown, Qt::ElideRight, width);
+    return lines;
+}
+
+qreal headerCellHeight(const QString &text, qreal cellWidth)
+{
+    const QFontMetricsF metrics(headerFont());
+    const qsizetype lines = qMax<qsizetype>(1, headerLabelLines(text, cellWidth).size());
+    return metrics.height() + (lines - 1) * metrics.lineSpacing() + 2 * kCellPadding;
+}
+
 void paintHeaderLabel(QPainter &painter, const QRectF &cell, const QString &text, std::optional<bool> sortedAscending)
 {
     const QFont font = headerFont();
     const QFontMetricsF metrics(font);
-    const qreal arrowPart = sortedAscending ? kArrowGap + kArrowSize : 0.0;
     const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, qMax<qreal>(0.0, inner.width() - arrowPart));
-    const qreal textWidth = metrics.horizontalAdvance(shown);
-    const qreal baseline = inner.center().y() + (metrics.ascent() - metrics.descent()) / 2.0;
+    const QStringList lines = headerLabelLines(text, cell.width());
+    const qreal blockHeight = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
+    qreal top = inner.center().y() - blockHeight / 2.0;
 
     painter.save();
     painter.setFont(font);
-    painter.setPen(QVPalette::darkBlue);
-    painter.drawText(QPointF(inner.left(), baseline), shown);
-    if (!shown.isEmpty()) {
-        painter.setPen(QPen(underlineColor(), kUnderlineThickness));
-        const qreal underlineY = baseline + metrics.descent() / 2.0 + 1.0;
-        painter.drawLine(QPointF(inner.left(), underlineY), QPointF(inner.left() + textWidth, underlineY));
+    qreal lastWidth = 0.0;
+    qreal lastCentre = inner.center().y();
+    for (const QString &shown : lines) {
+        const qreal baseline = top + metrics.ascent();
+        const qreal textWidth = metrics.horizontalAdvance(shown);
+        painter.setPen(QVPalette::darkBlue);
+        painter.drawText(QPointF(inner.left(), baseline), shown);
+        if (!shown.isEmpty()) {
+            painter.setPen(QPen(underlineColor(), kUnderlineThickness));
+            const qreal underlineY = baseline + metrics.descent() / 2.0 + 1.0;
+            painter.drawLine(QPointF(inner.left(), underlineY), QPointF(inner.left() + textWidth, underlineY));
+        }
+        lastWidth = textWidth;
+        lastCentre = top + metrics.height() / 2.0;
+        top += metrics.lineSpacing();
     }
     if (sortedAscending) {
-        const QRectF arrow(inner.left() + textWidth + kArrowGap, inner.center().y() - kArrowSize / 2.0, kArrowSize,
+        const QRectF arrow(inner.left() + lastWidth + kArrowGap, lastCentre - kArrowSize / 2.0, kArrowSize,
                            kArrowSize);
         QVAssets::paintIcon(painter, arrow, QString::fromLatin1(*sortedAscending ? QVIcons::arrowUp : QVIcons::arrowDown),
                             QVPalette::darkBlue);

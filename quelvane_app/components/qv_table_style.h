@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPainter;
@@ -47,9 +48,14 @@ inline QFont bodyFont()
     return qvFont(12);
 }
 
-// A header cell's label: bold, underlined, cut with an ellipsis where it does not fit, with the
-// sort arrow after it when `sortedAscending` holds a value.
+// A header cell's label: bold, underlined, wrapped between words onto up to three lines where
+// it does not fit on one (cut with an ellipsis only beyond that), with the sort arrow after it
+// when `sortedAscending` holds a value.
 void paintHeaderLabel(QPainter &painter, const QRectF &cell, const QString &text,
                       std::optional<bool> sortedAscending = std::nullopt);
+// The lines of a header label in a cell `cellWidth` wide, room for the sort arrow included.
+QStringList headerLabelLines(const QString &text, qreal cellWidth);
+// The height a header cell needs for its label, padding included.
+qreal headerCellHeight(const QString &text, qreal cellWidth);
 
 } // namespace qv_table_style

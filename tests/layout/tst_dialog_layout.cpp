@@ -9,6 +9,7 @@
 #include "quelvane_app/screens/anonymization_platform/platform_dialogs.h"
 #include "quelvane_app/screens/audit_logs/custom_date_range_dialog.h"
 #include "quelvane_i18n/catalogue.h"
+#include "tests/layout/two_screens.h"
 #include "tests/support/visible_area.h"
 
 #include <QApplication>
@@ -22,28 +23,6 @@
 #include <functional>
 
 using i18n::AppLocale;
-
-namespace {
-// The screens the test places its window on, side by side.
-const QList<QSize> kScreens{{1280, 720}, {1600, 1000}};
-
-QScreen *screenOfSize(const QSize &size)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->geometry().size() == size)
-            return screen;
-    }
-    return nullptr;
-}
-
-// The names of the controls a dialog must show, found by object name or by the test.
-using Essentials = std::function<QList<QWidget *>(QVModal *)>;
-
-struct DialogCase {
-    std::function<QVModal *(QWidget *owner)> open;
-    Essentials essentials;
-};
-} // namespace
 
 Q_DECLARE_METATYPE(AppLocale)
 
@@ -64,7 +43,7 @@ void TestDialogLayout::essentialControlsAreOnScreen_data()
     QTest::addColumn<AppLocale>("locale");
     for (const char *dialog : {"delete confirmation", "platform editor with a refused filter", "date range",
                                "date and time picker"}) {
-        for (const QSize &screen : kScreens) {
+        for (const QSize &screen : kLayoutScreens) {
             for (AppLocale locale : {AppLocale::en, AppLocale::de}) {
                 QTest::addRow("%s, %dx%d, %s", dialog, screen.width(), screen.height(),
                               qPrintable(i18n::languageCode(locale)))
@@ -141,30 +120,8 @@ void TestDialogLayout::essentialControlsAreOnScreen()
 
 int main(int argc, char **argv)
 {
-    // Two screens of the sizes above, side by side.
-    QTemporaryDir work;
-    QFile config(work.filePath(QStringLiteral("screens.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        return 2;
-    QByteArray screens = "{\"screens\": [";
-    int x = 0;
-    for (const QSize &size : kScreens) {
-        screens += QStringLiteral("%1{\"name\": \"screen%2x%3\", \"x\": %4, \"y\": 0, \"width\": %2, \"height\": %3, "
-                                  "\"logicalDpi\": 96}")
-                       .arg(x == 0 ? QString() : QStringLiteral(","))
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(x)
-                       .toUtf8();
-        x += size.width();
-    }
-    screens += "]}";
-    config.write(screens);
-    config.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toUtf8());
-    QApplication app(argc, argv);
     TestDialogLayout test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnLayoutScreens(test, argc, argv);
 }
 
 #include "tst_dialog_layout.moc"

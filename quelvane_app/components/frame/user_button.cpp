@@ -6,8 +6,10 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/components/whole_text_tool_tip.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QPainter>
 
 namespace {
@@ -16,7 +18,8 @@ constexpr qreal kRadius = 32.0;
 constexpr int kPaddingX = 16;
 constexpr int kIconSize = 20;
 constexpr int kGap = 8;
-constexpr int kMaxNameWidth = 180;
+// What is left of a long name when the bar is narrow.
+constexpr int kMinNameWidth = 60;
 constexpr qreal kTextSize = 14.0;
 
 QFont nameFont()
@@ -31,18 +34,28 @@ UserButton::UserButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::TabFocus);
     trackKeyboardFocus(this);
     pressOnEnter(this);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The whole name while the bar has room; cut (and whole on hover) when it has not.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
 QSize UserButton::sizeHint() const
 {
-    const int nameWidth = qMin(QFontMetrics(nameFont()).horizontalAdvance(text()), kMaxNameWidth);
+    // Measured as painted, with a pixel to spare for rounding.
+    const int nameWidth = qCeil(QFontMetricsF(nameFont()).horizontalAdvance(text())) + 1;
     return QSize(kPaddingX * 2 + kIconSize + kGap + nameWidth, kHeight);
 }
 
 QSize UserButton::minimumSizeHint() const
 {
-    return sizeHint();
+    const QSize whole = sizeHint();
+    return QSize(qMin(whole.width(), kPaddingX * 2 + kIconSize + kGap + kMinNameWidth), kHeight);
+}
+
+bool UserButton::event(QEvent *event)
+{
+    if (showWholeTextAsToolTip(this, event, text(), m_nameCut))
+        return true;
+    return QAbstractButton::event(event);
 }
 
 void UserButton::enterEvent(QEnterEvent *event)
@@ -77,7 +90,8 @@ void UserButton::paintEvent(QPaintEvent *)
     painter.setPen(QVPalette::white);
     const QRectF textRect(iconRect.right() + kGap, 0, width() - iconRect.right() - kGap - kPaddingX,
                           height());
-    const QString name = painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width()));
+    const QString name = QFontMetricsF(nameFont()).elidedText(text(), Qt::ElideRight, textRect.width());
+    m_nameCut = name != text();
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, name);
 
     if (showsFocusRing(this)) {

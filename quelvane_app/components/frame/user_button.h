@@ -15,7 +15,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     bool m_hovered = false;
+    // The name was cut at the last paint.
+    bool m_nameCut = false;
 };

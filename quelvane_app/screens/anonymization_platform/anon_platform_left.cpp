@@ -35,8 +35,6 @@ constexpr int kTitleSize = 26;
 constexpr int kMessageSize = 18;
 constexpr int kMultiRouteWidth = 225;
 constexpr int kRowButtonHeight = 30;
-constexpr int kActiveRoutesWidth = 300;
-constexpr int kSwitchesWidth = 550;
 constexpr int kActionWidth = 130;
 constexpr int kActionGap = 20;
 constexpr int kActionTextSize = 14;
@@ -139,12 +137,12 @@ QWidget *AnonPlatformLeft::buildTopRow(QWidget *parent)
 
     m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(QStringLiteral("anonymisationPlatform.activeRoutes"));
-    m_activeRoutes->setFixedWidth(kActiveRoutesWidth);
     layout->addWidget(m_activeRoutes);
     layout->addStretch(1);
 
     auto *switches = new QWidget(row);
-    switches->setFixedWidth(kSwitchesWidth);
+    // As wide as the labels when there is room; narrower, they are cut and show whole on hover.
+    switches->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *switchRow = new QHBoxLayout(switches);
     switchRow->setContentsMargins(0, 0, 0, 0);
     m_autoRetry = new QVCheckbox(false, QString(), switches);
@@ -241,6 +239,8 @@ void AnonPlatformLeft::renderTopRow()
                                 ? i18n::tr.anonymisation_platform.total_number_of_active_routes_activeroutes(
                                       QString::number(active))
                                 : QString());
+    // Only while routes run: empty, it would hold room the switches need.
+    m_activeRoutes->setVisible(active > 0);
 
     const auto &texts = i18n::tr.invisible_access;
     m_autoRetry->setText(texts.auto_retry_on_connection_lost_npreserve_connectivity());

@@ -36,8 +36,6 @@ constexpr int kTitleSize = 26;
 constexpr int kMessageSize = 18;
 constexpr int kMultiRouteWidth = 225;
 constexpr int kRowButtonHeight = 30;
-constexpr int kActiveRoutesWidth = 300;
-constexpr int kSwitchesWidth = 550;
 constexpr int kBodySize = 13;
 constexpr int kLoadingSize = 50;
 
@@ -131,12 +129,12 @@ QWidget *AnonymizationServiceLeft::buildTopRow(QWidget *parent)
 
     m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(QStringLiteral("anonymisationServices.activeRoutes"));
-    m_activeRoutes->setFixedWidth(kActiveRoutesWidth);
     layout->addWidget(m_activeRoutes);
     layout->addStretch(1);
 
     auto *switches = new QWidget(row);
-    switches->setFixedWidth(kSwitchesWidth);
+    // As wide as the labels when there is room; narrower, they are cut and show whole on hover.
+    switches->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *switchRow = new QHBoxLayout(switches);
     switchRow->setContentsMargins(0, 0, 0, 0);
     m_autoRetry = new QVCheckbox(false, QString(), switches);
@@ -215,6 +213,8 @@ void AnonymizationServiceLeft::renderTopRow()
                                 ? i18n::tr.anonymisation_platform.total_number_of_active_routes_activeroutes(
                                       QString::number(active))
                                 : QString());
+    // Only while routes run: empty, it would hold room the switches need.
+    m_activeRoutes->setVisible(active > 0);
 
     m_autoRetry->setText(i18n::tr.invisible_access.auto_retry_on_connection_lost_npreserve_connectivity());
     m_autoRetry->setAccessibleName(m_autoRetry->text());
