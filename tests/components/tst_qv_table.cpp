@@ -7,6 +7,7 @@
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_table.h"
 #include "quelvane_app/components/qv_table_grid.h"
+#include "quelvane_app/components/qv_table_style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -249,6 +250,42 @@ private slots:
                        {QStringLiteral("ch")}});
         table.sortByColumn(0);
         QCOMPARE(table.sortedRowIndexes(), QList<int>({2, 1, 0}));
+    }
+
+    // A heading wider than its column wraps between words instead of being cut; only a word
+    // wider than the column, or a fourth line, is cut.
+    void headingsWrapBetweenWords_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("words");      // how many words fit on a line at the cell's width
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << QStringLiteral("Route ID") << 2 << 1 << false;
+        QTest::newRow("two lines") << QStringLiteral("Quelvane tunnel route") << 2 << 2 << false;
+        QTest::newRow("German compound") << QStringLiteral("Datenverkehr gesamt") << 1 << 2 << false;
+        QTest::newRow("more than three lines") << QStringLiteral("Start on application start now please") << 1 << 3
+                                               << true;
+    }
+    void headingsWrapBetweenWords()
+    {
+        QFETCH(QString, heading);
+        QFETCH(int, words);
+        QFETCH(int, lines);
+        QFETCH(bool, cut);
+        // A cell as wide as the widest run of `words` words, with room for padding and arrow.
+        const QFontMetricsF metrics(qv_table_style::headerFont());
+        const QStringList all = heading.split(QLatin1Char(' '));
+        qreal widest = 0;
+        for (int i = 0; i + words <= all.size(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(QStringList(all.mid(i, words)).join(QLatin1Char(' '))));
+        const qreal cell = widest + 2 * qv_table_style::kCellPadding + qv_table_style::kArrowGap +
+                           qv_table_style::kArrowSize + 1;
+        const QStringList shown = qv_table_style::headerLabelLines(heading, cell);
+        QCOMPARE(shown.size(), lines);
+        QCOMPARE(shown.join(QLatin1Char(' ')) == heading, !cut);
+        QCOMPARE(shown.last().endsWith(QChar(0x2026)), cut);
+        QVERIFY(qv_table_style::headerCellHeight(heading, cell) > qv_table_style::headerCellHeight(QStringLiteral("x"), cell) ||
+                lines == 1);
     }
 };
 

@@ -3,6 +3,12 @@
 // on a small screen shows whole on hover, and the row's controls stay on screen.
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/app_router_provider.h"
+#include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_checkbox.h"
+#include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
+#include "quelvane_app/screens/anonymization_platform/anon_platform_left.h"
+#include "quelvane_app/screens/anonymization_platform/anon_platform_route_table.h"
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "quelvane_i18n/catalogue.h"
@@ -11,6 +17,8 @@
 #include "tests/support/visible_area.h"
 
 #include <QHelpEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -38,6 +46,7 @@ class TestScreenLabels : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareEndToEndRun(endToEndTimings()); }
+    void init() { AnonPlatformRouteTable::setSelectAll(false); }
     void cleanup() { i18n::Catalogue::instance().setLocale(AppLocale::en); }
 
     void platformScreenLabels_data()
@@ -92,6 +101,26 @@ private slots:
             if (screen.width() >= 1600)
                 QVERIFY2(!labelCut(control), name);
         }
+
+        // A route ticked brings the button for the selection and the count into the row: the
+        // row's controls stay on screen, and the screen gets no sideways scroll bar.
+        AnonPlatformLeft *panel = e.window->findChild<AnonymisationPlatformPage *>()->panel();
+        QTest::mouseClick(panel->createButton(), Qt::LeftButton);
+        AnonPlatformAdvanced *editor = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (editor = e.window->findChild<AnonPlatformAdvanced *>()); }, kWait));
+        editor->nameInput()->setText(QStringLiteral("Mail"));
+        editor->destinationFilterInput()->setText(QStringLiteral("tcp;any;443"));
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return panel->routeTable()->selectAllCheckbox()->isVisible(); }, kWait));
+        QTest::mouseClick(panel->routeTable()->selectAllCheckbox(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return panel->multiRouteButton()->isVisible(); }, kWait));
+        QTest::qWait(50);
+        const QString hidden =
+            hiddenPartOf(e.window->findChild<QWidget *>(QStringLiteral("anonymisationPlatform.export")));
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+        auto *scroll = e.window->findChild<QScrollArea *>(QStringLiteral("anonymisationPlatform.scroll"));
+        QVERIFY(scroll);
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), "the screen scrolls sideways");
     }
 };
 
