@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -544,8 +545,14 @@ private slots:
         }
         // 20 from the panel's right and bottom edges.
         const QRect area = p.page->panel()->rect();
-        QCOMPARE(button->geometry().right(), area.right() - 20);
-        QCOMPARE(button->geometry().bottom(), area.bottom() - 20);
+        const QRect placed(button->mapTo(p.page->panel(), QPoint(0, 0)), button->size());
+        QCOMPARE(placed.right(), area.right() - 20);
+        QCOMPARE(placed.bottom(), area.bottom() - 20);
+        // Never over the column's text, however it is scrolled.
+        auto *column = p.page->panel()->findChild<QScrollArea *>(QStringLiteral("invisibleAccess.scroll"));
+        QVERIFY(column);
+        QVERIFY(!placed.intersects(QRect(column->viewport()->mapTo(p.page->panel(), QPoint(0, 0)),
+                                         column->viewport()->size())));
 
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_COMPARE(p.window.width(), widthAfterToggle);

@@ -39,6 +39,7 @@ constexpr int kBodySize = 13;
 constexpr int kConnectHeight = 44;
 constexpr int kMapButtonHeight = 25;
 constexpr int kMapButtonInset = 20;
+constexpr int kMapButtonGap = 8; // between the column and the map button's strip
 constexpr int kMapButtonTextSize = 12;
 
 InvisibleAccessProvider &holder()
@@ -87,7 +88,14 @@ InvAccessLeft::InvAccessLeft(QWidget *parent) : QWidget(parent)
     m_scroll->setWidget(buildColumn());
     stack->addWidget(m_scroll);
 
-    m_mapButton = new QVButton(QString(), QVButtonType::secondary, this);
+    // The map button keeps a strip of its own under the column, so it never lies over the
+    // column's text, however far the column is scrolled.
+    m_mapRow = new QWidget(this);
+    m_mapRow->setObjectName(QStringLiteral("invisibleAccess.mapRow"));
+    auto *mapRowLayout = new QHBoxLayout(m_mapRow);
+    mapRowLayout->setContentsMargins(0, kMapButtonGap, kMapButtonInset, kMapButtonInset);
+    mapRowLayout->addStretch(1);
+    m_mapButton = new QVButton(QString(), QVButtonType::secondary, m_mapRow);
     m_mapButton->setObjectName(QStringLiteral("invisibleAccess.mapButton"));
     m_mapButton->setButtonHeight(kMapButtonHeight);
     m_mapButton->setBackgroundColor(QVPalette::lightGrey);
@@ -96,6 +104,8 @@ InvAccessLeft::InvAccessLeft(QWidget *parent) : QWidget(parent)
     small.size = kMapButtonTextSize;
     m_mapButton->setTextStyle(small);
     connect(m_mapButton, &QVButton::clicked, this, [this] { holder().toggleMap(this); });
+    mapRowLayout->addWidget(m_mapButton);
+    stack->addWidget(m_mapRow);
 
     connect(&holder(), &Provider::changed, this, &InvAccessLeft::render);
     connect(&GlobalProvider::instance(), &Provider::changed, this, &InvAccessLeft::render);
@@ -109,9 +119,7 @@ QWidget *InvAccessLeft::buildColumn()
     content->setObjectName(QStringLiteral("invisibleAccess.column"));
     content->setAutoFillBackground(false);
     m_column = new QVBoxLayout(content);
-    // The bottom keeps clear of the map button that floats over the panel's corner.
-    m_column->setContentsMargins(kSideMargin, kTopMargin, kSideMargin,
-                                 kMapButtonInset + kMapButtonHeight + kRowGap);
+    m_column->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kRowGap);
     m_column->setSpacing(kRowGap);
 
     m_title = label(content, kTitleSize, QFont::Bold);
@@ -257,9 +265,9 @@ void InvAccessLeft::render()
         centred->addStretch(1);
         centred->addWidget(renderErrorMessage(*m_errorText));
         centred->addStretch(1);
-        layout()->addWidget(m_errorView);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_errorView, 1);
         m_scroll->hide();
-        m_mapButton->hide();
+        m_mapRow->hide();
         return;
     }
     m_scroll->show();
@@ -347,23 +355,7 @@ void InvAccessLeft::renderMapButton()
     const bool showingMap = InvisibleAccessProvider::screenBigEnoughForMap(this);
     m_mapButton->setLabel(showingMap ? i18n::tr.common.hide_map() : i18n::tr.common.show_map());
     m_mapButton->setIconName(showingMap ? QString() : QString::fromLatin1(QVIcons::map));
-    m_mapButton->setVisible(holder().canToggleMap());
-    placeMapButton();
-}
-
-void InvAccessLeft::placeMapButton()
-{
-    m_mapButton->adjustSize();
-    const QSize size = m_mapButton->sizeHint();
-    m_mapButton->setGeometry(width() - kMapButtonInset - size.width(),
-                             height() - kMapButtonInset - size.height(), size.width(), size.height());
-    m_mapButton->raise();
-}
-
-void InvAccessLeft::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeMapButton();
+    m_mapRow->setVisible(holder().canToggleMap());
 }
 
 void InvAccessLeft::changeEvent(QEvent *event)

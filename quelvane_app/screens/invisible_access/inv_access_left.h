@@ -60,7 +60,6 @@ public:
     QVStatusIndicator *statusIndicator() const { return m_indicator; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -69,7 +68,6 @@ private:
     void renderSwitches();
     void renderEditor();
     void renderMapButton();
-    void placeMapButton();
 
     std::optional<QString> m_errorText;
     QWidget *m_errorView = nullptr;
@@ -93,5 +91,6 @@ private:
     QVBoxLayout *m_editorSlot = nullptr;
     InvAccessAdvancedCustomization *m_editor = nullptr;
     QVButton *m_customizeNodes = nullptr;
+    QWidget *m_mapRow = nullptr;
     QVButton *m_mapButton = nullptr;
 };
