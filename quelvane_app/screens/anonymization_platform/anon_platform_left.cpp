@@ -154,6 +154,7 @@ QWidget *AnonPlatformLeft::buildTopRow(QWidget *parent)
     connect(m_killSwitch, &QVCheckbox::changed, this, &AnonPlatformLeft::toggleKillSwitch);
     switchRow->addWidget(m_killSwitch);
     layout->addWidget(switches);
+    layout->addSpacing(kActionGap);
 
     m_create = actionButton(QStringLiteral("anonymisationPlatform.create"), row);
     connect(m_create, &QVButton::clicked, this, [this] { openEditor(std::nullopt); });
