@@ -13,14 +13,21 @@ QString embeddedTablePath(AppLocale locale)
     return QStringLiteral(":/i18n/quelvane_%1.qm").arg(languageCode(locale));
 }
 
-std::optional<QString> translate(const QTranslator &table, QStringView key)
+// A count of -1 asks for a plain text (a counted text then answers its first form).
+std::optional<QString> translate(const QTranslator &table, QStringView key, int count = -1)
 {
-    // Id-based tables keep every text under an empty context with the key as its source.
+    // Id-based tables keep every text under an empty context with the key as its source; the table
+    // picks the plural form from the rule of its own language.
     const QByteArray id = key.toUtf8();
-    QString text = table.translate("", id.constData());
+    QString text = table.translate("", id.constData(), nullptr, count);
     if (text.isNull())
         return std::nullopt;
     return text;
+}
+
+QString withCount(QString form, int count)
+{
+    return form.replace(QStringLiteral("%n"), QString::number(count));
 }
 
 } // namespace
@@ -104,6 +111,29 @@ std::optional<QString> Catalogue::ownText(AppLocale locale, QStringView key) con
     return translate(table(locale), key);
 }
 
+std::optional<QString> Catalogue::lookup(QStringView key, int count) const
+{
+    if (auto text = ownText(m_locale, key, count))
+        return text;
+    if (m_locale != baseLocale)
+        return ownText(baseLocale, key, count);
+    return std::nullopt;
+}
+
+std::optional<QString> Catalogue::lookup(QStringView key, int count, const TemplateArguments &arguments) const
+{
+    if (auto text = lookup(key, count))
+        return fillTemplate(*text, arguments);
+    return std::nullopt;
+}
+
+std::optional<QString> Catalogue::ownText(AppLocale locale, QStringView key, int count) const
+{
+    if (auto form = translate(table(locale), key, count))
+        return withCount(*form, count);
+    return std::nullopt;
+}
+
 QString Catalogue::text(const char *key) const
 {
     return lookup(QString::fromLatin1(key)).value_or(QString::fromLatin1(key));
@@ -112,6 +142,12 @@ QString Catalogue::text(const char *key) const
 QString Catalogue::text(const char *key, const TemplateArguments &arguments) const
 {
     return fillTemplate(text(key), arguments);
+}
+
+QString Catalogue::countedText(const char *key, int count, const TemplateArguments &arguments) const
+{
+    const QString id = QString::fromLatin1(key);
+    return fillTemplate(lookup(id, count).value_or(id), arguments);
 }
 
 void Catalogue::installIntoApplication()

@@ -45,9 +45,16 @@ public:
     // The text of one language's own table, without fallback.
     std::optional<QString> ownText(AppLocale locale, QStringView key) const;
 
+    // Counted texts: the form of the language's plural rule for count, with %n replaced by count. A
+    // language that lacks the key falls back to English, with English's rule.
+    std::optional<QString> lookup(QStringView key, int count) const;
+    std::optional<QString> lookup(QStringView key, int count, const TemplateArguments &arguments) const;
+    std::optional<QString> ownText(AppLocale locale, QStringView key, int count) const;
+
     // For the generated accessors, whose keys exist in English; a missing key reads as the key itself.
     QString text(const char *key) const;
     QString text(const char *key, const TemplateArguments &arguments) const;
+    QString countedText(const char *key, int count, const TemplateArguments &arguments = {}) const;
 
 signals:
     // The interface root re-renders every open screen on this.

@@ -29,4 +29,17 @@ std::string holonode()
     return i18n::tr.no_translate.holonode().toStdString();
 }
 
+std::string hopIp(const std::string &ip)
+{
+    return i18n::tr.ornet.hop.ip_ip(QString::fromStdString(ip)).toStdString();
+}
+std::string hopCountry(const std::string &country)
+{
+    return i18n::tr.ornet.hop.country_country(QString::fromStdString(country)).toStdString();
+}
+std::string hopContinent(const std::string &continent)
+{
+    return i18n::tr.ornet.hop.continent_continent(QString::fromStdString(continent)).toStdString();
+}
+
 } // namespace model_texts

@@ -12,4 +12,9 @@ std::string slave();
 std::string master();
 std::string holonode();
 
+// The parts of a pinned hop's description: "IP: 10.0.0.1", "Country: FR", "Continent: Europe".
+std::string hopIp(const std::string &ip);
+std::string hopCountry(const std::string &country);
+std::string hopContinent(const std::string &continent);
+
 } // namespace model_texts

@@ -22,15 +22,15 @@ std::string QuelvaneNodeConstraint::toDisplayString() const
     if (isAutomatic())
         return model_texts::automatic();
     std::string text;
-    auto append = [&text](const char *label, const std::optional<std::string> &value) {
+    auto append = [&text](std::string (*describe)(const std::string &), const std::optional<std::string> &value) {
         if (!value || value->empty())
             return;
         if (!text.empty())
             text += ", ";
-        text += label + *value;
+        text += describe(*value);
     };
-    append("IP: ", ip);
-    append("Country: ", country);
-    append("Continent: ", continent);
+    append(model_texts::hopIp, ip);
+    append(model_texts::hopCountry, country);
+    append(model_texts::hopContinent, continent);
     return text;
 }

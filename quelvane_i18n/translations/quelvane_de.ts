@@ -867,7 +867,7 @@ Dies kann bei aktivem VPN zu DNS-Lecks führen.</translation>
     </message>
     <message id="invisible_access.ip_publicvisibleip__country">
         <source>IP: {publicVisibleIp} - Country:</source>
-        <translation>IP: {publicVisibleIp} - Land:</translation>
+        <translation>IP-Adresse: {publicVisibleIp} - Land:</translation>
     </message>
     <message id="invisible_access.select_target_country">
         <source>Select target country</source>
@@ -1814,6 +1814,145 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
     <message id="ornet.web_auth.you">
         <source>You</source>
         <translation>Sie</translation>
+    </message>
+    <message id="ornet.log_action.created">
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message id="ornet.log_action.deleted">
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message id="ornet.log_action.edited">
+        <source>Edited</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message id="ornet.log_action.started">
+        <source>Started</source>
+        <translation>Gestartet</translation>
+    </message>
+    <message id="ornet.log_action.connected">
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="ornet.log_action.stopped">
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message id="ornet.log_action.failed">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="ornet.log_action.reconnecting">
+        <source>Reconnecting</source>
+        <translation>Wiederverbindung</translation>
+    </message>
+    <message id="ornet.log_action.refreshing">
+        <source>Refreshing</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message id="ornet.log_status.success">
+        <source>SUCCESS</source>
+        <translation>ERFOLGREICH</translation>
+    </message>
+    <message id="ornet.log_status.failed">
+        <source>FAILED</source>
+        <translation>FEHLGESCHLAGEN</translation>
+    </message>
+    <message id="ornet.log_status.partial">
+        <source>PARTIAL</source>
+        <translation>TEILWEISE</translation>
+    </message>
+    <message id="ornet.audit_log.n_changes" numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_services" numerus="yes">
+        <source>%n services</source>
+        <translation>
+            <numerusform>%n Dienst</numerusform>
+            <numerusform>%n Dienste</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_more" numerus="yes">
+        <source>+ %n more</source>
+        <translation>
+            <numerusform>+ %n weiterer</numerusform>
+            <numerusform>+ %n weitere</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_visits" numerus="yes">
+        <source>%n visits</source>
+        <translation>
+            <numerusform>%n Besuch</numerusform>
+            <numerusform>%n Besuche</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_items" numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.route_id">
+        <source>Route #{id}</source>
+        <translation>Route Nr. {id}</translation>
+    </message>
+    <message id="ornet.audit_log.true">
+        <source>true</source>
+        <translation>ja</translation>
+    </message>
+    <message id="ornet.audit_log.false">
+        <source>false</source>
+        <translation>nein</translation>
+    </message>
+    <message id="ornet.hop.ip_ip">
+        <source>IP: {ip}</source>
+        <translation>IP-Adresse: {ip}</translation>
+    </message>
+    <message id="ornet.hop.country_country">
+        <source>Country: {country}</source>
+        <translation>Land: {country}</translation>
+    </message>
+    <message id="ornet.hop.continent_continent">
+        <source>Continent: {continent}</source>
+        <translation>Kontinent: {continent}</translation>
+    </message>
+    <message id="ornet.route.off">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="ornet.route.no_name">
+        <source>No name</source>
+        <translation>Kein Name</translation>
+    </message>
+    <message id="ornet.titles.become_invisible">
+        <source>Become invisible</source>
+        <translation>Unsichtbar werden</translation>
+    </message>
+    <message id="ornet.titles.invisible_services">
+        <source>Invisible Services</source>
+        <translation>Unsichtbare Dienste</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_access">
+        <source>Anonymisation Platform Access</source>
+        <translation>Zugang zur Anonymisierungsplattform</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_services">
+        <source>Anonymisation Platform Services</source>
+        <translation>Dienste der Anonymisierungsplattform</translation>
+    </message>
+    <message id="ornet.route.not_available">
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message id="ornet.app.unknown_version">
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 </TS>

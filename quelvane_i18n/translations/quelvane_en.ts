@@ -1815,5 +1815,144 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>You</source>
         <translation>You</translation>
     </message>
+    <message id="ornet.log_action.created">
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message id="ornet.log_action.deleted">
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message id="ornet.log_action.edited">
+        <source>Edited</source>
+        <translation>Edited</translation>
+    </message>
+    <message id="ornet.log_action.started">
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message id="ornet.log_action.connected">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="ornet.log_action.stopped">
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message id="ornet.log_action.failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="ornet.log_action.reconnecting">
+        <source>Reconnecting</source>
+        <translation>Reconnecting</translation>
+    </message>
+    <message id="ornet.log_action.refreshing">
+        <source>Refreshing</source>
+        <translation>Refreshing</translation>
+    </message>
+    <message id="ornet.log_status.success">
+        <source>SUCCESS</source>
+        <translation>SUCCESS</translation>
+    </message>
+    <message id="ornet.log_status.failed">
+        <source>FAILED</source>
+        <translation>FAILED</translation>
+    </message>
+    <message id="ornet.log_status.partial">
+        <source>PARTIAL</source>
+        <translation>PARTIAL</translation>
+    </message>
+    <message id="ornet.audit_log.n_changes" numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n change</numerusform>
+            <numerusform>%n changes</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_services" numerus="yes">
+        <source>%n services</source>
+        <translation>
+            <numerusform>%n service</numerusform>
+            <numerusform>%n services</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_more" numerus="yes">
+        <source>+ %n more</source>
+        <translation>
+            <numerusform>+ %n more</numerusform>
+            <numerusform>+ %n more</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_visits" numerus="yes">
+        <source>%n visits</source>
+        <translation>
+            <numerusform>%n visits</numerusform>
+            <numerusform>%n visits</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_items" numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n items</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.route_id">
+        <source>Route #{id}</source>
+        <translation>Route #{id}</translation>
+    </message>
+    <message id="ornet.audit_log.true">
+        <source>true</source>
+        <translation>true</translation>
+    </message>
+    <message id="ornet.audit_log.false">
+        <source>false</source>
+        <translation>false</translation>
+    </message>
+    <message id="ornet.hop.ip_ip">
+        <source>IP: {ip}</source>
+        <translation>IP: {ip}</translation>
+    </message>
+    <message id="ornet.hop.country_country">
+        <source>Country: {country}</source>
+        <translation>Country: {country}</translation>
+    </message>
+    <message id="ornet.hop.continent_continent">
+        <source>Continent: {continent}</source>
+        <translation>Continent: {continent}</translation>
+    </message>
+    <message id="ornet.route.off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="ornet.route.no_name">
+        <source>No name</source>
+        <translation>No name</translation>
+    </message>
+    <message id="ornet.titles.become_invisible">
+        <source>Become invisible</source>
+        <translation>Become invisible</translation>
+    </message>
+    <message id="ornet.titles.invisible_services">
+        <source>Invisible Services</source>
+        <translation>Invisible Services</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_access">
+        <source>Anonymisation Platform Access</source>
+        <translation>Anonymisation Platform Access</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_services">
+        <source>Anonymisation Platform Services</source>
+        <translation>Anonymisation Platform Services</translation>
+    </message>
+    <message id="ornet.route.not_available">
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message id="ornet.app.unknown_version">
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 </TS>

@@ -867,7 +867,7 @@ Esto puede provocar fugas de DNS cuando la VPN está activa.</translation>
     </message>
     <message id="invisible_access.ip_publicvisibleip__country">
         <source>IP: {publicVisibleIp} - Country:</source>
-        <translation>IP: {publicVisibleIp} - País:</translation>
+        <translation>Dirección IP: {publicVisibleIp} - País:</translation>
     </message>
     <message id="invisible_access.select_target_country">
         <source>Select target country</source>
@@ -1814,6 +1814,145 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
     <message id="ornet.web_auth.you">
         <source>You</source>
         <translation>Tú</translation>
+    </message>
+    <message id="ornet.log_action.created">
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message id="ornet.log_action.deleted">
+        <source>Deleted</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message id="ornet.log_action.edited">
+        <source>Edited</source>
+        <translation>Editada</translation>
+    </message>
+    <message id="ornet.log_action.started">
+        <source>Started</source>
+        <translation>Iniciada</translation>
+    </message>
+    <message id="ornet.log_action.connected">
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message id="ornet.log_action.stopped">
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+    <message id="ornet.log_action.failed">
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message id="ornet.log_action.reconnecting">
+        <source>Reconnecting</source>
+        <translation>Reconectando</translation>
+    </message>
+    <message id="ornet.log_action.refreshing">
+        <source>Refreshing</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message id="ornet.log_status.success">
+        <source>SUCCESS</source>
+        <translation>ÉXITO</translation>
+    </message>
+    <message id="ornet.log_status.failed">
+        <source>FAILED</source>
+        <translation>FALLIDO</translation>
+    </message>
+    <message id="ornet.log_status.partial">
+        <source>PARTIAL</source>
+        <translation>PARCIAL</translation>
+    </message>
+    <message id="ornet.audit_log.n_changes" numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_services" numerus="yes">
+        <source>%n services</source>
+        <translation>
+            <numerusform>%n servicio</numerusform>
+            <numerusform>%n servicios</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_more" numerus="yes">
+        <source>+ %n more</source>
+        <translation>
+            <numerusform>+ %n más</numerusform>
+            <numerusform>+ %n más</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_visits" numerus="yes">
+        <source>%n visits</source>
+        <translation>
+            <numerusform>%n visita</numerusform>
+            <numerusform>%n visitas</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_items" numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.route_id">
+        <source>Route #{id}</source>
+        <translation>Ruta n.º {id}</translation>
+    </message>
+    <message id="ornet.audit_log.true">
+        <source>true</source>
+        <translation>sí</translation>
+    </message>
+    <message id="ornet.audit_log.false">
+        <source>false</source>
+        <translation>no</translation>
+    </message>
+    <message id="ornet.hop.ip_ip">
+        <source>IP: {ip}</source>
+        <translation>Dirección IP: {ip}</translation>
+    </message>
+    <message id="ornet.hop.country_country">
+        <source>Country: {country}</source>
+        <translation>País: {country}</translation>
+    </message>
+    <message id="ornet.hop.continent_continent">
+        <source>Continent: {continent}</source>
+        <translation>Continente: {continent}</translation>
+    </message>
+    <message id="ornet.route.off">
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="ornet.route.no_name">
+        <source>No name</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message id="ornet.titles.become_invisible">
+        <source>Become invisible</source>
+        <translation>Hazte invisible</translation>
+    </message>
+    <message id="ornet.titles.invisible_services">
+        <source>Invisible Services</source>
+        <translation>Servicios invisibles</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_access">
+        <source>Anonymisation Platform Access</source>
+        <translation>Acceso a la plataforma de anonimización</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_services">
+        <source>Anonymisation Platform Services</source>
+        <translation>Servicios de la plataforma de anonimización</translation>
+    </message>
+    <message id="ornet.route.not_available">
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message id="ornet.app.unknown_version">
+        <source>unknown</source>
+        <translation>desconocida</translation>
     </message>
 </context>
 </TS>

@@ -867,7 +867,7 @@ Cela peut provoquer des fuites DNS lorsque le VPN est actif.</translation>
     </message>
     <message id="invisible_access.ip_publicvisibleip__country">
         <source>IP: {publicVisibleIp} - Country:</source>
-        <translation>IP : {publicVisibleIp} - Pays :</translation>
+        <translation>Adresse IP : {publicVisibleIp} - Pays :</translation>
     </message>
     <message id="invisible_access.select_target_country">
         <source>Select target country</source>
@@ -1814,6 +1814,145 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
     <message id="ornet.web_auth.you">
         <source>You</source>
         <translation>Vous</translation>
+    </message>
+    <message id="ornet.log_action.created">
+        <source>Created</source>
+        <translation>Créée</translation>
+    </message>
+    <message id="ornet.log_action.deleted">
+        <source>Deleted</source>
+        <translation>Supprimée</translation>
+    </message>
+    <message id="ornet.log_action.edited">
+        <source>Edited</source>
+        <translation>Modifiée</translation>
+    </message>
+    <message id="ornet.log_action.started">
+        <source>Started</source>
+        <translation>Démarrée</translation>
+    </message>
+    <message id="ornet.log_action.connected">
+        <source>Connected</source>
+        <translation>Connectée</translation>
+    </message>
+    <message id="ornet.log_action.stopped">
+        <source>Stopped</source>
+        <translation>Arrêtée</translation>
+    </message>
+    <message id="ornet.log_action.failed">
+        <source>Failed</source>
+        <translation>Échouée</translation>
+    </message>
+    <message id="ornet.log_action.reconnecting">
+        <source>Reconnecting</source>
+        <translation>Reconnexion</translation>
+    </message>
+    <message id="ornet.log_action.refreshing">
+        <source>Refreshing</source>
+        <translation>Actualisation</translation>
+    </message>
+    <message id="ornet.log_status.success">
+        <source>SUCCESS</source>
+        <translation>SUCCÈS</translation>
+    </message>
+    <message id="ornet.log_status.failed">
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message id="ornet.log_status.partial">
+        <source>PARTIAL</source>
+        <translation>PARTIEL</translation>
+    </message>
+    <message id="ornet.audit_log.n_changes" numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modification</numerusform>
+            <numerusform>%n modifications</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_services" numerus="yes">
+        <source>%n services</source>
+        <translation>
+            <numerusform>%n service</numerusform>
+            <numerusform>%n services</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_more" numerus="yes">
+        <source>+ %n more</source>
+        <translation>
+            <numerusform>+ %n autre</numerusform>
+            <numerusform>+ %n autres</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_visits" numerus="yes">
+        <source>%n visits</source>
+        <translation>
+            <numerusform>%n visite</numerusform>
+            <numerusform>%n visites</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_items" numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.route_id">
+        <source>Route #{id}</source>
+        <translation>Route n° {id}</translation>
+    </message>
+    <message id="ornet.audit_log.true">
+        <source>true</source>
+        <translation>oui</translation>
+    </message>
+    <message id="ornet.audit_log.false">
+        <source>false</source>
+        <translation>non</translation>
+    </message>
+    <message id="ornet.hop.ip_ip">
+        <source>IP: {ip}</source>
+        <translation>Adresse IP : {ip}</translation>
+    </message>
+    <message id="ornet.hop.country_country">
+        <source>Country: {country}</source>
+        <translation>Pays : {country}</translation>
+    </message>
+    <message id="ornet.hop.continent_continent">
+        <source>Continent: {continent}</source>
+        <translation>Continent : {continent}</translation>
+    </message>
+    <message id="ornet.route.off">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="ornet.route.no_name">
+        <source>No name</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message id="ornet.titles.become_invisible">
+        <source>Become invisible</source>
+        <translation>Devenez invisible</translation>
+    </message>
+    <message id="ornet.titles.invisible_services">
+        <source>Invisible Services</source>
+        <translation>Services invisibles</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_access">
+        <source>Anonymisation Platform Access</source>
+        <translation>Accès à la plateforme d'anonymisation</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_services">
+        <source>Anonymisation Platform Services</source>
+        <translation>Services de la plateforme d'anonymisation</translation>
+    </message>
+    <message id="ornet.route.not_available">
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message id="ornet.app.unknown_version">
+        <source>unknown</source>
+        <translation>inconnue</translation>
     </message>
 </context>
 </TS>

@@ -867,7 +867,7 @@ Questo può causare perdite DNS quando la VPN è attiva.</translation>
     </message>
     <message id="invisible_access.ip_publicvisibleip__country">
         <source>IP: {publicVisibleIp} - Country:</source>
-        <translation>IP: {publicVisibleIp} - Paese:</translation>
+        <translation>Indirizzo IP: {publicVisibleIp} - Paese:</translation>
     </message>
     <message id="invisible_access.select_target_country">
         <source>Select target country</source>
@@ -1814,6 +1814,145 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
     <message id="ornet.web_auth.you">
         <source>You</source>
         <translation>Tu</translation>
+    </message>
+    <message id="ornet.log_action.created">
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message id="ornet.log_action.deleted">
+        <source>Deleted</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message id="ornet.log_action.edited">
+        <source>Edited</source>
+        <translation>Modificato</translation>
+    </message>
+    <message id="ornet.log_action.started">
+        <source>Started</source>
+        <translation>Avviato</translation>
+    </message>
+    <message id="ornet.log_action.connected">
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message id="ornet.log_action.stopped">
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message id="ornet.log_action.failed">
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message id="ornet.log_action.reconnecting">
+        <source>Reconnecting</source>
+        <translation>Riconnessione</translation>
+    </message>
+    <message id="ornet.log_action.refreshing">
+        <source>Refreshing</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message id="ornet.log_status.success">
+        <source>SUCCESS</source>
+        <translation>RIUSCITO</translation>
+    </message>
+    <message id="ornet.log_status.failed">
+        <source>FAILED</source>
+        <translation>NON RIUSCITO</translation>
+    </message>
+    <message id="ornet.log_status.partial">
+        <source>PARTIAL</source>
+        <translation>PARZIALE</translation>
+    </message>
+    <message id="ornet.audit_log.n_changes" numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modifica</numerusform>
+            <numerusform>%n modifiche</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_services" numerus="yes">
+        <source>%n services</source>
+        <translation>
+            <numerusform>%n servizio</numerusform>
+            <numerusform>%n servizi</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_more" numerus="yes">
+        <source>+ %n more</source>
+        <translation>
+            <numerusform>+ %n altro</numerusform>
+            <numerusform>+ %n altri</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_visits" numerus="yes">
+        <source>%n visits</source>
+        <translation>
+            <numerusform>%n visita</numerusform>
+            <numerusform>%n visite</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.n_items" numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
+    <message id="ornet.audit_log.route_id">
+        <source>Route #{id}</source>
+        <translation>Percorso n. {id}</translation>
+    </message>
+    <message id="ornet.audit_log.true">
+        <source>true</source>
+        <translation>sì</translation>
+    </message>
+    <message id="ornet.audit_log.false">
+        <source>false</source>
+        <translation>no</translation>
+    </message>
+    <message id="ornet.hop.ip_ip">
+        <source>IP: {ip}</source>
+        <translation>Indirizzo IP: {ip}</translation>
+    </message>
+    <message id="ornet.hop.country_country">
+        <source>Country: {country}</source>
+        <translation>Paese: {country}</translation>
+    </message>
+    <message id="ornet.hop.continent_continent">
+        <source>Continent: {continent}</source>
+        <translation>Continente: {continent}</translation>
+    </message>
+    <message id="ornet.route.off">
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="ornet.route.no_name">
+        <source>No name</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message id="ornet.titles.become_invisible">
+        <source>Become invisible</source>
+        <translation>Diventa invisibile</translation>
+    </message>
+    <message id="ornet.titles.invisible_services">
+        <source>Invisible Services</source>
+        <translation>Servizi invisibili</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_access">
+        <source>Anonymisation Platform Access</source>
+        <translation>Accesso alla piattaforma di anonimizzazione</translation>
+    </message>
+    <message id="ornet.titles.anonymisation_platform_services">
+        <source>Anonymisation Platform Services</source>
+        <translation>Servizi della piattaforma di anonimizzazione</translation>
+    </message>
+    <message id="ornet.route.not_available">
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message id="ornet.app.unknown_version">
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
     </message>
 </context>
 </TS>

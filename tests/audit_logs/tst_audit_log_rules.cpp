@@ -2,6 +2,7 @@
 // displayed user, timestamps, counts; the traffic log's grouping, byte and duration texts and
 // time ranges; the texts of an entry's details; the bug-report mails and the xdg-email call.
 #include "quelvane_app/screens/audit_logs/action_log_order.h"
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
 #include "quelvane_app/screens/audit_logs/log_details_text.h"
 #include "quelvane_app/screens/audit_logs/traffic_log_groups.h"
 #include "quelvane_app/screens/logs_viewer/bug_report_mail.h"
@@ -194,8 +195,8 @@ private slots:
         QCOMPARE(formatDuration(60000), QStringLiteral("1m"));
         QCOMPARE(formatDuration(3600000), QStringLiteral("1h 0m"));
         QCOMPARE(formatDuration(7500000), QStringLiteral("2h 5m"));
-        QCOMPARE(countedNoun(1, QStringLiteral("service")), QStringLiteral("1 service"));
-        QCOMPARE(countedNoun(5, QStringLiteral("service")), QStringLiteral("5 services"));
+        QCOMPARE(action_log_texts::servicesCount(1), QStringLiteral("1 service"));
+        QCOMPARE(action_log_texts::servicesCount(5), QStringLiteral("5 services"));
     }
 
     void timeRanges_data()

@@ -6,6 +6,10 @@ function reached through a constant object: i18n::tr.group.member() or
 i18n::tr.group.subgroup.member(). Keys whose English text holds {name} placeholders take one
 QString argument per placeholder, in the order of first appearance.
 
+A counted text (a message with numerus="yes") has one form per plural form of its language, each
+with %n where the number goes; its accessor takes the number first: i18n::tr.ornet.audit_log.n_services(5).
+Its English source is its last (plural) form.
+
 Usage: generate_accessors.py <quelvane_en.ts> <output header> <output source>
 The header is included as "quelvane_i18n/<header file name>".
 """
@@ -42,7 +46,7 @@ def fail(message):
 
 
 def read_catalogue(ts_path):
-    """Returns [(key, english text)] in file order."""
+    """Returns [(key, english text, counted)] in file order; a counted text's forms are joined."""
     try:
         root = ET.parse(ts_path).getroot()
     except (OSError, ET.ParseError) as error:
@@ -60,10 +64,22 @@ def read_catalogue(ts_path):
         translation = message.find("translation")
         if source is None or translation is None:
             fail("no English source or translation for " + key)
+        counted = message.get("numerus") == "yes"
+        if counted:
+            forms = [form.text or "" for form in translation.findall("numerusform")]
+            if len(forms) != 2:
+                fail("a counted English text needs a singular and a plural form: " + key)
+            if any("%n" not in form for form in forms):
+                fail("every form of a counted text shows the number (%n): " + key)
+            shipped = forms[-1]
+            text = "\n".join(forms)
+        else:
+            shipped = translation.text or ""
+            text = shipped
         # The shipped text is the translation; a source that says otherwise would mislead translators.
-        if (source.text or "") != (translation.text or ""):
+        if (source.text or "") != shipped:
             fail("English source and translation differ for " + key)
-        entries.append((key, translation.text or ""))
+        entries.append((key, text, counted))
     if not entries:
         fail("no message in " + ts_path)
     return entries
@@ -93,13 +109,13 @@ class Group:
     def __init__(self, path):
         self.path = path  # ("landing_page",) or ("landing_page", "token")
         self.subgroups = []  # [Group]
-        self.members = []  # [(member, key, arguments)]
+        self.members = []  # [(member, key, arguments, counted)]
 
 
 def build_tree(entries):
     groups = {}
     order = []
-    for key, text in entries:
+    for key, text, counted in entries:
         parts = key.split(".")
         if len(parts) not in (2, 3) or not all(IDENTIFIER.match(p) for p in parts):
             fail("key must have two or three lower-case parts: " + key)
@@ -114,7 +130,7 @@ def build_tree(entries):
                 sub = Group((top, parts[1]))
                 group.subgroups.append(sub)
             group = sub
-        group.members.append((parts[-1], key, arguments_of(text)))
+        group.members.append((parts[-1], key, arguments_of(text), counted))
     for group in groups.values():
         names = {cpp_name(m[0]) for m in group.members}
         for sub in group.subgroups:
@@ -123,15 +139,18 @@ def build_tree(entries):
     return order
 
 
+def parameters(args, counted):
+    return ", ".join((["int count"] if counted else []) + [f"const QString &{a}" for a in args])
+
+
 def declare_group(group, out):
     for sub in group.subgroups:
         declare_group(sub, out)
     out.append(f"struct {type_name(group.path)} {{")
     for sub in group.subgroups:
         out.append(f"    {type_name(sub.path)} {cpp_name(sub.path[1])};")
-    for member, key, args in group.members:
-        params = ", ".join(f"const QString &{a}" for a in args)
-        out.append(f"    QString {cpp_name(member)}({params}) const;")
+    for member, key, args, counted in group.members:
+        out.append(f"    QString {cpp_name(member)}({parameters(args, counted)}) const;")
     out.append("};")
     out.append("")
 
@@ -139,12 +158,14 @@ def declare_group(group, out):
 def define_group(group, out):
     for sub in group.subgroups:
         define_group(sub, out)
-    for member, key, args in group.members:
-        params = ", ".join(f"const QString &{a}" for a in args)
-        out.append(f"QString {type_name(group.path)}::{cpp_name(member)}({params}) const")
+    for member, key, args, counted in group.members:
+        out.append(f"QString {type_name(group.path)}::{cpp_name(member)}({parameters(args, counted)}) const")
         out.append("{")
-        if args:
-            filled = ", ".join(f"{{QStringLiteral({cpp_string(a)}), {a}}}" for a in args)
+        filled = ", ".join(f"{{QStringLiteral({cpp_string(a)}), {a}}}" for a in args)
+        if counted:
+            extra = f", {{{filled}}}" if args else ""
+            out.append(f"    return Catalogue::instance().countedText({cpp_string(key)}, count{extra});")
+        elif args:
             out.append(f"    return Catalogue::instance().text({cpp_string(key)}, {{{filled}}});")
         else:
             out.append(f"    return Catalogue::instance().text({cpp_string(key)});")
@@ -177,6 +198,8 @@ def generate(ts_path, header_path, source_path):
     h.append("")
     h.append("// Every key of the English catalogue, in catalogue order.")
     h.append("std::span<const char *const> catalogueKeys();")
+    h.append("// The keys of the counted texts (plural forms chosen by a number), in catalogue order.")
+    h.append("std::span<const char *const> countedCatalogueKeys();")
     h.append("")
     h.append("}  // namespace i18n")
     h.append("")
@@ -186,12 +209,25 @@ def generate(ts_path, header_path, source_path):
     c.append("")
     c.append("namespace {")
     c.append("constexpr const char *kKeys[] = {")
-    for key, _ in entries:
+    for key, _, _ in entries:
         c.append(f"    {cpp_string(key)},")
+    c.append("};")
+    counted_keys = [key for key, _, counted in entries if counted]
+    # An empty array is not allowed; the span below leaves the placeholder out.
+    c.append("constexpr const char *kCountedKeys[] = {")
+    for key in counted_keys:
+        c.append(f"    {cpp_string(key)},")
+    if not counted_keys:
+        c.append("    nullptr,")
     c.append("};")
     c.append("}  // namespace")
     c.append("")
     c.append("std::span<const char *const> catalogueKeys() { return kKeys; }")
+    c.append("")
+    c.append("std::span<const char *const> countedCatalogueKeys()")
+    c.append("{")
+    c.append(f"    return std::span<const char *const>(kCountedKeys, {len(counted_keys)});")
+    c.append("}")
     c.append("")
     c.append("namespace texts {")
     c.append("")

@@ -6,6 +6,7 @@
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_i18n/translations.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -42,15 +43,22 @@ BrandedColumn::BrandedColumn(QWidget *parent) : QWidget(parent), m_layout(new QV
     m_layout->setSpacing(0);
     m_layout->addWidget(new Logo(this), 0, Qt::AlignHCenter);
     m_layout->addSpacing(kTitleGap);
-    auto *title = new QLabel(i18n::tr.no_translate.become_invisible(), this);
-    title->setObjectName(QStringLiteral("landing.title"));
-    title->setTextFormat(Qt::PlainText);
-    title->setFont(qvFont(22, QFont::ExtraBold));
-    QPalette palette = title->palette();
+    m_title = new QLabel(i18n::tr.ornet.titles.become_invisible(), this);
+    m_title->setObjectName(QStringLiteral("landing.title"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(qvFont(22, QFont::ExtraBold));
+    QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
-    title->setPalette(palette);
-    m_layout->addWidget(title, 0, Qt::AlignHCenter);
+    m_title->setPalette(palette);
+    m_layout->addWidget(m_title, 0, Qt::AlignHCenter);
     m_layout->addSpacing(kContentGap);
+}
+
+void BrandedColumn::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_title->setText(i18n::tr.ornet.titles.become_invisible());
+    QWidget::changeEvent(event);
 }
 
 void BrandedColumn::setContent(QWidget *content)

@@ -16,7 +16,11 @@ public:
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QVBoxLayout *m_layout;
+    QLabel *m_title;
     QWidget *m_content = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_platform/platform_dialogs.h"
+#include "quelvane_app/utils/refresh_period_text.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -171,7 +172,7 @@ QWidget *AnonPlatformAdvanced::buildLeftColumn(QWidget *parent)
     periodLayout->setContentsMargins(0, 0, 0, 0);
     m_refreshPeriod = new QComboBox(periodRow);
     m_refreshPeriod->setObjectName(QStringLiteral("anonymisationPlatform.editor.refreshPeriod"));
-    m_refreshPeriod->addItems(refreshPeriods());
+    m_refreshPeriod->addItems(refreshPeriodTexts(refreshPeriods()));
     m_refreshPeriod->setFont(qvFont(kSmallSize, QFont::Medium));
     m_refreshPeriod->setMaxVisibleItems(6);
     connect(m_refreshPeriod, &QComboBox::activated, this,

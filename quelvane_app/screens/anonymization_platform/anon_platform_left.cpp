@@ -211,7 +211,7 @@ void AnonPlatformLeft::render()
         m_messageText->setText(m_message.value_or(QString()));
         return;
     }
-    m_title->setText(i18n::tr.no_translate.anonymisation_platform_access());
+    m_title->setText(i18n::tr.ornet.titles.anonymisation_platform_access());
     renderTopRow();
     const bool empty = holder().routes().empty();
     m_emptyBlock->setVisible(empty);

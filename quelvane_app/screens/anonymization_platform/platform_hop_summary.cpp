@@ -34,7 +34,7 @@ QString platformHopSummary(const std::optional<QuelvaneRouteConstraint> &constra
                            const QuelvaneRoute *running)
 {
     if (!constraint)
-        return QStringLiteral("N/A");
+        return i18n::tr.ornet.route.not_available();
     static const std::array<std::pair<const char *, NodeRole>, 5> kLines = {{{"Pu1", NodeRole::pu1},
                                                                              {"Pu2", NodeRole::pu2},
                                                                              {"Master", NodeRole::master},

@@ -15,6 +15,7 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/screens/anonymization_platform/platform_dialogs.h"
 #include "quelvane_app/screens/anonymization_platform/platform_hop_summary.h"
+#include "quelvane_app/utils/refresh_period_text.h"
 #include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/start_with_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -204,11 +205,10 @@ void PlatformRouteRow::render()
     m_indicator->setState(indicatorStateFor(status));
     m_statusText->setText(multiRouteStatusText(status));
     m_refresh->setAccessibleText(texts.refresh_routes());
-    m_refreshPeriod->setText(
-        QString::fromStdString(entry.refreshPeriod.empty() ? "Off" : entry.refreshPeriod));
+    m_refreshPeriod->setText(refreshPeriodText(entry.refreshPeriod));
 
     const QString name = QString::fromStdString(entry.filterName.value_or(""));
-    const QString shownName = name.isEmpty() ? QStringLiteral("No name") : name;
+    const QString shownName = name.isEmpty() ? i18n::tr.ornet.route.no_name() : name;
     m_name->setText(QFontMetrics(m_name->font()).elidedText(shownName, Qt::ElideRight, kNameWidth));
     m_name->setToolTip(shownName);
     const QuelvaneRoute *running =

@@ -9,6 +9,7 @@
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_services/anonymisation_service_advanced.h"
+#include "quelvane_app/utils/refresh_period_text.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_shared/data_sources.h"
@@ -147,7 +148,7 @@ QWidget *AnonymiseServiceAdvanced::buildLeftColumn(QWidget *parent)
     periodLayout->setContentsMargins(0, 0, 0, 0);
     m_refreshPeriod = new QComboBox(periodRow);
     m_refreshPeriod->setObjectName(QStringLiteral("anonymisationServices.editor.refreshPeriod"));
-    m_refreshPeriod->addItems(AnonPlatformAdvanced::refreshPeriods());
+    m_refreshPeriod->addItems(refreshPeriodTexts(AnonPlatformAdvanced::refreshPeriods()));
     m_refreshPeriod->setFont(qvFont(kSmallSize, QFont::Medium));
     m_refreshPeriod->setMaxVisibleItems(6);
     connect(m_refreshPeriod, &QComboBox::activated, this, [this](int index) {

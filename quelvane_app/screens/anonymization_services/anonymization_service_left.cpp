@@ -184,7 +184,7 @@ void AnonymizationServiceLeft::render()
         m_messageText->setText(m_message.value_or(QString()));
         return;
     }
-    m_title->setText(i18n::tr.no_translate.anonymisation_platform_services());
+    m_title->setText(i18n::tr.ornet.titles.anonymisation_platform_services());
     renderTopRow();
     const bool empty = holder().routes().empty();
     m_emptyBlock->setVisible(empty);

@@ -14,6 +14,7 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/screens/anonymization_services/service_hop_summary.h"
 #include "quelvane_app/utils/open_url_in_browser.h"
+#include "quelvane_app/utils/refresh_period_text.h"
 #include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_app/utils/start_with_alert.h"
 #include "quelvane_i18n/translations.h"
@@ -220,8 +221,7 @@ void ServiceRouteRow::render()
     m_refresh->setAccessibleText(i18n::tr.anonymisation_platform.refresh_routes());
     m_refresh->setColor(usable ? QColor(Qt::black) : QVPalette::disabledGrey);
     m_refresh->setEnabled(usable && routeId.has_value());
-    m_refreshPeriod->setText(
-        QString::fromStdString(entry->refreshPeriod.empty() ? "Off" : entry->refreshPeriod));
+    m_refreshPeriod->setText(refreshPeriodText(entry->refreshPeriod));
 
     m_tenant->setText(QString::fromStdString(service.tenantName));
     m_info->setText(services.name_name(QString::fromStdString(service.nickname)) + QLatin1Char('\n') +
@@ -230,7 +230,8 @@ void ServiceRouteRow::render()
         entry->route ? GlobalProvider::instance().routeTable().find(entry->route->id) : nullptr;
     m_reference->setVisible(running != nullptr);
     if (running)
-        m_reference->setText(QStringLiteral("Active reference ID: ") + QString::number(running->id));
+        m_reference->setText(i18n::tr.anonymisation_platform.active_reference_id() + QStringLiteral(": ") +
+                             QString::number(running->id));
     m_source->setText(QString::fromStdString(dataSourceStringToDisplay(entry->dataSource)));
     m_sourceFilter->setText(QString::fromStdString(entry->dataSourceFilter));
     m_tunnel->setText(serviceTunnelSummary(entry->tunnelRouteConstraint, running));

@@ -4,6 +4,7 @@
 #include "quelvane_app/components/qv_fonts.h"
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 
 #include <QFontMetrics>
@@ -18,7 +19,7 @@ constexpr qreal kFontSize = 12;
 
 QString labelOf(LogAction action)
 {
-    return QString::fromStdString(displayLabel(action));
+    return action_log_texts::actionLabel(action);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/components/plain_tool_tip.h"
 #include "quelvane_app/rpc_client/answer_decoder.h"
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
 #include "quelvane_app/screens/audit_logs/log_cell.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_app/screens/audit_logs/traffic_log_groups.h"
@@ -21,7 +22,7 @@ QString dashWhenEmpty(const QString &text)
 
 QString changesCount(const ActionLogLine &line)
 {
-    return countedNoun(static_cast<qsizetype>(line.changeCount), QStringLiteral("change"));
+    return action_log_texts::changesCount(static_cast<qsizetype>(line.changeCount));
 }
 
 // Name in bold over "ID: <id>" in small grey.
@@ -64,11 +65,11 @@ QString displayText(const ActionLogLine &entry, int column)
     case ActionLogModel::timestamp:
         return formatLogTimestamp(entry);
     case ActionLogModel::action:
-        return QString::fromStdString(displayLabel(entry.action));
+        return action_log_texts::actionLabel(entry.action);
     case ActionLogModel::route:
         return entry.routeName + QStringLiteral(" ID: ") + entry.routeId;
     case ActionLogModel::mode:
-        return QString::fromStdString(displayLabel(entry.connectionMode));
+        return action_log_texts::modeLabel(entry.connectionMode);
     case ActionLogModel::user:
         return displayedUser(entry.user);
     case ActionLogModel::dataSource:

@@ -5,8 +5,10 @@
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/screens/audit_logs/action_log_order.h"
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
 #include "quelvane_app/screens/audit_logs/log_details_text.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
+#include "quelvane_app/utils/refresh_period_text.h"
 #include "quelvane_i18n/translations.h"
 
 #include <QFrame>
@@ -100,9 +102,9 @@ LogDetailsDialog::LogDetailsDialog(const ActionLog &entry, QWidget *parent) : QD
     const RouteSnapshot &route = entry.route;
     QVBoxLayout *general = addSection(tr.audit_log.general());
     addRow(general, tr.audit_log.timestamp(), formatLogTimestamp(entry.timestamp));
-    addRow(general, tr.audit_log.mode(), QString::fromStdString(displayLabel(entry.connectionMode)));
+    addRow(general, tr.audit_log.mode(), action_log_texts::modeLabel(entry.connectionMode));
     addRow(general, tr.audit_log.action(), log_details_text::actionName(entry.action));
-    addRow(general, tr.audit_log.status(), QString::fromStdString(toString(entry.status)));
+    addRow(general, tr.audit_log.status(), action_log_texts::statusLabel(entry.status));
     addRow(general, tr.audit_log.user(), QString::fromStdString(entry.user));
 
     QVBoxLayout *params = addSection(tr.audit_log.route_params());
@@ -112,8 +114,8 @@ LogDetailsDialog::LogDetailsDialog(const ActionLog &entry, QWidget *parent) : QD
     addRow(params, tr.audit_log.source_filter(), QString::fromStdString(route.dataSourceFilter));
     if (entry.connectionMode == ConnectionMode::access)
         addRow(params, tr.audit_log.destination_filter(), log_details_text::destinationFilters(route.destinationFilters));
-    addRow(params, tr.audit_log.refresh_period(), QString::fromStdString(route.refreshPeriod));
-    addRow(params, tr.audit_log.start_on_boot(), route.startOnBoot ? QStringLiteral("true") : QStringLiteral("false"));
+    addRow(params, tr.audit_log.refresh_period(), refreshPeriodText(route.refreshPeriod));
+    addRow(params, tr.audit_log.start_on_boot(), log_details_text::flag(route.startOnBoot));
 
     if (route.routeConstraint)
         addRouteConstraint(*route.routeConstraint);

@@ -1,5 +1,7 @@
 #include "quelvane_app/screens/audit_logs/log_details_text.h"
 
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_models/json_text.h"
 
 namespace log_details_text {
@@ -8,12 +10,17 @@ QString routeName(const RouteSnapshot &route)
 {
     if (!route.name.empty())
         return QString::fromStdString(route.name);
-    return QStringLiteral("Route #") + QString::fromStdString(route.id);
+    return i18n::tr.ornet.audit_log.route_id(QString::fromStdString(route.id));
 }
 
 QString actionName(LogAction action)
 {
-    return QString::fromStdString(displayLabel(action)).remove(QStringLiteral("route")).trimmed();
+    return action_log_texts::actionLabel(action);
+}
+
+QString flag(bool value)
+{
+    return value ? i18n::tr.ornet.audit_log.true_() : i18n::tr.ornet.audit_log.false_();
 }
 
 QString destinationFilters(const std::vector<QuelvanePlatformDestinationConstraints> &filters)
@@ -42,7 +49,8 @@ QStringList routeLines(const QuelvaneRoute &route)
                              QString::fromStdString(jsonTextForm(inner.value()));
             }
         } else if (value.is_array()) {
-            lines << name + QStringLiteral(": [") + QString::number(value.size()) + QStringLiteral(" items]");
+            const int count = static_cast<int>(value.size());
+            lines << name + QStringLiteral(": [") + i18n::tr.ornet.audit_log.n_items(count) + QLatin1Char(']');
         } else {
             lines << name + QStringLiteral(": ") + QString::fromStdString(jsonTextForm(value));
         }

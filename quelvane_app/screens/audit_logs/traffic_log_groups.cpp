@@ -87,11 +87,6 @@ QString formatLogTime(std::int64_t milliseconds)
         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString countedNoun(qsizetype count, const QString &noun)
-{
-    return QString::number(count) + QLatin1Char(' ') + noun + (count >= 2 ? QStringLiteral("s") : QString());
-}
-
 QString timePeriodLabel(TimePeriod period)
 {
     using i18n::tr;

@@ -39,8 +39,6 @@ QString formatBytes(double bytes);
 QString formatDuration(std::int64_t milliseconds);
 // A millisecond timestamp in local time, "yyyy-MM-dd HH:mm:ss".
 QString formatLogTime(std::int64_t milliseconds);
-// "1 service", "3 services"; the same rule for changes.
-QString countedNoun(qsizetype count, const QString &noun);
 
 // The time ranges the traffic-log page offers, in the selector's order.
 enum class TimePeriod { last1Hour, last6Hours, last12Hours, last24Hours, last7Days, last30Days, custom };

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/components/plain_tool_tip.h"
 #include "quelvane_app/components/qv_icons.h"
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
 #include "quelvane_app/screens/audit_logs/log_cell.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_i18n/translations.h"
@@ -26,7 +27,7 @@ QString moreServices(const GroupedRouteEntry &group)
 {
     const std::size_t count = group.visitedServices.size();
     return count > TrafficLogModel::kShownServices
-               ? QStringLiteral("+ %1 more").arg(count - TrafficLogModel::kShownServices)
+               ? action_log_texts::moreServices(static_cast<qsizetype>(count - TrafficLogModel::kShownServices))
                : QString();
 }
 
@@ -57,8 +58,8 @@ LogCell servicesCell(const GroupedRouteEntry &group)
 {
     LogCell cell;
     cell.width = kServicesWidth;
-    cell.lines << LogCellLine{countedNoun(static_cast<qsizetype>(group.visitedServices.size()), QStringLiteral("service")),
-                              12, QFont::Bold};
+    cell.lines << LogCellLine{action_log_texts::servicesCount(static_cast<qsizetype>(group.visitedServices.size())), 12,
+                              QFont::Bold};
     LogCellLine names{shownServices(group), 12, QFont::Normal, grey};
     names.maxLines = 2;
     cell.lines << names;
@@ -87,7 +88,7 @@ QString displayText(const GroupedRouteEntry &group, int column)
     case TrafficLogModel::services: {
         if (group.visitedServices.empty())
             return QStringLiteral("-");
-        QString text = countedNoun(static_cast<qsizetype>(group.visitedServices.size()), QStringLiteral("service")) +
+        QString text = action_log_texts::servicesCount(static_cast<qsizetype>(group.visitedServices.size())) +
                        QLatin1Char(' ') + shownServices(group);
         if (const QString more = moreServices(group); !more.isEmpty())
             text += QLatin1Char(' ') + more;

@@ -1,6 +1,7 @@
 #include "quelvane_app/screens/audit_logs/traffic_route_details_dialog.h"
 
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/screens/audit_logs/action_log_texts.h"
 #include "quelvane_app/screens/audit_logs/log_page_parts.h"
 #include "quelvane_i18n/translations.h"
 
@@ -58,7 +59,7 @@ TrafficRouteDetailsDialog::TrafficRouteDetailsDialog(const GroupedRouteEntry &gr
         QLabel *name = plainLabel(QString::fromStdString(service), 13);
         name->setFont(monoFont(13));
         row->addWidget(name);
-        const QString visits = QString::number(count) + QLatin1Char(' ') + tr.audit_log.visits();
+        const QString visits = action_log_texts::visitsCount(static_cast<qsizetype>(count));
         QLabel *chip = plainLabel(visits, 11, QFont::DemiBold, blue);
         chip->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }")
                                 .arg(QStringLiteral("#DBEAFE")));

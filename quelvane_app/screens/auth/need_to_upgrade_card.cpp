@@ -48,7 +48,7 @@ void NeedToUpgradeCard::render()
 {
     const auto &auth = AuthProvider::instance();
     const auto tagOf = [](const std::optional<QuelvaneVersion> &version) {
-        return version ? QString::fromStdString(version->tag) : QStringLiteral("unknown");
+        return version ? QString::fromStdString(version->tag) : i18n::tr.ornet.app.unknown_version();
     };
     m_heading->setText(i18n::tr.landing_page.new_version_available());
     m_message->setText(i18n::tr.landing_page.you_are_using_quelvane_ornet_version_currentversion_but(

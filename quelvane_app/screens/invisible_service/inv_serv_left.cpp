@@ -113,7 +113,7 @@ void InvServLeft::render()
         return;
     }
     m_scroll->show();
-    m_title->setText(i18n::tr.no_translate.invisible_services());
+    m_title->setText(i18n::tr.ornet.titles.invisible_services());
     rebuildCards();
     const bool empty = holder().services().empty();
     m_empty->setVisible(empty);

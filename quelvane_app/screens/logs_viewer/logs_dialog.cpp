@@ -15,6 +15,7 @@
 #include "quelvane_app/screens/logs_viewer/report_bug_dialog.h"
 #include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/catalogue.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
@@ -229,8 +230,11 @@ void LogsDialogContent::changeEvent(QEvent *event)
 
 QVModal *showLogsDialog(QWidget *screen)
 {
-    auto *modal = new QVModal(i18n::tr.app.application_logs(), screen ? screen->window() : nullptr);
+    // Titled like the menu entry that opens it.
+    auto *modal = new QVModal(i18n::tr.ornet.app.service_log(), screen ? screen->window() : nullptr);
     modal->setObjectName(QStringLiteral("logsModal"));
+    QObject::connect(&i18n::Catalogue::instance(), &i18n::Catalogue::localeChanged, modal,
+                     [modal] { modal->setTitle(i18n::tr.ornet.app.service_log()); });
     modal->setAttribute(Qt::WA_DeleteOnClose);
     modal->setContent(new LogsDialogContent);
     modal->open();
