@@ -51,6 +51,11 @@ bool focusFromKeyboard(Qt::FocusReason reason, const QVariant &before)
     switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
+        // Qt gives these reasons too when it moves the focus on by itself because the focused
+        // widget went away (a clicked "Show map" moving into the map layout, an alert closed by
+        // its "OK"): the focus then lands on the next control, often the logo. Only a key makes
+        // such a move the keyboard's.
+        return isKeyboardNavigating();
     case Qt::ShortcutFocusReason:
         return true;
     case Qt::MouseFocusReason:

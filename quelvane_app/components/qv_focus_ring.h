@@ -11,8 +11,9 @@ void paintFocusRing(QPainter &painter, const QRectF &rect, qreal radius, const Q
 
 // The ring shows for focus that came from the keyboard: by Tab or Backtab, or moved by the
 // client in answer to a key (Escape handing the focus back to the button that opened a menu).
-// A window that opens with focus on its first control, or a click, shows none. Call once per
-// widget; the widget repaints when its focus comes and goes.
+// A window that opens with focus on its first control, or a click, shows none; nor does the
+// focus that Qt hands on when a click made the focused control go (hidden, moved or closed).
+// Call once per widget; the widget repaints when its focus comes and goes.
 void trackKeyboardFocus(QWidget *widget);
 // True while `widget` has focus it got from the keyboard (see trackKeyboardFocus).
 bool showsFocusRing(const QWidget *widget);

@@ -7,7 +7,9 @@
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
 
@@ -99,5 +101,13 @@ QCoro::Task<void> AnonymizationPlatformProvider::exportConfigFile(Screen caller)
         showAlert(screen, QStringLiteral("Unknown error, please try again."));
         co_return;
     }
-    showAlert(screen, i18n::tr.anonymisation_platform.saved_config_successfully_in_download());
+    showAlert(screen, exportSuccessMessage(*path));
+}
+
+QString AnonymizationPlatformProvider::exportSuccessMessage(const QString &writtenFile)
+{
+    // The user may have chosen any folder in the dialog: the message names the one written in.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(writtenFile).absolutePath());
+    return i18n::tr.anonymisation_platform.saved_config_successfully_in_download() + QStringLiteral(": ") +
+           folder;
 }

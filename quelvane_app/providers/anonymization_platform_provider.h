@@ -142,6 +142,9 @@ public:
     QCoro::Task<void> exportConfigFile(Screen screen);
     // The document of the service's routes, as export writes it.
     QCoro::Task<QByteArray> exportConfigText();
+    // What the user reads once the document is written into `writtenFile`: the saved text and
+    // the folder the file went into.
+    static QString exportSuccessMessage(const QString &writtenFile);
 
     // Ends waiting timers and fetches and empties the editor; the table stays until refetched.
     void reset() override;

@@ -4,8 +4,21 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+
+QString saveStartFolder(const QString &downloads, const QString &home)
+{
+    // A folder that is not there would leave the dialog wherever the process was started.
+    return !downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : home;
+}
+
+QString saveStartFolder()
+{
+    return saveStartFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                           QDir::homePath());
+}
 
 QCoro::Task<std::optional<QString>> pickJsonFile(QWidget *screen, FilePick pick, const QString &title,
                                                  const QString &suggestedName)
@@ -22,8 +35,7 @@ QCoro::Task<std::optional<QString>> pickJsonFile(QWidget *screen, FilePick pick,
     } else {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+        dialog->setDirectory(saveStartFolder());
         dialog->selectFile(suggestedName);
     }
 

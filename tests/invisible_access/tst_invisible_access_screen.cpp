@@ -39,6 +39,7 @@ Q_DECLARE_METATYPE(QVStatusIndicatorState)
 Q_DECLARE_METATYPE(std::optional<QuelvanePlanType>)
 Q_DECLARE_METATYPE(std::optional<UserRouteStatus>)
 Q_DECLARE_METATYPE(std::optional<std::string>)
+Q_DECLARE_METATYPE(QuelvaneRouteConstraint)
 
 namespace {
 constexpr auto kDisconnectFirst = "Please firstly disconnect";
@@ -636,6 +637,66 @@ private slots:
         clearRoutes();
         QVERIFY(map->view()->path().isEmpty());
         QCOMPARE(map->view()->transformation(), PanZoomTransform::initial());
+    }
+
+    void theMapOpensOnThePinnedHopsAndTheRoute_data()
+    {
+        QTest::addColumn<QuelvaneRouteConstraint>("pins");
+        QTest::addColumn<bool>("running");          // a route from Japan to the holonode in Brazil
+        QTest::addColumn<QList<QPointF>>("places"); // latitude, longitude
+        QuelvaneRouteConstraint europe;
+        europe.pu1.ip = testnet::puGermany;
+        europe.pu2.country = "France";
+        europe.ps1.ip = testnet::masterSweden;
+        QTest::newRow("hops in Europe only")
+            << europe << false << QList<QPointF>{{52.5, 13.4}, {48.9, 2.3}, {59.3, 18.1}};
+        QuelvaneRouteConstraint spread;
+        spread.pu1.ip = testnet::puJapan;
+        spread.pr.country = "Canada"; // both Canadian holonodes
+        QTest::newRow("hops over America and Asia, and the route")
+            << spread << true << QList<QPointF>{{35.7, 139.7}, {45.4, -75.7}, {49.3, -123.1}, {-15.8, -47.9}};
+        QuelvaneRouteConstraint chile;
+        chile.ps2.ip = testnet::puChile;
+        chile.ps1.continent = "Europe"; // a continent is no place to show
+        QTest::newRow("a hop in Chile") << chile << false << QList<QPointF>{{-33.4, -70.6}};
+        QTest::newRow("no pins, no route") << QuelvaneRouteConstraint() << false << QList<QPointF>{};
+    }
+    void theMapOpensOnThePinnedHopsAndTheRoute()
+    {
+        QFETCH(QuelvaneRouteConstraint, pins);
+        QFETCH(bool, running);
+        QFETCH(QList<QPointF>, places);
+        if (running) {
+            setPrivacyRoute(UserRouteStatus::ROUTE_ACTIVE, testnet::puJapan, testnet::holoBrazil);
+        }
+        Page p(1200); // nothing is fetched before the event loop turns
+        p.link.answerStoredConstraint(pins.toJson());
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QTRY_VERIFY(!holder().allNodes().empty());
+        QTRY_COMPARE(holder().routeConstraint(), pins);
+        QCoreApplication::processEvents();
+        QVMap *map = p.page->map()->map();
+        MapView *view = map->view();
+        if (places.isEmpty()) {
+            QCOMPARE(view->transformation(), PanZoomTransform::initial());
+            return;
+        }
+        // Each place with its marker wholly in view.
+        auto outOfView = [&] {
+            QStringList out;
+            const QRect inside = view->rect().adjusted(8, 8, -8, -8);
+            for (const QPointF &place : places) {
+                if (!inside.contains(screenPointOf(map, place.x(), place.y()))) {
+                    out << QStringLiteral("%1,%2").arg(place.x()).arg(place.y());
+                }
+            }
+            return out.join(QStringLiteral("; "));
+        };
+        QTRY_COMPARE(outOfView(), QString());
+        // Places close together are shown close, not on the whole world.
+        if (QTest::currentDataTag() == QByteArray("hops in Europe only")) {
+            QVERIFY(view->transformation().scale() > 2.0);
+        }
     }
 
     void aMarkerClickShowsItsNode()

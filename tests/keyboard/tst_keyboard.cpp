@@ -1,6 +1,7 @@
 // The client worked with the keyboard alone: every Tab stop of a screen is a control the user
 // can see and use, and shows the focus ring; the connect button keeps the focus while it waits,
-// so that Space reaches nothing else; the user menu answers the arrow keys and Escape.
+// so that Space reaches nothing else; the user menu answers the arrow keys and Escape. A click
+// that takes its control away moves no ring to the next control.
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/frame/qv_user_menu.h"
 #include "quelvane_app/components/frame/user_menu_entry.h"
@@ -14,6 +15,9 @@
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
+#include "quelvane_app/screens/invisible_access/invisible_access_page.h"
+#include "quelvane_app/utils/alert_bar.h"
+#include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/invisible_access/inv_access_test_support.h"
@@ -245,6 +249,55 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&c.window));
         QTRY_COMPARE(focused(), selectCountry);
         QVERIFY(showsFocusRing(selectCountry));
+    }
+
+    void aClickThatTakesItsControlAwayMovesNoRing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Show map") << "map button";
+        QTest::newRow("alert's OK") << "alert";
+    }
+    void aClickThatTakesItsControlAwayMovesNoRing()
+    {
+        QFETCH(QString, control);
+        signInWithPlan(QuelvanePlanType::Duskel);
+        Client c;
+        c.link.fetch();
+        AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess, true);
+        QTRY_COMPARE(c.window.mainApp()->shownRoute(), AppRoute::invisibleAccess);
+        QCoreApplication::processEvents();
+        auto *panel = c.window.findChild<InvAccessLeft *>();
+        QVERIFY(panel);
+        auto *logo = c.topbar()->findChild<QWidget *>(QStringLiteral("topbar.logo"));
+        QVERIFY(logo);
+        // The user has worked with the keyboard before taking the mouse.
+        press(Qt::Key_Tab);
+        QVERIFY(showsFocusRing(focused()));
+
+        QWidget *clicked = nullptr;
+        if (control == QLatin1String("alert")) {
+            clicked = showAlert(panel, QStringLiteral("Saved"))->okButton();
+        } else {
+            clicked = panel->mapButton();
+        }
+        QVERIFY(clicked->isVisible());
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        if (control == QLatin1String("alert")) {
+            QTRY_COMPARE(shownAlertText(&c.window), QString());
+        } else {
+            auto *page = c.window.findChild<InvisibleAccessPage *>();
+            QVERIFY(page);
+            QTRY_VERIFY(page->showsMap());
+        }
+        QCoreApplication::processEvents();
+        // The focus went on without the control (to the logo, first in the window), and
+        // shows no ring there.
+        QVERIFY2(!focused() || !showsFocusRing(focused()), qPrintable(describe(focused())));
+        QVERIFY(!showsFocusRing(logo));
+
+        // Tab brings the ring back for a keyboard user.
+        press(Qt::Key_Tab);
+        QVERIFY2(focused() && showsFocusRing(focused()), qPrintable(describe(focused())));
     }
 
     void theUserMenuAnswersTheArrowKeys()

@@ -17,6 +17,8 @@ private slots:
     void shownPlacesAreAllInView_data();
     void shownPlacesAreAllInView();
     void placesAreShownOncePerKey();
+    void theStartViewFollowsItsPlacesUntilTheUserMovesTheMap();
+    void aStartViewAskedBeforeTheMapIsShownFitsTheSizeItGets();
     void thePathIsDrawnFromHopToHop();
     void theNodeCardFollowsItsMarkerAndClosesBesideIt();
     void theViewLivesOnInItsState();
@@ -55,6 +57,19 @@ std::vector<MapNode> sampleNodes()
         MapNode{-1.29, 36.82, "", "nairobi"},          MapNode{9.03, 38.74, "", "addis-ababa"},
         MapNode{37.98, 23.73, "", "athens"},
     };
+}
+
+// True when every place's marker is wholly inside the view.
+bool allInView(const QVMap &map, const std::vector<LatLong> &places)
+{
+    const MapAttributes &attributes = map.attributes();
+    const QRectF inside = QRectF(map.view()->rect()).adjusted(8, 8, -8, -8);
+    for (const LatLong &place : places) {
+        const QPointF onMap = attributes.latLongToPixels(place, attributes.mapWidth, attributes.mapHeight);
+        if (!inside.contains(map.view()->mapToWidget().map(onMap)))
+            return false;
+    }
+    return true;
 }
 
 bool inGroup(const MapMarkers &markers, const QString &id)
@@ -206,6 +221,57 @@ void MapViewTest::placesAreShownOncePerKey()
     QCOMPARE(view->transformation(), moved);
     m_map->showPlacesOnce(QStringLiteral("run 2"), europe);
     QCOMPARE(view->transformation(), shown);
+}
+
+void MapViewTest::theStartViewFollowsItsPlacesUntilTheUserMovesTheMap()
+{
+    MapView *view = m_map->view();
+    const std::vector<LatLong> europe{{52.5, 13.4}, {48.9, 2.3}, {59.3, 18.1}};
+    const std::vector<LatLong> americas{{45.4, -75.7}, {-33.4, -70.6}, {49.3, -123.1}};
+    const std::vector<LatLong> asia{{35.7, 139.7}, {1.35, 103.8}};
+    m_map->setStartPlaces({});
+    QCOMPARE(view->transformation(), PanZoomTransform::initial());
+    m_map->setStartPlaces(europe);
+    QVERIFY(allInView(*m_map, europe));
+    QVERIFY(view->transformation().scale() > 2.0);
+    // The places change as the screen fetches: the view follows, back to the initial one when
+    // there are none.
+    m_map->setStartPlaces(americas);
+    QVERIFY(allInView(*m_map, americas));
+    m_map->setStartPlaces({});
+    QCOMPARE(view->transformation(), PanZoomTransform::initial());
+
+    // Once the user moves the map it stays where they put it.
+    m_map->setStartPlaces(europe);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(view, QPoint(440, 330));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(440, 330));
+    const PanZoomTransform moved = view->transformation();
+    m_map->setStartPlaces(asia);
+    QCOMPARE(view->transformation(), moved);
+    m_map->resize(700, 600);
+    QTRY_COMPARE(view->size(), QSize(700, 600));
+    QCOMPARE(view->transformation(), moved);
+}
+
+void MapViewTest::aStartViewAskedBeforeTheMapIsShownFitsTheSizeItGets()
+{
+    const std::vector<LatLong> europe{{52.5, 13.4}, {48.9, 2.3}, {59.3, 18.1}, {41.9, 12.5}};
+    QVMap map(sampleNodes(), {}, {});
+    // Asked while the map is hidden, as a screen does before its layout runs.
+    map.setStartPlaces(europe);
+    map.resize(1000, 700);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    QVERIFY(allInView(map, europe));
+    QVERIFY(map.view()->transformation().scale() > 2.0);
+    // Until the user moves it, every new size fits the places again.
+    for (const QSize &size : {QSize(420, 700), QSize(1200, 300), QSize(700, 650)}) {
+        map.resize(size);
+        QTRY_COMPARE(map.view()->size(), size);
+        QVERIFY2(allInView(map, europe),
+                 qPrintable(QStringLiteral("%1 by %2").arg(size.width()).arg(size.height())));
+    }
 }
 
 void MapViewTest::thePathIsDrawnFromHopToHop()

@@ -5,6 +5,7 @@
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/destination_filter_text.h"
+#include "quelvane_app/utils/file_picker.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
@@ -17,6 +18,8 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +28,33 @@ using namespace std::chrono_literals;
 namespace {
 
 using Key = AnonymizationPlatformProvider::RouteKey;
+
+// What the home folder holds under the name "Downloads".
+enum class HomeDownloads { folder, missing, file };
+
+// An environment variable set for the life of the object; what was there before comes back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const QString &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_before(qgetenv(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_before;
+};
 
 AnonymizationPlatformProvider &holder()
 {
@@ -95,6 +125,8 @@ std::vector<std::int64_t> storedKeys(const FakeService &service)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(HomeDownloads)
 
 class AnonymizationPlatformProviderTest : public QObject {
     Q_OBJECT
@@ -746,6 +778,51 @@ private slots:
                                                  "Route", "refreshPeriod", "startOnBoot", "Id", "filterName",
                                                  "destinationFilters"}));
         QVERIFY(document[0]["Route"].is_null());
+    }
+
+    void theExportStartsInDownloadsAndNamesTheFolderWrittenIn_data()
+    {
+        QTest::addColumn<HomeDownloads>("downloads");
+        QTest::addColumn<QString>("chosen"); // the folder chosen in the dialog, under the home folder
+        QTest::addColumn<bool>("startsInDownloads");
+        using H = HomeDownloads;
+        QTest::newRow("Downloads there and kept") << H::folder << "Downloads" << true;
+        QTest::newRow("Downloads there, another folder chosen") << H::folder << "Documents/exports" << true;
+        QTest::newRow("no Downloads, home kept") << H::missing << "" << false;
+        QTest::newRow("no Downloads, another folder chosen") << H::missing << "Documents" << false;
+        QTest::newRow("a file named Downloads") << H::file << "" << false;
+    }
+    void theExportStartsInDownloadsAndNamesTheFolderWrittenIn()
+    {
+        QFETCH(HomeDownloads, downloads);
+        QFETCH(QString, chosen);
+        QFETCH(bool, startsInDownloads);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QDir homeDir(home.path());
+        const QString downloadsPath = homeDir.filePath(QStringLiteral("Downloads"));
+        if (downloads == HomeDownloads::folder) {
+            QVERIFY(homeDir.mkpath(downloadsPath));
+        } else if (downloads == HomeDownloads::file) {
+            QFile file(downloadsPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString expectedStart = startsInDownloads ? downloadsPath : home.path();
+        QCOMPARE(saveStartFolder(downloadsPath, home.path()), expectedStart);
+
+        // The user's own folders: the download folder is the one under the home folder when no
+        // user-dirs file names another.
+        {
+            const ScopedVariable homeVariable("HOME", home.path());
+            const ScopedVariable configVariable("XDG_CONFIG_HOME",
+                                                homeDir.filePath(QStringLiteral(".config")));
+            QCOMPARE(saveStartFolder(), expectedStart);
+        }
+
+        const QString folder = chosen.isEmpty() ? home.path() : homeDir.filePath(chosen);
+        QCOMPARE(AnonymizationPlatformProvider::exportSuccessMessage(folder + QStringLiteral("/routes.json")),
+                 QStringLiteral("Saved config successfully in download: ") +
+                     QDir::toNativeSeparators(folder));
     }
 
 private:

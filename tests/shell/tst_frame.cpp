@@ -8,18 +8,48 @@
 #include "quelvane_app/components/frame/user_menu_entry.h"
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_error_text.h"
+#include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "shell_test_support.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 Q_DECLARE_METATYPE(QVTopbarItem)
 
 namespace {
+// Relative luminance of an opaque colour, as WCAG defines it.
+double relativeLuminance(const QColor &colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// WCAG contrast ratio of two opaque colours, from 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `weight` of `b` mixed into `a`, channel by channel, as a gradient draws it.
+QColor mixed(const QColor &a, const QColor &b, double weight)
+{
+    auto channel = [weight](int from, int to) { return qRound(from + (to - from) * weight); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
 // A window holding a top bar above an empty page.
 struct TopbarWindow {
     QWidget window;
@@ -233,6 +263,51 @@ private slots:
         QSignalSpy requested(layout, &LayoutCentered::changeLanguageRequested);
         QTest::mouseClick(layout->changeLanguageLink(), Qt::LeftButton);
         QCOMPARE(requested.size(), 1);
+    }
+
+    // The footer lies on the background's blue band, drawn from the accent to the second
+    // accent (a little lighter where the sky shows through); where the background does not
+    // reach, the layout is white. A focus ring needs 3:1 against each of them.
+    void theLanguageLinksRingStandsOutFromTheFooter_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("the band's accent end") << QVPalette::accent;
+        QTest::newRow("the band's middle") << mixed(QVPalette::accent, QVPalette::secondAccent, 0.5);
+        QTest::newRow("the band's second accent end") << QVPalette::secondAccent;
+        QTest::newRow("white") << QVPalette::white;
+    }
+    void theLanguageLinksRingStandsOutFromTheFooter()
+    {
+        QFETCH(QColor, ground);
+        LayoutCentered layout;
+        const QColor ring = layout.changeLanguageLink()->focusRingColor();
+        const double ratio = contrastRatio(ring, ground);
+        QVERIFY2(
+            ratio >= 3.0,
+            qPrintable(
+                QStringLiteral("%1 against %2: %3:1").arg(ring.name(), ground.name()).arg(ratio, 0, 'f', 2)));
+    }
+
+    void theLanguageLinkDrawsItsRingFromTheKeyboard()
+    {
+        TestWindow w;
+        auto *layout = new LayoutCentered(w.screen);
+        w.screen->setLayout(new QVBoxLayout);
+        w.screen->layout()->addWidget(layout);
+        layout->setFooterVisible(true);
+        layout->setFooterText(QStringLiteral("Version 1.0.0"));
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        ClickableText *link = layout->changeLanguageLink();
+        QTRY_VERIFY(link->isVisible());
+        // The window gave the link its focus as it opened; Tab brings it there from the keyboard.
+        link->clearFocus();
+        QTest::keyClick(&w.window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QVERIFY(showsFocusRing(link));
+        // The ring's top edge, half way along.
+        const QImage image = link->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, 1), link->focusRingColor());
     }
 };
 

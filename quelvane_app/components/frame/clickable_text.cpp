@@ -7,7 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ClickableText::ClickableText(const QString &text, QWidget *parent) : QLabel(text, parent)
+ClickableText::ClickableText(const QString &text, QWidget *parent)
+    : QLabel(text, parent), m_focusRingColor(QVPalette::accent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -22,6 +23,12 @@ void ClickableText::setTextColor(const QColor &color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, color);
     setPalette(palette);
+}
+
+void ClickableText::setFocusRingColor(const QColor &color)
+{
+    m_focusRingColor = color;
+    update();
 }
 
 void ClickableText::mouseReleaseEvent(QMouseEvent *event)
@@ -51,6 +58,6 @@ void ClickableText::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (showsFocusRing(this)) {
         QPainter painter(this);
-        paintFocusRing(painter, QRectF(rect()), 4.0, QVPalette::accent);
+        paintFocusRing(painter, QRectF(rect()), 4.0, m_focusRingColor);
     }
 }

@@ -10,6 +10,10 @@ public:
     explicit ClickableText(const QString &text = {}, QWidget *parent = nullptr);
 
     void setTextColor(const QColor &color);
+    // The keyboard focus ring; the kit's accent unless the text sits on a ground the accent does
+    // not stand out from.
+    void setFocusRingColor(const QColor &color);
+    QColor focusRingColor() const { return m_focusRingColor; }
 
 signals:
     void clicked();
@@ -18,4 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_focusRingColor;
 };

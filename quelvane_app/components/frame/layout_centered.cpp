@@ -43,6 +43,10 @@ LayoutCentered::LayoutCentered(QWidget *parent) : QWidget(parent), m_column(new 
     m_changeLanguage->setObjectName(QStringLiteral("layoutCentered.changeLanguage"));
     m_changeLanguage->setFont(qvFont(kFooterSize, QFont::Bold));
     m_changeLanguage->setTextColor(kFooterGrey);
+    // The footer lies on the background's blue band, which runs from the accent to the second
+    // accent: the accent ring would hardly show there, the dark text blue stands out from every
+    // shade of it (and from the white of a layout without background).
+    m_changeLanguage->setFocusRingColor(QVPalette::darkBlue);
     connect(m_changeLanguage, &ClickableText::clicked, this, &LayoutCentered::changeLanguageRequested);
     footerRow->addWidget(m_changeLanguage);
     footerRow->addStretch(1);

@@ -43,21 +43,26 @@ void MapView::setPath(const std::vector<LatLong> &hops)
 
 void MapView::showArea(const QRectF &mapArea, const QMarginsF &margins, double minScale, double maxScale)
 {
-    m_pendingArea = AreaRequest{mapArea, margins, minScale, maxScale};
-    applyPendingArea();
+    m_area = AreaRequest{mapArea, margins, minScale, maxScale};
+    applyArea();
 }
 
-void MapView::applyPendingArea()
+void MapView::showInitialView()
 {
-    // Before the layout has given the view its size, the area would be fitted to a guess.
-    if (!m_pendingArea || !isVisible() || width() <= 0 || height() <= 0)
+    setTransformation(PanZoomTransform::initial());
+}
+
+void MapView::applyArea()
+{
+    // Before the layout has given the view its size, the area would be fitted to a guess; the
+    // area is kept, so the size the view gets next fits it again.
+    if (!m_area || !isVisible() || width() <= 0 || height() <= 0)
         return;
-    const AreaRequest request = *m_pendingArea;
-    m_pendingArea.reset();
     const double fit = fitScale();
-    const QRectF area(request.mapArea.topLeft() * fit, request.mapArea.size() * fit);
-    setTransformation(PanZoomTransform::showing(area, request.margins, request.minScale, request.maxScale,
-                                                fittedMapSize(), size()));
+    const QRectF area(m_area->mapArea.topLeft() * fit, m_area->mapArea.size() * fit);
+    m_transformation = PanZoomTransform::showing(area, m_area->margins, m_area->minScale, m_area->maxScale,
+                                                 fittedMapSize(), size());
+    transformationUpdated();
 }
 
 void MapView::zoomOntoGroup(const QStringList &ids)
@@ -95,6 +100,7 @@ void MapView::setOnCountryTap(CountryTapCallback callback)
 
 void MapView::setTransformation(const PanZoomTransform &transformation)
 {
+    m_area.reset();
     m_transformation = transformation;
     transformationUpdated();
 }
@@ -119,14 +125,18 @@ QTransform MapView::mapToWidget() const
 
 void MapView::panBy(const QPointF &delta)
 {
+    m_area.reset();
     m_transformation.panBy(delta, fittedMapSize(), size());
     transformationUpdated();
+    emit movedByUser();
 }
 
 void MapView::zoomBy(double factor, const QPointF &focalPoint)
 {
+    m_area.reset();
     m_transformation.zoomBy(factor, focalPoint, fittedMapSize(), size());
     transformationUpdated();
+    emit movedByUser();
 }
 
 void MapView::transformationUpdated()
@@ -152,13 +162,13 @@ void MapView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The fit into the new size moves the markers as a pan would.
     transformationUpdated();
-    applyPendingArea();
+    applyArea();
 }
 
 void MapView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    applyPendingArea();
+    applyArea();
 }
 
 void MapView::mousePressEvent(QMouseEvent *event)
@@ -207,6 +217,7 @@ void MapView::mouseReleaseEvent(QMouseEvent *event)
     if (tap->isGroup) {
         // A group stands for nodes too close to tell apart: bring them apart first.
         zoomOntoGroup(tap->groupIds);
+        emit movedByUser();
         if (m_onGroupTap)
             m_onGroupTap(tap->groupIds);
     } else if (m_onNodeTap) {

@@ -39,8 +39,11 @@ public:
     double fitScale() const;
     // Moves the view so that `mapArea` (the map's own coordinates) fills the view less
     // `margins`, at a scale between the two bounds (those of the gestures at most). A view not
-    // yet shown with its size does it once it is.
+    // yet shown with its size does it once it is, and until the view is moved otherwise it fits
+    // the area again whenever its size changes.
     void showArea(const QRectF &mapArea, const QMarginsF &margins, double minScale, double maxScale);
+    // Back to the view the map starts on (PanZoomTransform::initial).
+    void showInitialView();
     // Zooms in on the members of a group marker, at least twice as near, so that they part.
     void zoomOntoGroup(const QStringList &ids);
     // Where the node with this identifier is drawn, in this widget; none when it is not handed.
@@ -50,6 +53,8 @@ public:
 
 signals:
     void transformationChanged();
+    // The user panned or zoomed the map (drag, wheel, pinch, a tap on a group).
+    void movedByUser();
     // A tap that reached no marker.
     void emptyTapped();
 
@@ -69,7 +74,7 @@ private:
     void transformationUpdated();
     bool gestureEvent(QGestureEvent *event);
     QSizeF fittedMapSize() const;
-    void applyPendingArea();
+    void applyArea();
 
     struct AreaRequest {
         QRectF mapArea;
@@ -83,7 +88,8 @@ private:
     CountryLayer m_countryLayer;
     MapMarkerLayer m_markerLayer;
     MapRoutePath m_path;
-    std::optional<AreaRequest> m_pendingArea;
+    // The area the view shows until it is moved otherwise.
+    std::optional<AreaRequest> m_area;
     std::unique_ptr<MapMarkerPainter> m_markerPainter;
     NodeTapCallback m_onNodeTap;
     GroupTapCallback m_onGroupTap;

@@ -36,6 +36,7 @@ QVMap::QVMap(std::vector<MapNode> nodes, MapView::NodeTapCallback onNodeTap,
         placeNodeCard();
     });
     connect(m_view, &MapView::emptyTapped, this, &QVMap::closeNodeCard);
+    connect(m_view, &MapView::movedByUser, this, [this] { m_state->movedByUser = true; });
 }
 
 void QVMap::setNodes(std::vector<MapNode> nodes)
@@ -57,6 +58,30 @@ void QVMap::showPlacesOnce(const QString &key, const std::vector<LatLong> &place
     if (key.isEmpty() || key == m_state->shownPlacesKey || places.empty())
         return;
     m_state->shownPlacesKey = key;
+    showPlaces(places);
+}
+
+void QVMap::setStartPlaces(const std::vector<LatLong> &places)
+{
+    if (m_state->movedByUser)
+        return;
+    // Never empty, so that no places at all differ from places not yet given.
+    QString key = QStringLiteral("start");
+    for (const LatLong &place : places) {
+        key += QStringLiteral(";%1,%2").arg(place.latitude, 0, 'g', 9).arg(place.longitude, 0, 'g', 9);
+    }
+    if (key == m_state->startPlacesKey)
+        return;
+    m_state->startPlacesKey = key;
+    if (places.empty()) {
+        m_view->showInitialView();
+    } else {
+        showPlaces(places);
+    }
+}
+
+void QVMap::showPlaces(const std::vector<LatLong> &places)
+{
     const MapAttributes &map = attributes();
     QPolygonF points;
     for (const LatLong &place : places) {

@@ -31,6 +31,10 @@ public:
     // Moves the view so that all `places` are in it, with room for their labels; only once for
     // a given `key`, so that the view stays the user's afterwards.
     void showPlacesOnce(const QString &key, const std::vector<LatLong> &places);
+    // The first view: all `places` in it, with room for their labels, or the initial view when
+    // there are none. It follows when the places change (they come in as the screen fetches)
+    // until the user moves the map.
+    void setStartPlaces(const std::vector<LatLong> &places);
 
     // A card beside the node's marker, following it while the map moves; it closes on a tap
     // beside the markers and when the node is no longer handed to the map.
@@ -45,6 +49,7 @@ public:
 
 private:
     void placeNodeCard();
+    void showPlaces(const std::vector<LatLong> &places);
 
     // Set by the detector's builder, so declared (and initialised) before the detector.
     MapView *m_view = nullptr;

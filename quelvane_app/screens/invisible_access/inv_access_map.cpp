@@ -107,6 +107,30 @@ std::vector<QuelvaneNode> InvAccessMap::routeHops()
     return hops;
 }
 
+std::vector<LatLong> InvAccessMap::firstViewPlaces()
+{
+    const InvisibleAccessProvider &holder = InvisibleAccessProvider::instance();
+    std::vector<LatLong> places;
+    for (NodeRole role : kAllNodeRoles) {
+        const QuelvaneNodeConstraint &hop = holder.routeConstraint().hop(role);
+        if (hop.ip) {
+            // A node the list does not hold has no place on the map.
+            const QuelvaneNode node = holder.getNodeByIP(*hop.ip);
+            if (!node.id.empty())
+                places.push_back(LatLong{node.lat, node.lng});
+        } else if (hop.country) {
+            for (const QuelvaneNode &node : holder.allNodes()) {
+                if (node.country == *hop.country)
+                    places.push_back(LatLong{node.lat, node.lng});
+            }
+        }
+    }
+    for (const QuelvaneNode &hop : routeHops()) {
+        places.push_back(LatLong{hop.lat, hop.lng});
+    }
+    return places;
+}
+
 MapNodeCard::Rows InvAccessMap::nodeCardRows(const QuelvaneNode &node)
 {
     const auto role = InvisibleAccessProvider::instance().getNodeRole(node);
@@ -137,8 +161,10 @@ void InvAccessMap::render()
         places.push_back(LatLong{hop.lat, hop.lng});
     }
     m_map->setPath(places);
+    const std::vector<LatLong> firstView = firstViewPlaces();
+    m_map->setStartPlaces(firstView);
     if (places.size() >= 2) {
-        m_map->showPlacesOnce(routeKey(hops), places);
+        m_map->showPlacesOnce(routeKey(hops), firstView);
     }
     // The card follows the node's role as the route starts and stops.
     if (!m_map->nodeCardId().isEmpty()) {

@@ -12,8 +12,9 @@ class QVMap;
 struct QuelvaneNode;
 
 // The world map beside the Invisible Access panel: every fetched node, the ones that fill a
-// hop of the route labelled with their role. While a route runs the map shows its path and
-// moves, once per route, to where its hops are. A tap on a node shows what it is.
+// hop of the route labelled with their role. It opens on the pinned hops and the running
+// route. While a route runs the map shows its path and moves, once per route, to where its
+// hops are. A tap on a node shows what it is.
 class InvAccessMap : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,10 @@ public:
     // The running route's hops that are known nodes, from Pu1 to the Holonode; empty while no
     // route runs.
     static std::vector<QuelvaneNode> routeHops();
+    // Where the map opens: the nodes the pinned hops may take (the node pinned by address,
+    // every listed node of a pinned country) and the running route's hops; a hop pinned to a
+    // continent is left out, as the continent would fill the view.
+    static std::vector<LatLong> firstViewPlaces();
     // What the card of a tapped node says.
     static MapNodeCard::Rows nodeCardRows(const QuelvaneNode &node);
     // Pan, zoom and the last route shown, kept while the screen is left for another.
