@@ -23,6 +23,7 @@
 #include "tests/shell/shell_test_support.h"
 #include "tests/sim/json_compare.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -224,7 +225,11 @@ private slots:
 
         QTest::mouseClick(s.panel()->exportButton(), Qt::LeftButton);
         QVERIFY(s.pickFile(out));
-        QTRY_COMPARE_WITH_TIMEOUT(s.alert(), QStringLiteral("Saved config successfully in download"), kWait);
+        // The message names the folder chosen in the dialog, here no download folder.
+        QTRY_COMPARE_WITH_TIMEOUT(s.alert(),
+                                  QStringLiteral("Saved config successfully in download: ") +
+                                      QDir::toNativeSeparators(files.path()),
+                                  kWait);
         QFile exported(out);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QByteArray written = exported.readAll();

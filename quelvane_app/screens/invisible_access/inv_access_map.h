@@ -14,7 +14,7 @@ struct QuelvaneNode;
 // The world map beside the Invisible Access panel: every fetched node, the ones that fill a
 // hop of the route labelled with their role. It opens on the pinned hops and the running
 // route. While a route runs the map shows its path and moves, once per route, to where its
-// hops are. A tap on a node shows what it is.
+// hops and the pinned ones are. A tap on a node shows what it is.
 class InvAccessMap : public QWidget {
     Q_OBJECT
 public:
