@@ -98,7 +98,7 @@ QCoro::Task<void> AnonymizationPlatformProvider::exportConfigFile(Screen caller)
     }
     if (failure) {
         logger().error(QStringLiteral("Error exporting config: ") + *failure);
-        showAlert(screen, QStringLiteral("Unknown error, please try again."));
+        showAlert(screen, i18n::tr.error.unknown_error_please_try_again());
         co_return;
     }
     showAlert(screen, exportSuccessMessage(*path));
@@ -108,6 +108,5 @@ QString AnonymizationPlatformProvider::exportSuccessMessage(const QString &writt
 {
     // The user may have chosen any folder in the dialog: the message names the one written in.
     const QString folder = QDir::toNativeSeparators(QFileInfo(writtenFile).absolutePath());
-    return i18n::tr.anonymisation_platform.saved_config_successfully_in_download() + QStringLiteral(": ") +
-           folder;
+    return i18n::tr.ornet.files.saved_config_in_folder(folder);
 }

@@ -1954,5 +1954,9 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message id="ornet.files.saved_config_in_folder">
+        <source>Saved config successfully in {folder}</source>
+        <translation>Konfiguration erfolgreich in {folder} gespeichert</translation>
+    </message>
 </context>
 </TS>

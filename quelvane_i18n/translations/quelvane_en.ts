@@ -1954,5 +1954,9 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>unknown</source>
         <translation>unknown</translation>
     </message>
+    <message id="ornet.files.saved_config_in_folder">
+        <source>Saved config successfully in {folder}</source>
+        <translation>Saved config successfully in {folder}</translation>
+    </message>
 </context>
 </TS>

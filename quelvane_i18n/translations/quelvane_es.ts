@@ -1954,5 +1954,9 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <source>unknown</source>
         <translation>desconocida</translation>
     </message>
+    <message id="ornet.files.saved_config_in_folder">
+        <source>Saved config successfully in {folder}</source>
+        <translation>Configuración guardada correctamente en {folder}</translation>
+    </message>
 </context>
 </TS>

@@ -1954,5 +1954,9 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <source>unknown</source>
         <translation>inconnue</translation>
     </message>
+    <message id="ornet.files.saved_config_in_folder">
+        <source>Saved config successfully in {folder}</source>
+        <translation>Configuration enregistrée dans {folder}</translation>
+    </message>
 </context>
 </TS>

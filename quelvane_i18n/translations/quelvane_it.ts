@@ -1954,5 +1954,9 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <source>unknown</source>
         <translation>sconosciuta</translation>
     </message>
+    <message id="ornet.files.saved_config_in_folder">
+        <source>Saved config successfully in {folder}</source>
+        <translation>Configurazione salvata correttamente in {folder}</translation>
+    </message>
 </context>
 </TS>

@@ -227,7 +227,7 @@ private slots:
         QVERIFY(s.pickFile(out));
         // The message names the folder chosen in the dialog, here no download folder.
         QTRY_COMPARE_WITH_TIMEOUT(s.alert(),
-                                  QStringLiteral("Saved config successfully in download: ") +
+                                  QStringLiteral("Saved config successfully in ") +
                                       QDir::toNativeSeparators(files.path()),
                                   kWait);
         QFile exported(out);

@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QUrl>
 
@@ -99,12 +100,16 @@ struct Session : EndToEnd {
         return QTest::qWaitFor([this] { return editor() && editor()->isVisible(); }, kWait);
     }
 
-    // Picks entry `index` of the select dialog that opens next.
-    bool pick(int index, QVModal *previous = nullptr)
+    // Picks entry `index` of the select dialog that opens next (not `previous`, held weakly: a
+    // new dialog may take the address of one already deleted).
+    bool pick(int index, const QPointer<QVModal> &previous = {})
     {
         SelectDialog *dialog = nullptr;
-        if (!QTest::qWaitFor(
-                [&] { return (dialog = openSelectDialog(window)) != nullptr && dialog != previous; }, kWait))
+        const auto newDialogShown = [&] {
+            dialog = openSelectDialog(window);
+            return dialog && (previous.isNull() || dialog != previous.data());
+        };
+        if (!QTest::qWaitFor(newDialogShown, kWait))
             return false;
         return clickSelectEntry(dialog, index);
     }
@@ -142,7 +147,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tunnel->hopButton(NodeRole::pu1)->isVisible(), kWait);
         QVERIFY(!tunnel->hopButton(NodeRole::holo)->isVisible());
         QTest::mouseClick(tunnel->hopButton(NodeRole::pu1), Qt::LeftButton);
-        QVModal *first = openSelectDialog(s.window);
+        const QPointer<QVModal> first = openSelectDialog(s.window);
         QVERIFY(s.pick(2)); // by country
         QVERIFY(s.pick(0, first));
         const std::string country = InvisibleAccessProvider::instance().getCountryPool(NodeRole::pu1).front();

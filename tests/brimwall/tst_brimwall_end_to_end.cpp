@@ -25,6 +25,7 @@
 #include "tests/sim/json_compare.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -82,12 +83,16 @@ struct Session : EndToEnd {
     QString status() const { return panel()->statusText()->text(); }
     QString alert() const { return shownAlertText(window); }
 
-    // Picks entry `index` of the select dialog that opens next (not `previous`).
-    bool pick(int index, QVModal *previous = nullptr)
+    // Picks entry `index` of the select dialog that opens next (not `previous`, held weakly: a
+    // new dialog may take the address of one already deleted).
+    bool pick(int index, const QPointer<QVModal> &previous = {})
     {
         SelectDialog *dialog = nullptr;
-        if (!QTest::qWaitFor(
-                [&] { return (dialog = openSelectDialog(window)) != nullptr && dialog != previous; }, kWait))
+        const auto newDialogShown = [&] {
+            dialog = openSelectDialog(window);
+            return dialog && (previous.isNull() || dialog != previous.data());
+        };
+        if (!QTest::qWaitFor(newDialogShown, kWait))
             return false;
         return clickSelectEntry(dialog, index);
     }
@@ -141,7 +146,7 @@ private slots:
         QTest::mouseClick(s.panel()->customizeNodesButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(s.panel()->editor(), kWait);
         QTest::mouseClick(s.panel()->editor()->hopButton(NodeRole::holo), Qt::LeftButton);
-        QVModal *first = openSelectDialog(s.window);
+        const QPointer<QVModal> first = openSelectDialog(s.window);
         QVERIFY(s.pick(3)); // by node IP
         QVERIFY(s.pick(0, first));
         const std::string pinned =

@@ -821,7 +821,7 @@ private slots:
 
         const QString folder = chosen.isEmpty() ? home.path() : homeDir.filePath(chosen);
         QCOMPARE(AnonymizationPlatformProvider::exportSuccessMessage(folder + QStringLiteral("/routes.json")),
-                 QStringLiteral("Saved config successfully in download: ") +
+                 QStringLiteral("Saved config successfully in ") +
                      QDir::toNativeSeparators(folder));
     }
 
