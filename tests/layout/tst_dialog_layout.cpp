@@ -7,6 +7,11 @@
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_platform/platform_dialogs.h"
+#include "quelvane_app/components/qv_table_style.h"
+#include "quelvane_app/components/qv_table_view.h"
+#include "quelvane_app/screens/audit_logs/action_chip.h"
+#include "quelvane_app/screens/audit_logs/action_log_model.h"
+#include "quelvane_app/screens/audit_logs/action_logs_screen.h"
 #include "quelvane_app/screens/audit_logs/custom_date_range_dialog.h"
 #include "quelvane_i18n/catalogue.h"
 #include "tests/layout/two_screens.h"
@@ -20,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QtMath>
 #include <functional>
 
 using i18n::AppLocale;
@@ -34,7 +40,33 @@ private slots:
 
     void essentialControlsAreOnScreen_data();
     void essentialControlsAreOnScreen();
+    void actionChipsFitTheirColumn_data();
+    void actionChipsFitTheirColumn();
 };
+
+void TestDialogLayout::actionChipsFitTheirColumn_data()
+{
+    QTest::addColumn<AppLocale>("locale");
+    for (AppLocale locale : i18n::supportedLocales)
+        QTest::addRow("%s", qPrintable(i18n::languageCode(locale))) << locale;
+}
+
+// The action column of the audit table holds the widest chip of the language shown ("Fehlgeschlagen"
+// is wider than any English label), also after the language changed.
+void TestDialogLayout::actionChipsFitTheirColumn()
+{
+    QFETCH(AppLocale, locale);
+    ActionLogsScreen page;
+    i18n::Catalogue::instance().setLocale(locale);
+    QCoreApplication::processEvents();
+    const int column = page.table()->columnWidth(ActionLogModel::action);
+    for (LogAction action : {LogAction::routeCreated, LogAction::routeDeleted, LogAction::routeEdited,
+                             LogAction::routeStarted, LogAction::routeConnected, LogAction::routeStopped,
+                             LogAction::routeFailed, LogAction::routeReconnecting, LogAction::routeRefreshing}) {
+        const int chip = action_chip::sizeOf(action).width() + 2 * qCeil(qv_table_style::kCellPadding);
+        QVERIFY2(chip <= column, qPrintable(QStringLiteral("%1: %2 > %3").arg(int(action)).arg(chip).arg(column)));
+    }
+}
 
 void TestDialogLayout::essentialControlsAreOnScreen_data()
 {

@@ -1,5 +1,7 @@
 #include "quelvane_app/screens/audit_logs/action_logs_screen.h"
 
+#include "quelvane_app/screens/audit_logs/action_chip.h"
+
 #include "quelvane_app/components/qv_icon.h"
 #include "quelvane_app/components/qv_icon_button.h"
 #include "quelvane_app/components/qv_icons.h"
@@ -21,6 +23,7 @@
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QEvent>
+#include <QtMath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -30,6 +33,18 @@ using namespace log_page_parts;
 
 namespace {
 constexpr int kDirectoryWidth = 300;
+constexpr int kActionColumnWidth = 130;
+
+// The columns' widths; the action column is as wide as the widest chip in the current language.
+QList<int> columnWidths()
+{
+    int action = kActionColumnWidth;
+    for (LogAction shown : {LogAction::routeCreated, LogAction::routeDeleted, LogAction::routeEdited,
+                            LogAction::routeStarted, LogAction::routeConnected, LogAction::routeStopped,
+                            LogAction::routeFailed, LogAction::routeReconnecting, LogAction::routeRefreshing})
+        action = qMax(action, action_chip::sizeOf(shown).width() + 2 * qCeil(qv_table_style::kCellPadding) + 2);
+    return {150, action, 210, 90, 120, 120, 160, 170, 70};
+}
 constexpr SortColumn kSortColumns[] = {SortColumn::timestamp, SortColumn::action, SortColumn::route,
                                        SortColumn::mode, SortColumn::user};
 
@@ -112,7 +127,7 @@ ActionLogsScreen::ActionLogsScreen(QWidget *parent) : QWidget(parent)
     m_table->setObjectName(QStringLiteral("actionLogs.table"));
     m_table->setItemDelegate(new LogCellDelegate(m_table));
     m_table->setModel(m_model);
-    m_table->setColumnWidths({150, 130, 210, 90, 120, 120, 160, 170, 70});
+    m_table->setColumnWidths(columnWidths());
     m_table->setRowHeight(ActionLogModel::rowContentHeight() + 2 * qRound(qv_table_style::kCellPadding));
     m_table->setActivationColumn(ActionLogModel::details);
     connect(m_table, &QVTableView::rowActivated, this, &ActionLogsScreen::openDetails);
@@ -313,6 +328,7 @@ void ActionLogsScreen::retranslate()
         m_headers[column]->setLabel(columnLabel(column));
     m_headers[SortColumn::route]->setLabel(tr.audit_log.route__service_name());
     m_model->retranslate();
+    m_table->setColumnWidths(columnWidths());
     m_refresh->setAccessibleText(tr.audit_log.refresh());
     m_editDirectory->setAccessibleText(tr.audit_log.change_log_path());
 }
