@@ -17,22 +17,39 @@ QStringList headerLabelLines(const QString &text, qreal cellWidth)
     const QFontMetricsF metrics(headerFont());
     // The arrow may follow any label: it is shown once the column is sorted.
     const qreal width = qMax<qreal>(0.0, cellWidth - 2 * kCellPadding - kArrowGap - kArrowSize);
+    // Lines break between words and after the hyphens of compounds ("Quelvane-Tunnel-Route").
+    struct Piece {
+        QString text;
+        bool spaceBefore;
+    };
+    QList<Piece> pieces;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        qsizetype start = 0;
+        for (qsizetype hyphen = word.indexOf(QLatin1Char('-')); hyphen >= 0 && hyphen + 1 < word.size();
+             hyphen = word.indexOf(QLatin1Char('-'), hyphen + 1)) {
+            pieces.append({word.mid(start, hyphen + 1 - start), start == 0});
+            start = hyphen + 1;
+        }
+        pieces.append({word.mid(start), start == 0});
+    }
     QStringList lines;
     QString line;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < words.size(); ++i) {
-        const QString candidate = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString candidate =
+            line.isEmpty() ? pieces[i].text
+                           : line + (pieces[i].spaceBefore ? QStringLiteral(" ") : QString()) + pieces[i].text;
         if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
             line = candidate;
             continue;
         }
         if (lines.size() == kMaxHeaderLines - 1) {
             // No room for more lines: the rest joins the last one, which is cut.
-            line = QStringList(words.mid(i)).join(QLatin1Char(' ')).prepend(line + QLatin1Char(' '));
+            for (qsizetype j = i; j < pieces.size(); ++j)
+                line += (pieces[j].spaceBefore ? QStringLiteral(" ") : QString()) + pieces[j].text;
             break;
         }
         lines << line;
-        line = words[i];
+        line = pieces[i].text;
     }
     if (!line.isEmpty() || lines.isEmpty())
         lines << line;

@@ -287,6 +287,17 @@ private slots:
         QVERIFY(qv_table_style::headerCellHeight(heading, cell) > qv_table_style::headerCellHeight(QStringLiteral("x"), cell) ||
                 lines == 1);
     }
+
+    // A compound without spaces breaks after one of its hyphens.
+    void aHyphenatedHeadingBreaksAfterAHyphen()
+    {
+        const QFontMetricsF metrics(qv_table_style::headerFont());
+        const qreal cell = metrics.horizontalAdvance(QStringLiteral("Quelvane-Tunnel-")) +
+                           2 * qv_table_style::kCellPadding + qv_table_style::kArrowGap +
+                           qv_table_style::kArrowSize + 1;
+        QCOMPARE(qv_table_style::headerLabelLines(QStringLiteral("Quelvane-Tunnel-Route"), cell),
+                 QStringList({QStringLiteral("Quelvane-Tunnel-"), QStringLiteral("Route")}));
+    }
 };
 
 QTEST_MAIN(TestQVDataTable)

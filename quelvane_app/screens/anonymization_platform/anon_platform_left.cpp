@@ -137,6 +137,7 @@ QWidget *AnonPlatformLeft::buildTopRow(QWidget *parent)
 
     m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(QStringLiteral("anonymisationPlatform.activeRoutes"));
+    m_activeRoutes->setWordWrap(false);
     layout->addWidget(m_activeRoutes);
     layout->addStretch(1);
 

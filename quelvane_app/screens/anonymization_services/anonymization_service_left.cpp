@@ -129,6 +129,7 @@ QWidget *AnonymizationServiceLeft::buildTopRow(QWidget *parent)
 
     m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(QStringLiteral("anonymisationServices.activeRoutes"));
+    m_activeRoutes->setWordWrap(false);
     layout->addWidget(m_activeRoutes);
     layout->addStretch(1);
 
