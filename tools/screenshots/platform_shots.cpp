@@ -81,6 +81,8 @@ void takePlatformShots(MainAppOnDesktop *window, Shots &shots)
                            (QLatin1String(locale) == QLatin1String("de") ? QStringLiteral("_de") : QString()),
                        editor);
         editor->reject();
+        // Gone before the next language's editor is looked for, which must not find this one.
+        delete editor;
         settle(100);
     }
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
