@@ -423,9 +423,14 @@ void SimRoutesTest::platformRouteFollowsItsDefinition()
     client.ok("do_set_platform_route_constraint",
               Json{{"key", 4}, {"platformrouteConstraint", definition}, {"command", "modify"}});
     QVERIFY(client.waitForRouteStatus(id, "ROUTE_ACTIVE"));
-    QTest::qWait(20);
-    const Json stored = client.ok("get_platform_route_constraint")["platformRouteConstraint"]["4"];
-    QCOMPARE(stored["Route"]["status"], Json("ROUTE_ACTIVE"));
+    // The definition follows the event on one of the service's next turns.
+    Json stored;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            stored = client.ok("get_platform_route_constraint")["platformRouteConstraint"]["4"];
+            return stored["Route"]["status"] == Json("ROUTE_ACTIVE");
+        },
+        5000));
     QVERIFY(stored["Route"]["pr"].is_string());
     QCOMPARE(client.ok("do_serialise_dest_filter", Json{{"protocols", stored["destinationFilters"]}})["list"],
              Json::array({"tcp;any;!80", "udp;8.8.8.8;53"}));
