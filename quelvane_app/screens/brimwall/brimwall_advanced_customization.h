@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvane_app/components/route_constraint/route_constraint_customization.h"
+#include "quelvane_app/screens/route_constraint/route_constraint_customization.h"
 
 // The route constraint editor of Brimwall: hop choices go to the Brimwall holder, and a connected
 // hop shows its address after the choice.

@@ -1,6 +1,6 @@
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 
-#include "quelvane_app/components/route_constraint/hop_display_text.h"
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 
 InvAccessAdvancedCustomization::InvAccessAdvancedCustomization(QWidget *parent)

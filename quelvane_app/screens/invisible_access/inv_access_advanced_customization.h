@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvane_app/components/route_constraint/route_constraint_customization.h"
+#include "quelvane_app/screens/route_constraint/route_constraint_customization.h"
 
 // The route constraint editor of Invisible Access: hop choices go to the Invisible Access
 // holder, and a connected hop shows its address with the node's country.
