@@ -20,7 +20,10 @@ AnonymizationPlatformProvider &AnonymizationPlatformProvider::instance()
     return provider;
 }
 
-AnonymizationPlatformProvider::AnonymizationPlatformProvider() = default;
+AnonymizationPlatformProvider::AnonymizationPlatformProvider()
+    : RouteTableProvider({ApplicationMode::anonymisationPlatform, "platform", true})
+{
+}
 
 // --- reading ---
 

@@ -2,7 +2,6 @@
 
 #include "quelvane_app/providers/destination_filter_texts.h"
 #include "quelvane_app/providers/route_table_provider.h"
-#include "quelvane_models/application_mode.h"
 #include "quelvane_models/quelvane_platform_route_constraint.h"
 #include "quelvane_models/quelvane_route_constraint.h"
 
@@ -15,16 +14,9 @@
 #include <string>
 #include <vector>
 
-// The platform's route table: named routes keyed by whole numbers from 1, in key order. Stopping
-// the selection stops the hidden routes too only when every row is selected.
-struct PlatformRouteRows {
-    using Key = std::int64_t;
-    using Record = QuelvanePlatformRouteConstraint;
-    using Table = std::map<Key, Record>;
-    static constexpr ApplicationMode mode = ApplicationMode::anonymisationPlatform;
-    static constexpr const char *noun = "platform";
-    static constexpr bool stopsHiddenRoutesOnlyWithEveryRow = true;
-};
+// The platform's rows: named routes keyed by whole numbers from 1, in key order.
+using PlatformRouteRows = RouteRows<std::int64_t, QuelvanePlatformRouteConstraint,
+                                    std::map<std::int64_t, QuelvanePlatformRouteConstraint>>;
 // Instantiated in anonymization_platform_routes.cpp.
 extern template class RouteTableProvider<PlatformRouteRows>;
 
@@ -114,16 +106,20 @@ public:
     void restoreInitialState();
 
 protected:
+    // A start-on-boot row shows the status stored with its route until the global route table
+    // knows the route.
+    bool showsStoredStatus(const Record &row) const override { return row.startOnBoot; }
     QCoro::Task<std::map<Key, Record>> readStoredTable() override;
     QCoro::Task<void> storeRow(Key key, Record record) override;
+    // A start: the duplicated-node test of the row's own hops, then the hops the service stores.
     QCoro::Task<bool> prepareStart(Screen screen, Key key) override;
     QCoro::Task<RouteStartResponse> requestStart(Record row) override;
-    QuelvaneRoute startedRoute(std::int64_t routeId, const Record &row) const override;
-    QCoro::Task<void> followStatus(Key key, std::optional<Record> stored, QuelvaneRoute event) override;
-    void reportNothingToStop(Screen screen, const Key &key) override;
-    bool showsStoredStatus(const Record &row) const override { return row.startOnBoot; }
+    // The global state's flag that a platform route was started follows the starts and stops.
     void noteStartAnswer(std::int64_t routeId) override;
+    QuelvaneRoute startedRoute(std::int64_t routeId, const Record &row) const override;
     void noteStopped() override;
+    void reportNothingToStop(Screen screen, const Key &key) override;
+    QCoro::Task<void> followStatus(Key key, std::optional<Record> stored, QuelvaneRoute event) override;
     QCoro::Task<void> sendAutoRetryParams(AutoRetryParams params, AutoRetrySettingType type) override;
 
 private:

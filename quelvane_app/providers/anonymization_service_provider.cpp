@@ -22,7 +22,10 @@ AnonymizationServiceProvider &AnonymizationServiceProvider::instance()
     return provider;
 }
 
-AnonymizationServiceProvider::AnonymizationServiceProvider() = default;
+AnonymizationServiceProvider::AnonymizationServiceProvider()
+    : RouteTableProvider({ApplicationMode::anonymisationServices, "service", false})
+{
+}
 
 // --- reading ---
 

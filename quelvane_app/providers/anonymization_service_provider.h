@@ -1,7 +1,6 @@
 #pragma once
 
 #include "quelvane_app/providers/route_table_provider.h"
-#include "quelvane_models/application_mode.h"
 #include "quelvane_models/quelvane_anon_service_constraint.h"
 #include "quelvane_models/quelvane_route_constraint.h"
 #include "quelvane_models/quelvane_tenant_access.h"
@@ -14,17 +13,10 @@
 #include <utility>
 #include <vector>
 
-// The services' route table: a row per service of the account, keyed by the service's
-// identifier, in the order of the account's services. Stopping the selection always stops the
-// hidden routes too.
-struct ServiceRouteRows {
-    using Key = std::string;
-    using Record = QuelvaneAnonServiceConstraint;
-    using Table = std::vector<std::pair<Key, Record>>;
-    static constexpr ApplicationMode mode = ApplicationMode::anonymisationServices;
-    static constexpr const char *noun = "service";
-    static constexpr bool stopsHiddenRoutesOnlyWithEveryRow = false;
-};
+// The services' rows: one per service of the account, keyed by the service's identifier, in the
+// order of the account's services.
+using ServiceRouteRows = RouteRows<std::string, QuelvaneAnonServiceConstraint,
+                                   std::vector<std::pair<std::string, QuelvaneAnonServiceConstraint>>>;
 // Instantiated in anonymization_service_routes.cpp.
 extern template class RouteTableProvider<ServiceRouteRows>;
 
@@ -92,16 +84,19 @@ public:
     void reset() override;
 
 protected:
+    bool isRowUsable(const Key &key) const override { return isServiceActive(key); }
     QCoro::Task<std::map<Key, Record>> readStoredTable() override;
     QCoro::Task<void> storeRow(Key key, Record record) override;
+    // A start: the hops the service stores, then both route parts tested for duplicated nodes.
     QCoro::Task<bool> prepareStart(Screen screen, Key key) override;
     QCoro::Task<RouteStartResponse> requestStart(Record row) override;
     QuelvaneRoute startedRoute(std::int64_t routeId, const Record &row) const override;
-    QCoro::Task<void> followStatus(Key key, std::optional<Record> stored, QuelvaneRoute event) override;
+    // A stop ends the service's route for the row's service, else the route the row links.
     std::optional<std::int64_t> routeToStop(const Key &key) const override;
     void reportNothingToStop(Screen screen, const Key &key) override;
-    bool isRowUsable(const Key &key) const override { return isServiceActive(key); }
+    // A status event of a service route names its row by the service it carries.
     std::optional<Key> rowOfEvent(const QuelvaneRoute &event) const override;
+    QCoro::Task<void> followStatus(Key key, std::optional<Record> stored, QuelvaneRoute event) override;
     QCoro::Task<void> sendAutoRetryParams(AutoRetryParams params, AutoRetrySettingType type) override;
 
 private:

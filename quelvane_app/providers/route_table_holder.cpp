@@ -2,7 +2,7 @@
 
 #include "quelvane_app/providers/route_start_records.h"
 
-RouteTableHolder::RouteTableHolder() = default;
+RouteTableHolder::RouteTableHolder(Rules rules) : m_rules(std::move(rules)) {}
 
 QCoro::Task<void> RouteTableHolder::setAutoRetry(bool value)
 {

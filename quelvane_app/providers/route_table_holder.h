@@ -3,6 +3,7 @@
 #include "quelvane_app/providers/feature_provider.h"
 #include "quelvane_app/providers/single_flight.h"
 #include "quelvane_app/providers/started_routes.h"
+#include "quelvane_models/application_mode.h"
 #include "quelvane_models/auto_retry_params.h"
 #include "quelvane_models/multiroute_selection_status.h"
 #include "quelvane_models/node_role.h"
@@ -35,6 +36,16 @@ public:
     using RowId = std::string;
     // The screen that asked, for alerts; each operation watches whether it is still shown.
     using Screen = QWidget *;
+
+    // What sets one route table apart beyond the types of its rows.
+    struct Rules {
+        // Saved before each start.
+        ApplicationMode mode;
+        // Names the table in the log ("platform").
+        std::string noun;
+        // Stopping the selection stops the hidden routes too only when every row is selected.
+        bool stopsHiddenRoutesOnlyWithEveryRow = false;
+    };
 
     // --- the rows, by key text, in table order ---
     virtual std::vector<RowId> rowIds() const = 0;
@@ -97,10 +108,11 @@ public:
     void reset() override;
 
 protected:
-    RouteTableHolder();
+    explicit RouteTableHolder(Rules rules);
 
     virtual QCoro::Task<void> sendAutoRetryParams(AutoRetryParams params, AutoRetrySettingType type) = 0;
 
+    const Rules m_rules;
     bool m_autoRetry = false;
     bool m_killSwitch = false;
     std::vector<std::string> m_dataSourcePool;

@@ -11,27 +11,26 @@
 #include <string>
 #include <vector>
 
-// The rows of a route table and everything done with them, for a feature described by `Feature`:
-//
-//   struct Feature {
-//       using Key = ...;      // the row key (a whole number, a service identifier)
-//       using Record = ...;   // a QuelvaneConstraintBase: the stored route definition of a row
-//       using Table = ...;    // std::map<Key, Record> (key order, new keys welcome) or
-//                             // std::vector<std::pair<Key, Record>> (the order of another list,
-//                             // whose rows change but never come from a save)
-//       static constexpr ApplicationMode mode = ...;   // saved before each start
-//       static constexpr const char *noun = ...;       // names the table in the log
-//       static constexpr bool stopsHiddenRoutesOnlyWithEveryRow = ...;
-//   };
-//
-// The feature's holder derives from RouteTableProvider<Feature> and supplies the procedures
-// below (reading and storing the service's copy, preparing and sending a start); its source
-// includes route_table_provider_impl.h and instantiates the kit for its description.
-template <class Feature> class RouteTableProvider : public RouteTableHolder {
+// The types of a route table's rows: keyed by `K`, each a stored route definition `R` (a
+// QuelvaneConstraintBase whose `route` is the route last started for the row), kept in a `T`:
+// std::map<K, R> for rows in key order that a save may add, std::vector<std::pair<K, R>> for
+// rows that follow another list (the account's services) and only change.
+template <class K, class R, class T> struct RouteRows {
+    using Key = K;
+    using Record = R;
+    using Table = T;
+};
+
+// The rows of a route table and everything done with them, for rows of the types `Rows`
+// describes and a table of the given Rules. The feature's holder derives from
+// RouteTableProvider<Rows>, gives its Rules, and supplies the procedures below (reading and
+// storing the service's copy, preparing and sending a start, following a status); one source of
+// it includes route_table_provider_impl.h and instantiates the kit for its rows.
+template <class Rows> class RouteTableProvider : public RouteTableHolder {
 public:
-    using Key = typename Feature::Key;
-    using Record = typename Feature::Record;
-    using Table = typename Feature::Table;
+    using Key = typename Rows::Key;
+    using Record = typename Rows::Record;
+    using Table = typename Rows::Table;
 
     // --- reading (no service traffic) ---
     const Table &routes() const { return m_routes; }
@@ -89,6 +88,8 @@ public:
 protected:
     enum class RouteAction { toggle, startOnly, stopOnly };
 
+    explicit RouteTableProvider(Rules rules) : RouteTableHolder(std::move(rules)) {}
+
     // --- what the feature supplies ---
     // The service's copy of the table.
     virtual QCoro::Task<std::map<Key, Record>> readStoredTable() = 0;
@@ -129,7 +130,7 @@ protected:
     // Unticks the rows that left the table.
     void forgetLeftSelections();
     // "platform route 3", "service route svc-a".
-    static std::string rowName(const Key &key);
+    std::string rowName(const Key &key) const;
     // The key a shared widget's row id names; none for text that names no key of this type.
     static std::optional<Key> keyOf(const RowId &id);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The definitions of RouteTableProvider. Only a feature holder's source includes this file, and
-// instantiates the kit for its configuration: template class RouteTableProvider<Feature>;
+// instantiates the kit for its configuration: template class RouteTableProvider<Rows>;
 
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
@@ -78,32 +78,32 @@ template <class K, class R> bool put(std::vector<std::pair<K, R>> &table, const 
 
 // --- reading ---
 
-template <class Feature> std::string RouteTableProvider<Feature>::keyText(const Key &key)
+template <class Rows> std::string RouteTableProvider<Rows>::keyText(const Key &key)
 {
     return route_table_detail::keyText(key);
 }
 
-template <class Feature> std::string RouteTableProvider<Feature>::rowName(const Key &key)
+template <class Rows> std::string RouteTableProvider<Rows>::rowName(const Key &key) const
 {
-    return std::string(Feature::noun) + " route " + keyText(key);
+    return m_rules.noun + " route " + keyText(key);
 }
 
-template <class Feature> auto RouteTableProvider<Feature>::route(const Key &key) const -> const Record *
+template <class Rows> auto RouteTableProvider<Rows>::route(const Key &key) const -> const Record *
 {
     return route_table_detail::find(const_cast<Table &>(m_routes), key);
 }
 
-template <class Feature> auto RouteTableProvider<Feature>::mutableRoute(const Key &key) -> Record *
+template <class Rows> auto RouteTableProvider<Rows>::mutableRoute(const Key &key) -> Record *
 {
     return route_table_detail::find(m_routes, key);
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::putRow(const Key &key, const Record &record)
+template <class Rows> bool RouteTableProvider<Rows>::putRow(const Key &key, const Record &record)
 {
     return route_table_detail::put(m_routes, key, record);
 }
 
-template <class Feature> const QuelvaneRoute *RouteTableProvider<Feature>::runningRoute(const Key &key) const
+template <class Rows> const QuelvaneRoute *RouteTableProvider<Rows>::runningRoute(const Key &key) const
 {
     const Record *entry = route(key);
     if (!entry || !entry->route)
@@ -111,8 +111,7 @@ template <class Feature> const QuelvaneRoute *RouteTableProvider<Feature>::runni
     return GlobalProvider::instance().routeTable().find(entry->route->id);
 }
 
-template <class Feature>
-UserRouteStatus RouteTableProvider<Feature>::getRouteStatusByKey(const Key &key) const
+template <class Rows> UserRouteStatus RouteTableProvider<Rows>::getRouteStatusByKey(const Key &key) const
 {
     const Record *entry = route(key);
     if (!entry)
@@ -124,8 +123,7 @@ UserRouteStatus RouteTableProvider<Feature>::getRouteStatusByKey(const Key &key)
     return UserRouteStatus::ROUTE_INACTIVE;
 }
 
-template <class Feature>
-std::optional<std::int64_t> RouteTableProvider<Feature>::getRouteId(const Key &key) const
+template <class Rows> std::optional<std::int64_t> RouteTableProvider<Rows>::getRouteId(const Key &key) const
 {
     const Record *entry = route(key);
     if (!entry || !entry->route)
@@ -133,13 +131,13 @@ std::optional<std::int64_t> RouteTableProvider<Feature>::getRouteId(const Key &k
     return entry->route->id;
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::isCheckboxSelected(const Key &key) const
+template <class Rows> bool RouteTableProvider<Rows>::isCheckboxSelected(const Key &key) const
 {
     return std::find(m_selectedRouteKeys.begin(), m_selectedRouteKeys.end(), key) !=
            m_selectedRouteKeys.end();
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::canSelectCheckbox(const Key &key) const
+template <class Rows> bool RouteTableProvider<Rows>::canSelectCheckbox(const Key &key) const
 {
     if (!isRowUsable(key))
         return false;
@@ -147,18 +145,18 @@ template <class Feature> bool RouteTableProvider<Feature>::canSelectCheckbox(con
            getRouteStatusByKey(key) == getRouteStatusByKey(m_selectedRouteKeys.front());
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::areAllRoutesInactive() const
+template <class Rows> bool RouteTableProvider<Rows>::areAllRoutesInactive() const
 {
     return std::none_of(m_routes.begin(), m_routes.end(),
                         [this](const auto &row) { return runningRoute(row.first) != nullptr; });
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::isAnyRoutesActive() const
+template <class Rows> bool RouteTableProvider<Rows>::isAnyRoutesActive() const
 {
     return !m_routes.empty() && !areAllRoutesInactive();
 }
 
-template <class Feature> MultirouteSelectionStatus RouteTableProvider<Feature>::getButtonMessage() const
+template <class Rows> MultirouteSelectionStatus RouteTableProvider<Rows>::getButtonMessage() const
 {
     const bool firstSelectedIdle =
         !m_selectedRouteKeys.empty() &&
@@ -166,9 +164,8 @@ template <class Feature> MultirouteSelectionStatus RouteTableProvider<Feature>::
     return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle);
 }
 
-template <class Feature>
-std::optional<std::string> RouteTableProvider<Feature>::getConnectedNodeIP(NodeRole role,
-                                                                           const Key &key) const
+template <class Rows>
+std::optional<std::string> RouteTableProvider<Rows>::getConnectedNodeIP(NodeRole role, const Key &key) const
 {
     const QuelvaneRoute *running = runningRoute(key);
     if (!running)
@@ -178,16 +175,15 @@ std::optional<std::string> RouteTableProvider<Feature>::getConnectedNodeIP(NodeR
 
 // --- the table ---
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::updateRouteConstraintTable(Record record, Key key)
+template <class Rows>
+QCoro::Task<void> RouteTableProvider<Rows>::updateRouteConstraintTable(Record record, Key key)
 {
     if (!putRow(key, record))
         co_return;
     co_await saveRouteLocally(std::move(key), std::move(record));
 }
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::saveRouteLocally(Key key, Record record)
+template <class Rows> QCoro::Task<void> RouteTableProvider<Rows>::saveRouteLocally(Key key, Record record)
 {
     if (!route(key))
         co_return;
@@ -196,7 +192,7 @@ QCoro::Task<void> RouteTableProvider<Feature>::saveRouteLocally(Key key, Record 
     co_await storeRow(std::move(key), std::move(record));
 }
 
-template <class Feature> void RouteTableProvider<Feature>::selectCheckbox(const Key &key, bool selected)
+template <class Rows> void RouteTableProvider<Rows>::selectCheckbox(const Key &key, bool selected)
 {
     if (selected && !isCheckboxSelected(key))
         m_selectedRouteKeys.push_back(key);
@@ -205,7 +201,7 @@ template <class Feature> void RouteTableProvider<Feature>::selectCheckbox(const 
     notifyListeners();
 }
 
-template <class Feature> void RouteTableProvider<Feature>::getselectedRouteIndices()
+template <class Rows> void RouteTableProvider<Rows>::getselectedRouteIndices()
 {
     const bool allInactive = areAllRoutesInactive();
     m_selectedRouteKeys.clear();
@@ -215,22 +211,22 @@ template <class Feature> void RouteTableProvider<Feature>::getselectedRouteIndic
     }
 }
 
-template <class Feature> void RouteTableProvider<Feature>::clearcheckBox()
+template <class Rows> void RouteTableProvider<Rows>::clearcheckBox()
 {
     m_selectedRouteKeys.clear();
     notifyListeners();
 }
 
-template <class Feature> void RouteTableProvider<Feature>::forgetLeftSelections()
+template <class Rows> void RouteTableProvider<Rows>::forgetLeftSelections()
 {
     std::erase_if(m_selectedRouteKeys, [this](const Key &key) { return !route(key); });
 }
 
 // --- starting and stopping ---
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::startOrStop(Screen caller, Key key, bool shouldCleanRoute,
-                                                           RouteAction action)
+template <class Rows>
+QCoro::Task<void> RouteTableProvider<Rows>::startOrStop(Screen caller, Key key, bool shouldCleanRoute,
+                                                        RouteAction action)
 {
     const QPointer<QWidget> screen(caller);
     const std::string name = rowName(key);
@@ -278,7 +274,7 @@ QCoro::Task<void> RouteTableProvider<Feature>::startOrStop(Screen caller, Key ke
     notifyListeners();
 }
 
-template <class Feature> QCoro::Task<void> RouteTableProvider<Feature>::connectRoute(Screen caller, Key key)
+template <class Rows> QCoro::Task<void> RouteTableProvider<Rows>::connectRoute(Screen caller, Key key)
 {
     const QPointer<QWidget> screen(caller);
     RPCClient &client = RPCClient::instance();
@@ -288,8 +284,8 @@ template <class Feature> QCoro::Task<void> RouteTableProvider<Feature>::connectR
     std::optional<QString> serviceError;
     std::optional<std::string> failure;
     try {
-        co_await client.saveApplicationMode(Feature::mode);
-        global.setApplicationMode(Feature::mode);
+        co_await client.saveApplicationMode(m_rules.mode);
+        global.setApplicationMode(m_rules.mode);
         const bool prepared = co_await prepareStart(screen, key);
         if (!prepared)
             co_return;
@@ -326,9 +322,8 @@ template <class Feature> QCoro::Task<void> RouteTableProvider<Feature>::connectR
     notifyListeners();
 }
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::updateRouteDetails(std::int64_t routeId, Key key,
-                                                                  Screen caller)
+template <class Rows>
+QCoro::Task<void> RouteTableProvider<Rows>::updateRouteDetails(std::int64_t routeId, Key key, Screen caller)
 {
     const QPointer<QWidget> screen(caller);
     std::optional<std::string> failure;
@@ -349,8 +344,8 @@ QCoro::Task<void> RouteTableProvider<Feature>::updateRouteDetails(std::int64_t r
     notifyListeners();
 }
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::disconnectRoute(Screen caller, std::int64_t routeId, Key key)
+template <class Rows>
+QCoro::Task<void> RouteTableProvider<Rows>::disconnectRoute(Screen caller, std::int64_t routeId, Key key)
 {
     const QPointer<QWidget> screen(caller);
     std::optional<std::string> failure;
@@ -368,8 +363,8 @@ QCoro::Task<void> RouteTableProvider<Feature>::disconnectRoute(Screen caller, st
     }
 }
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::connectOrDisconnectMutlipleRoutes(Screen caller)
+template <class Rows>
+QCoro::Task<void> RouteTableProvider<Rows>::connectOrDisconnectMutlipleRoutes(Screen caller)
 {
     const QPointer<QWidget> screen(caller);
     if (m_selectedRouteKeys.empty())
@@ -377,7 +372,7 @@ QCoro::Task<void> RouteTableProvider<Feature>::connectOrDisconnectMutlipleRoutes
     // What the button says is what happens: stopping never starts a row, starting never stops one.
     const bool stopping = !isConnectState(getButtonMessage());
     const int generation = m_generation;
-    const std::string noun = Feature::noun;
+    const std::string noun = m_rules.noun;
     std::optional<QString> serviceError;
     std::optional<std::string> failure;
     try {
@@ -407,20 +402,20 @@ QCoro::Task<void> RouteTableProvider<Feature>::connectOrDisconnectMutlipleRoutes
     }
 }
 
-template <class Feature> QCoro::Task<void> RouteTableProvider<Feature>::cleanHiddenRoutes()
+template <class Rows> QCoro::Task<void> RouteTableProvider<Rows>::cleanHiddenRoutes()
 {
-    if (Feature::stopsHiddenRoutesOnlyWithEveryRow && m_selectedRouteKeys.size() != m_routes.size())
+    if (m_rules.stopsHiddenRoutesOnlyWithEveryRow && m_selectedRouteKeys.size() != m_routes.size())
         co_return;
     std::set<std::int64_t> linked;
     for (const auto &[key, entry] : m_routes) {
         if (entry.route)
             linked.insert(entry.route->id);
     }
-    const std::string noun = Feature::noun;
+    const std::string noun = m_rules.noun;
     co_await m_startedRoutes.stopHidden(std::move(linked), noun);
 }
 
-template <class Feature> QCoro::Task<void> RouteTableProvider<Feature>::stopAllRoutes()
+template <class Rows> QCoro::Task<void> RouteTableProvider<Rows>::stopAllRoutes()
 {
     std::vector<Key> keys;
     for (const auto &[key, entry] : m_routes)
@@ -438,8 +433,8 @@ template <class Feature> QCoro::Task<void> RouteTableProvider<Feature>::stopAllR
     }
 }
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::onStatusChanged(std::optional<QuelvaneRoute> event)
+template <class Rows>
+QCoro::Task<void> RouteTableProvider<Rows>::onStatusChanged(std::optional<QuelvaneRoute> event)
 {
     if (!event)
         co_return;
@@ -469,8 +464,8 @@ QCoro::Task<void> RouteTableProvider<Feature>::onStatusChanged(std::optional<Que
         failure = e.what();
     }
     if (failure)
-        logger().error("Following the " + std::string(Feature::noun) + " route " +
-                       std::to_string(changed.id) + " failed: " + *failure);
+        logger().error("Following the " + m_rules.noun + " route " + std::to_string(changed.id) +
+                       " failed: " + *failure);
     if (const std::optional<Key> named = rowOfEvent(changed))
         endWaiting(keyText(*named));
     notifyListeners();
@@ -478,7 +473,7 @@ QCoro::Task<void> RouteTableProvider<Feature>::onStatusChanged(std::optional<Que
 
 // --- the rows as the shared widgets see them ---
 
-template <class Feature> auto RouteTableProvider<Feature>::rowIds() const -> std::vector<RowId>
+template <class Rows> auto RouteTableProvider<Rows>::rowIds() const -> std::vector<RowId>
 {
     std::vector<RowId> ids;
     for (const auto &[key, entry] : m_routes)
@@ -486,7 +481,7 @@ template <class Feature> auto RouteTableProvider<Feature>::rowIds() const -> std
     return ids;
 }
 
-template <class Feature> auto RouteTableProvider<Feature>::keyOf(const RowId &id) -> std::optional<Key>
+template <class Rows> auto RouteTableProvider<Rows>::keyOf(const RowId &id) -> std::optional<Key>
 {
     Key key{};
     if (!route_table_detail::keyFromText(id, key))
@@ -494,54 +489,50 @@ template <class Feature> auto RouteTableProvider<Feature>::keyOf(const RowId &id
     return key;
 }
 
-template <class Feature>
-const QuelvaneConstraintBase *RouteTableProvider<Feature>::rowRecord(const RowId &id) const
+template <class Rows> const QuelvaneConstraintBase *RouteTableProvider<Rows>::rowRecord(const RowId &id) const
 {
     const std::optional<Key> key = keyOf(id);
     return key ? route(*key) : nullptr;
 }
 
-template <class Feature> UserRouteStatus RouteTableProvider<Feature>::rowStatus(const RowId &id) const
+template <class Rows> UserRouteStatus RouteTableProvider<Rows>::rowStatus(const RowId &id) const
 {
     const std::optional<Key> key = keyOf(id);
     return key ? getRouteStatusByKey(*key) : UserRouteStatus::ROUTE_INACTIVE;
 }
 
-template <class Feature>
-std::optional<std::int64_t> RouteTableProvider<Feature>::rowRouteId(const RowId &id) const
+template <class Rows> std::optional<std::int64_t> RouteTableProvider<Rows>::rowRouteId(const RowId &id) const
 {
     const std::optional<Key> key = keyOf(id);
     return key ? getRouteId(*key) : std::nullopt;
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::isRowSelected(const RowId &id) const
+template <class Rows> bool RouteTableProvider<Rows>::isRowSelected(const RowId &id) const
 {
     const std::optional<Key> key = keyOf(id);
     return key && isCheckboxSelected(*key);
 }
 
-template <class Feature> bool RouteTableProvider<Feature>::canSelectRow(const RowId &id) const
+template <class Rows> bool RouteTableProvider<Rows>::canSelectRow(const RowId &id) const
 {
     const std::optional<Key> key = keyOf(id);
     return key && canSelectCheckbox(*key);
 }
 
-template <class Feature> void RouteTableProvider<Feature>::selectRow(const RowId &id, bool selected)
+template <class Rows> void RouteTableProvider<Rows>::selectRow(const RowId &id, bool selected)
 {
     if (const std::optional<Key> key = keyOf(id))
         selectCheckbox(*key, selected);
 }
 
-template <class Feature>
-std::optional<std::string> RouteTableProvider<Feature>::rowConnectedNodeIP(NodeRole role,
-                                                                           const RowId &id) const
+template <class Rows>
+std::optional<std::string> RouteTableProvider<Rows>::rowConnectedNodeIP(NodeRole role, const RowId &id) const
 {
     const std::optional<Key> key = keyOf(id);
     return key ? getConnectedNodeIP(role, *key) : std::nullopt;
 }
 
-template <class Feature>
-QCoro::Task<void> RouteTableProvider<Feature>::pressRow(Screen caller, const RowId &id)
+template <class Rows> QCoro::Task<void> RouteTableProvider<Rows>::pressRow(Screen caller, const RowId &id)
 {
     const QPointer<QWidget> screen(caller);
     const std::optional<Key> key = keyOf(id);

@@ -1,7 +1,7 @@
 // The Anonymisation Platform against the real stand-in service: routes created with filters,
-// edited, started one by one and together, stopped as a selection and deleted; a document of
-// routes imported and exported again unchanged; a filter the service refuses; two hops on one
-// node; and the plan below the feature.
+// edited, started, stopped as a selection and deleted; a document of routes imported and exported
+// again unchanged; a filter the service refuses; two hops on one node. What it shares with the
+// Anonymisation Services is in tests/route_tables.
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_error_text.h"
@@ -19,8 +19,7 @@
 #include "quelvane_app/screens/anonymization_platform/platform_route_row.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "quelvane_app/utils/platform_config_document.h"
-#include "tests/shell/end_to_end_session.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/route_tables/route_table_session.h"
 #include "tests/sim/json_compare.h"
 
 #include <QDir>
@@ -45,34 +44,8 @@ bool ctl(const QStringList &arguments)
     return SimLauncher::ctl(arguments).exitCode == 0;
 }
 
-// A signed-in window on the Anonymisation Platform screen, its data fetched, with the service in
-// the platform's mode.
-struct Session : EndToEnd {
-    bool begin(const QString &email)
-    {
-        if (!startSim() || !ctl({QStringLiteral("mode"), QStringLiteral("anonymisationPlatform")}))
-            return false;
-        openWindow();
-        window->resize(1700, 900);
-        // A signed-in client opens Invisible Access; it shows the platform's screen when it starts
-        // with a platform route running, and this test goes there directly.
-        if (!signInWithPassword(*this, email, kWait))
-            return false;
-        AppRouterProvider::instance().navigateTo(AppRoute::anonymizationPlatform);
-        return QTest::qWaitFor([this] { return page() && page()->refreshDriver()->completedFetches() > 0; },
-                               kWait);
-    }
-    AnonymisationPlatformPage *page() const { return window->findChild<AnonymisationPlatformPage *>(); }
-    AnonPlatformLeft *panel() const { return page()->panel(); }
-    PlatformRouteRow *row(std::int64_t key) const { return panel()->routeTable()->row(key); }
-    AnonPlatformAdvanced *editor() const { return window->findChild<AnonPlatformAdvanced *>(); }
-    QString alert() const { return shownAlertText(window); }
-    QString status(std::int64_t key) const { return row(key) ? row(key)->statusText()->text() : QString(); }
-    QString connectLabel(std::int64_t key) const
-    {
-        return row(key) ? row(key)->connectButton()->label() : QString();
-    }
-
+// The platform's screen, with routes created in its editor and documents picked in a file dialog.
+struct Session : RouteTableSession<PlatformScreens> {
     // Fills a new route in the editor and presses Create.
     bool create(const QString &name, const QString &filters)
     {
@@ -170,17 +143,11 @@ private slots:
         QTest::mouseClick(s.row(1)->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.status(1), QStringLiteral("Disconnected"), kWait);
 
-        // Every route.
-        QTest::mouseClick(s.panel()->routeTable()->selectAllCheckbox(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.panel()->multiRouteButton()->isVisible(), kWait);
-        QCOMPARE(s.panel()->multiRouteButton()->label(), QStringLiteral("Connect all"));
-        QTest::mouseClick(s.panel()->multiRouteButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(s.connectLabel(2), QStringLiteral("Waiting..."), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(s.status(1), QStringLiteral("Connected"), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(s.status(2), QStringLiteral("Connected"), kWait);
-        QVERIFY(!holder().isMultipleRoutesSelected());
-        QTRY_VERIFY_WITH_TIMEOUT(s.panel()->activeRoutesText()->text().endsWith(QStringLiteral(": 2")),
-                                 kWait);
+        // Both routes (the bulk button's own cases are in tests/route_tables).
+        for (std::int64_t key : {1, 2}) {
+            QTest::mouseClick(s.row(key)->connectButton(), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(s.status(key), QStringLiteral("Connected"), kWait);
+        }
 
         // The selection of one running route.
         QTest::mouseClick(s.row(2)->checkbox(), Qt::LeftButton);
@@ -226,10 +193,9 @@ private slots:
         QTest::mouseClick(s.panel()->exportButton(), Qt::LeftButton);
         QVERIFY(s.pickFile(out));
         // The message names the folder chosen in the dialog, here no download folder.
-        QTRY_COMPARE_WITH_TIMEOUT(s.alert(),
-                                  QStringLiteral("Saved config successfully in ") +
-                                      QDir::toNativeSeparators(files.path()),
-                                  kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            s.alert(),
+            QStringLiteral("Saved config successfully in ") + QDir::toNativeSeparators(files.path()), kWait);
         QFile exported(out);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QByteArray written = exported.readAll();
@@ -277,16 +243,6 @@ private slots:
         QCOMPARE(s.connectLabel(1), QStringLiteral("Waiting..."));
         QVERIFY(GlobalProvider::instance().routeTable().empty());
         QTRY_COMPARE_WITH_TIMEOUT(s.connectLabel(1), QStringLiteral("Connect"), kWait);
-    }
-
-    void anAccountBelowThePlanSeesTheNote()
-    {
-        Session s;
-        QVERIFY(s.begin(QStringLiteral("frank@quelvane.example")));
-        QTRY_VERIFY_WITH_TIMEOUT(s.panel()->messageText()->isVisible(), kWait);
-        QCOMPARE(s.panel()->messageText()->text(),
-                 QStringLiteral("Please upgrade to Duskel to access this feature!"));
-        QVERIFY(!s.panel()->createButton()->isVisible());
     }
 };
 

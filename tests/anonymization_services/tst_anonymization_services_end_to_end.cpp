@@ -1,6 +1,7 @@
 // The Anonymisation Services against the real stand-in service: each account sees its own
 // services; a row's hops are edited in the two-panel editor, the route started, opened and
-// stopped with the rest; a cancelled edit leaves the service's records as they were.
+// stopped; a cancelled edit leaves the service's records as they were. What it shares with the
+// Anonymisation Platform is in tests/route_tables.
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_modal.h"
@@ -20,8 +21,7 @@
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "quelvane_app/utils/open_url_in_browser.h"
 #include "quelvane_models/quelvane_entity.h"
-#include "tests/shell/end_to_end_session.h"
-#include "tests/shell/shell_test_support.h"
+#include "tests/route_tables/route_table_session.h"
 #include "tests/sim/json_compare.h"
 
 #include <QComboBox>
@@ -40,11 +40,6 @@ AnonymizationServiceProvider &holder()
     return AnonymizationServiceProvider::instance();
 }
 
-bool ctl(const QStringList &arguments)
-{
-    return SimLauncher::ctl(arguments).exitCode == 0;
-}
-
 // The service routes the signed-in account stored, as the service itself reports them.
 Json storedServiceRoutes()
 {
@@ -52,47 +47,18 @@ Json storedServiceRoutes()
     return result.exitCode == 0 ? Json::parse(result.out.toStdString()) : Json();
 }
 
-// A signed-in window on the Anonymisation Services screen, its data fetched, with the service in
-// the services' mode and the account moved to the plan that includes the feature.
-struct Session : EndToEnd {
+// The services' screen, with the links it opens caught and the select dialogs of its editor answered.
+struct Session : RouteTableSession<ServiceScreens> {
     QList<QUrl> opened;
 
-    bool begin(const QString &email)
+    Session()
     {
-        if (!startSim() || !ctl({QStringLiteral("mode"), QStringLiteral("anonymisationServices")}))
-            return false;
         setDesktopUrlOpener([this](const QUrl &url) {
             opened << url;
             return true;
         });
-        openWindow();
-        window->resize(1800, 950);
-        if (!signInWithPassword(*this, email, kWait))
-            return false;
-        if (!ctl({QStringLiteral("set-plan"), QStringLiteral("Duskel-monthly")}) ||
-            !QTest::qWaitFor(
-                [] {
-                    const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
-                    return account && account->planType == QuelvanePlanType::Duskel;
-                },
-                kWait))
-            return false;
-        AppRouterProvider::instance().navigateTo(AppRoute::anonymizationServices);
-        return QTest::qWaitFor(
-            [this] { return page() && page()->refreshDriver()->completedFetches() > 0 && holder().ready(); },
-            kWait);
     }
     ~Session() { setDesktopUrlOpener({}); }
-
-    AnonymisationServicePage *page() const { return window->findChild<AnonymisationServicePage *>(); }
-    AnonymizationServiceLeft *panel() const { return page()->panel(); }
-    ServiceRouteRow *row(const std::string &key) const { return panel()->routeTable()->row(key); }
-    AnonymiseServiceAdvanced *editor() const { return window->findChild<AnonymiseServiceAdvanced *>(); }
-    QString alert() const { return shownAlertText(window); }
-    QString status(const std::string &key) const
-    {
-        return row(key) ? row(key)->statusText()->text() : QString();
-    }
 
     bool openEditor(const std::string &key)
     {
@@ -179,17 +145,8 @@ private slots:
         // The service's record is linked to the route the row shows.
         QCOMPARE(storedServiceRoutes()["svc-wiki"]["Route"]["id"], Json(*holder().getRouteId("svc-wiki")));
 
-        // Both started and then stopped together.
-        QTest::mouseClick(s.row("svc-mail")->connectButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Connected"), kWait);
-        QTest::mouseClick(s.panel()->routeTable()->selectAllCheckbox(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.panel()->multiRouteButton()->isVisible(), kWait);
-        QCOMPARE(s.panel()->multiRouteButton()->label(), QStringLiteral("Disconnect all"));
-        QTest::mouseClick(s.panel()->multiRouteButton(), Qt::LeftButton);
+        QTest::mouseClick(s.row("svc-wiki")->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-wiki"), QStringLiteral("Disconnected"), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(s.status("svc-mail"), QStringLiteral("Disconnected"), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!holder().isMultipleRoutesSelected(), kWait);
-        QVERIFY(!s.panel()->multiRouteButton()->isVisible());
     }
 
     void aCancelledEditChangesNothing()

@@ -1,21 +1,16 @@
 // The platform routes' holder against a scripted service: route keys, row statuses, the
-// multi-route button, starts and stops one by one and together, status events, the editor's
-// saves and the destination filters, configuration documents, and reset.
+// multi-route button, starts refused for duplicated nodes, stops of the selection and of hidden
+// routes, status events, the editor's saves and the destination filters, configuration
+// documents, and reset. What it does as every route table does is in tst_route_table_holders.cpp.
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 #include "quelvane_app/providers/global_provider.h"
-#include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/destination_filter_text.h"
 #include "quelvane_app/utils/file_picker.h"
-#include "quelvane_config/config.h"
-#include "quelvane_runtime/log_desktop.h"
-#include "quelvane_runtime/quelvane_preferences.h"
-#include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_shared/exceptions.h"
+#include "tests/providers/route_table_holder_fixture.h"
+#include "tests/providers/route_table_test_records.h"
 #include "tests/shell/holder_states.h"
-#include "tests/shell/shell_test_support.h"
 #include "tests/sim/json_compare.h"
-#include "tests/support/fake_service.h"
-#include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
 
 #include <QDir>
@@ -66,56 +61,6 @@ GlobalProvider &global()
     return GlobalProvider::instance();
 }
 
-Json tcpRule()
-{
-    return Json{{"protocols", {{"protocol", "tcp"}}},
-                {"addresses", {{"any", true}}},
-                {"ports", {{"any", false}, {"exclude", Json::array({{{"from", 80}, {"to", 80}}})}}}};
-}
-
-// A stored record; `routeId` links it to a started route with `status`.
-Json record(Key key, const std::string &name, std::optional<std::int64_t> routeId = {},
-            UserRouteStatus status = UserRouteStatus::ROUTE_ACTIVE, bool startOnBoot = false)
-{
-    QuelvanePlatformRouteConstraint r;
-    r.id = key;
-    r.filterName = name;
-    r.dataSource = "local_traffic_capture";
-    r.destinationFilters = {QuelvanePlatformDestinationConstraints::fromJson(tcpRule())};
-    r.startOnBoot = startOnBoot;
-    if (routeId)
-        r.route = testRoute(*routeId, status);
-    return r.toJson(true);
-}
-
-Json table(std::initializer_list<Json> records)
-{
-    Json routes = Json::object();
-    for (const Json &r : records)
-        routes[std::to_string(r["Id"].get<std::int64_t>())] = r;
-    return Json{{"platformRouteConstraint", routes}};
-}
-
-std::string answerLine(const Json &request, const Json &data)
-{
-    return Json{{"reqId", request["reqId"]}, {"type", "procedure"}, {"data", data}}.dump();
-}
-
-std::string errorLine(const Json &request, const std::string &errorClass, const Json &data)
-{
-    return Json{
-        {"reqId", request["reqId"]}, {"type", "procedure"}, {"errorClass", errorClass}, {"data", data}}
-        .dump();
-}
-
-std::vector<std::int64_t> stoppedRoutes(const FakeService &service)
-{
-    std::vector<std::int64_t> ids;
-    for (const Json &request : service.requestsFor("do_route_stop"))
-        ids.push_back(request["data"]["routeId"]);
-    return ids;
-}
-
 std::vector<std::int64_t> storedKeys(const FakeService &service)
 {
     std::vector<std::int64_t> keys;
@@ -128,56 +73,13 @@ std::vector<std::int64_t> storedKeys(const FakeService &service)
 
 Q_DECLARE_METATYPE(HomeDownloads)
 
-class AnonymizationPlatformProviderTest : public QObject {
+class AnonymizationPlatformProviderTest : public QObject, private RouteTableHolderFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        initShellForTests();
-        logger().setStandardOutputEnabled(qEnvironmentVariableIsSet("QV_TEST_LOG"));
-        QuelvanePreferences::initAt(m_dir.path() + QStringLiteral("/prefs.ini"));
-        Config::Timings timings = Config::timings();
-        timings.waitingStatus = 150ms;
-        timings.fetchRetryDelay = 30ms;
-        timings.multiRouteStagger = 10ms;
-        timings.alertDuration = 10s;
-        Config::overrideTimingsForTests(timings);
-    }
-
-    void init()
-    {
-        resetHolders();
-        m_service = std::make_unique<FakeService>();
-        m_service->listen();
-        syncAwait(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
-        QVERIFY(m_service->waitForClient());
-        m_service->onSuccess("get_platform_route_constraint", table({}));
-        m_service->onSuccess("do_set_user_route_from_config", Json{{"routeId", 41}});
-        m_service->onSuccess("get_auto_retry_params",
-                             Json{{"autoRetryParams", {{"autoRetry", true}, {"killSwitch", false}}}});
-        m_service->onLines("get_parse_dest_filter", [](const Json &request) {
-            Json list = Json::array();
-            for (std::int64_t i = 0; i < request["data"]["destination_filters_size"].get<std::int64_t>(); ++i)
-                list.push_back(tcpRule());
-            return std::vector<std::string>{answerLine(request, Json{{"list", list}})};
-        });
-        m_service->onLines("do_serialise_dest_filter", [](const Json &request) {
-            Json lines = Json::array();
-            for (std::size_t i = 0; i < request["data"]["protocols"].size(); ++i)
-                lines.push_back("tcp ; any; !80");
-            return std::vector<std::string>{answerLine(request, Json{{"list", lines}})};
-        });
-        m_window = std::make_unique<TestWindow>();
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        RPCClient::instance().reset();
-        m_service.reset();
-        resetHolders();
-    }
+    void initTestCase() { prepareRun(); }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     // --- keys and reading ---
 
@@ -197,14 +99,14 @@ private slots:
         QFETCH(QList<int>, shown);
         QFETCH(QList<int>, stored);
         QFETCH(int, expected);
-        Json shownTable = table({});
+        Json shownTable = platformTable({});
         for (int key : shown)
-            shownTable["platformRouteConstraint"][std::to_string(key)] = record(key, "r");
+            shownTable["platformRouteConstraint"][std::to_string(key)] = platformRecord(key, "r");
         m_service->onSuccess("get_platform_route_constraint", shownTable);
         syncAwait(holder().fetchRouteConstraints());
-        Json storedTable = table({});
+        Json storedTable = platformTable({});
         for (int key : stored)
-            storedTable["platformRouteConstraint"][std::to_string(key)] = record(key, "r");
+            storedTable["platformRouteConstraint"][std::to_string(key)] = platformRecord(key, "r");
         m_service->onSuccess("get_platform_route_constraint", storedTable);
 
         holder().setRouteNameField(QStringLiteral("Office"));
@@ -242,9 +144,10 @@ private slots:
         QFETCH(bool, inRouteTable);
         QFETCH(bool, startOnBoot);
         QFETCH(int, expected);
-        m_service->onSuccess("get_platform_route_constraint",
-                             table({record(1, "a", linked ? std::optional<std::int64_t>(30) : std::nullopt,
-                                           UserRouteStatus::ROUTE_ACTIVE, startOnBoot)}));
+        m_service->onSuccess(
+            "get_platform_route_constraint",
+            platformTable({platformRecord(1, "a", linked ? std::optional<std::int64_t>(30) : std::nullopt,
+                                          UserRouteStatus::ROUTE_ACTIVE, startOnBoot)}));
         syncAwait(holder().fetchRouteConstraints());
         if (inRouteTable)
             global().mutableRouteTable().put(30, testRoute(30, UserRouteStatus::RECONNECTING));
@@ -287,7 +190,8 @@ private slots:
         QFETCH(bool, staleRoute);
         QFETCH(int, expected);
         m_service->onSuccess("get_platform_route_constraint",
-                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c", 33)}));
+                             platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32),
+                                            platformRecord(3, "c", 33)}));
         syncAwait(holder().fetchRouteConstraints());
         for (int key : running)
             global().mutableRouteTable().put(30 + key, testRoute(30 + key, UserRouteStatus::ROUTE_ACTIVE));
@@ -304,8 +208,9 @@ private slots:
 
     void selectAllTakesTheRunningRowsOrEveryRow()
     {
-        m_service->onSuccess("get_platform_route_constraint",
-                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c")}));
+        m_service->onSuccess(
+            "get_platform_route_constraint",
+            platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32), platformRecord(3, "c")}));
         syncAwait(holder().fetchRouteConstraints());
         holder().getselectedRouteIndicesForConnectDisconnect();
         QCOMPARE(holder().selectedRouteKeys(), (std::vector<Key>{1, 2, 3}));
@@ -318,73 +223,12 @@ private slots:
     }
 
     // --- starting and stopping ---
-
-    void aStartLinksItsRowEvenWhenTheScreenIsGone()
-    {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
-        syncAwait(holder().fetchRouteConstraints());
-        m_service->on("do_set_user_route_from_config", FakeService::Answer{Json{{"routeId", 41}}, {}, 80ms});
-        auto *screen = new QWidget(m_window->screen);
-        auto start = holder().connectOrDisconnect(screen, 1);
-        QTRY_VERIFY(holder().isRouteWaiting(1));
-        QVERIFY(holder().isAnyWaitingToConnect());
-        delete screen;
-        syncAwait(std::move(start));
-        QCOMPARE(holder().getRouteId(1), std::optional<std::int64_t>(41));
-        QVERIFY(global().routeTable().find(41));
-        QVERIFY(global().platformRouteStarted());
-        QVERIFY(global().applicationMode() == ApplicationMode::anonymisationPlatform);
-        QTRY_VERIFY(!m_service->requestsFor("do_set_platform_route_constraint").empty());
-        const Json linked = m_service->requestsFor("do_set_platform_route_constraint").front()["data"];
-        QCOMPARE(linked["platformrouteConstraint"]["Route"]["id"], Json(41));
-        QCOMPARE(linked["platformrouteConstraint"]["Route"]["status"], Json("PENDING_START"));
-        // Nothing answers with a status: the waiting ends by itself.
-        QTRY_VERIFY(!holder().isRouteWaiting(1));
-    }
-
-    void aFailedStartLeavesTheRowIdle_data()
-    {
-        QTest::addColumn<QString>("errorClass"); // "" for an answer with route id -1
-        QTest::addColumn<QString>("alert");
-        QTest::addColumn<bool>("staysSelected");
-        QTest::newRow("route id -1") << ""
-                                     << "Unknown error, please try again." << true;
-        QTest::newRow("service error") << "sdk"
-                                       << "Error: no nodes for hop pr" << false;
-        QTest::newRow("platform error") << "platform"
-                                        << "Unknown error, please try again." << true;
-    }
-    void aFailedStartLeavesTheRowIdle()
-    {
-        QFETCH(QString, errorClass);
-        QFETCH(QString, alert);
-        QFETCH(bool, staysSelected);
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
-        syncAwait(holder().fetchRouteConstraints());
-        holder().selectCheckbox(1, true);
-        if (errorClass.isEmpty())
-            m_service->onSuccess("do_set_user_route_from_config", Json{{"routeId", -1}});
-        else if (errorClass == QLatin1String("sdk"))
-            m_service->onError("do_set_user_route_from_config", "sdk",
-                               Json{{"code", 1010}, {"message", "no nodes for hop pr"}});
-        else
-            m_service->onError("do_set_user_route_from_config", "platform",
-                               Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
-        syncAwait(holder().connectOrDisconnect(m_window->screen, 1));
-        QVERIFY(!holder().isRouteWaiting(1));
-        QCOMPARE(shownAlertText(&m_window->window), alert);
-        QVERIFY(!global().routeTable().find(-1));
-        QVERIFY(!global().platformRouteStarted());
-        QVERIFY(!holder().getRouteId(1));
-        QCOMPARE(holder().isCheckboxSelected(1), staysSelected);
-    }
-
     void twoHopsOnOneNodeAreRefusedAndWaitForTheTimer()
     {
-        Json r = record(1, "a");
+        Json r = platformRecord(1, "a");
         r["quelvaneRouteConstraint"]["pu1"] = Json{{"ip", "10.0.0.1"}};
         r["quelvaneRouteConstraint"]["pu2"] = Json{{"ip", "10.0.0.1"}};
-        m_service->onSuccess("get_platform_route_constraint", table({r}));
+        m_service->onSuccess("get_platform_route_constraint", platformTable({r}));
         syncAwait(holder().fetchRouteConstraints());
         syncAwait(holder().connectOrDisconnect(m_window->screen, 1));
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: You have duplicated nodes"));
@@ -403,7 +247,8 @@ private slots:
     {
         QFETCH(bool, stopping);
         m_service->onSuccess("get_platform_route_constraint",
-                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c", 33)}));
+                             platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32),
+                                            platformRecord(3, "c", 33)}));
         syncAwait(holder().fetchRouteConstraints());
         const UserRouteStatus selectedStatus =
             stopping ? UserRouteStatus::ROUTE_ACTIVE : UserRouteStatus::ROUTE_INACTIVE;
@@ -420,10 +265,10 @@ private slots:
         syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
         QTest::qWait(100);
         if (stopping) {
-            QCOMPARE(stoppedRoutes(*m_service), std::vector<std::int64_t>{31});
+            QCOMPARE(stoppedRoutes(), std::vector<std::int64_t>{31});
             QVERIFY(m_service->requestsFor("do_set_user_route_from_config").empty());
         } else {
-            QVERIFY(stoppedRoutes(*m_service).empty());
+            QVERIFY(stoppedRoutes().empty());
             const auto starts = m_service->requestsFor("do_set_user_route_from_config");
             QCOMPARE(starts.size(), std::size_t(1));
             QCOMPARE(starts.front()["data"]["multiRouteConstraints"]["Id"], Json(1));
@@ -435,7 +280,8 @@ private slots:
         // Rows 3 and 4 are started (routes 96 and 97) and then deleted while their routes run;
         // route 98 is another feature's.
         m_service->onSuccess("get_platform_route_constraint",
-                             table({record(1, "a", 31), record(2, "b", 32), record(3, "c"), record(4, "d")}));
+                             platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32),
+                                            platformRecord(3, "c"), platformRecord(4, "d")}));
         syncAwait(holder().fetchRouteConstraints());
         std::int64_t nextRoute = 96;
         m_service->onLines("do_set_user_route_from_config", [&nextRoute](const Json &request) {
@@ -458,9 +304,9 @@ private slots:
         holder().getselectedRouteIndicesForConnectDisconnect();
         QCOMPARE(int(holder().getButtonMessage()), int(MultirouteSelectionStatus::disconnectAll));
         syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
-        QTRY_COMPARE(stoppedRoutes(*m_service).size(), std::size_t(4));
+        QTRY_COMPARE(stoppedRoutes().size(), std::size_t(4));
         // One that cannot be stopped does not keep the others running; 98 is never touched.
-        QCOMPARE(stoppedRoutes(*m_service), (std::vector<std::int64_t>{96, 97, 31, 32}));
+        QCOMPARE(stoppedRoutes(), (std::vector<std::int64_t>{96, 97, 31, 32}));
     }
 
     void statusEventsFollowTheServicesCopy_data()
@@ -475,10 +321,12 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, linkKept);
         // Our copy has no link yet; the service's has.
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(2, "b")}));
+        m_service->onSuccess("get_platform_route_constraint",
+                             platformTable({platformRecord(1, "a"), platformRecord(2, "b")}));
         syncAwait(holder().fetchRouteConstraints());
         m_service->onSuccess("get_platform_route_constraint",
-                             table({record(1, "a"), record(2, "b", 41, UserRouteStatus::PENDING_START)}));
+                             platformTable({platformRecord(1, "a"),
+                                            platformRecord(2, "b", 41, UserRouteStatus::PENDING_START)}));
         syncAwait(holder().connectOrDisconnect(m_window->screen, 2));
         QVERIFY(holder().isRouteWaiting(2));
         QuelvaneRoute event = testRoute(41, UserRouteStatus(status));
@@ -494,7 +342,7 @@ private slots:
 
     void savingADeletedRowDoesNothing()
     {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
+        m_service->onSuccess("get_platform_route_constraint", platformTable({platformRecord(1, "a")}));
         syncAwait(holder().fetchRouteConstraints());
         syncAwait(holder().deletePlatformRoute(1));
         QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").back()["data"]["command"],
@@ -511,14 +359,14 @@ private slots:
 
     void resetEndsTheWaitingAndTheFetches()
     {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a")}));
+        m_service->onSuccess("get_platform_route_constraint", platformTable({platformRecord(1, "a")}));
         syncAwait(holder().fetchRouteConstraints());
         m_service->on("do_set_user_route_from_config",
                       FakeService::Answer{Json{{"routeId", 41}}, {}, {}, true, true});
         auto start = holder().connectOrDisconnect(m_window->screen, 1);
         QTRY_VERIFY(!m_service->requestsFor("do_set_user_route_from_config").empty());
         QVERIFY(holder().isRouteWaiting(1));
-        m_service->on("get_platform_route_constraint", FakeService::Answer{table({}), {}, 80ms});
+        m_service->on("get_platform_route_constraint", FakeService::Answer{platformTable({}), {}, 80ms});
         auto fetch = holder().fetchRouteConstraints();
         holder().reset();
         QVERIFY(!holder().isAnyWaitingToConnect());
@@ -648,9 +496,9 @@ private slots:
 
     void anEditKeepsStoredFiltersThatCouldNotBePrinted()
     {
-        Json r = record(1, "a");
+        Json r = platformRecord(1, "a");
         r["startOnBoot"] = true;
-        m_service->onSuccess("get_platform_route_constraint", table({r}));
+        m_service->onSuccess("get_platform_route_constraint", platformTable({r}));
         syncAwait(holder().fetchRouteConstraints());
         failWith("do_serialise_dest_filter", "sdk", Json{{"code", 1010}, {"message", "cannot print"}});
         syncAwait(holder().showRouteDetails(m_window->screen, 1, true));
@@ -670,7 +518,8 @@ private slots:
 
     void filterTextsAreAskedOncePerSetOfFilters()
     {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(2, "b")}));
+        m_service->onSuccess("get_platform_route_constraint",
+                             platformTable({platformRecord(1, "a"), platformRecord(2, "b")}));
         syncAwait(holder().fetchRouteConstraints());
         QVERIFY(!holder().shownDestinationFilter(1));
         for (int round = 0; round < 3; ++round) {
@@ -687,7 +536,8 @@ private slots:
 
     void aFailedFilterTextIsReportedOnceUntilTheNextRefresh()
     {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(2, "b")}));
+        m_service->onSuccess("get_platform_route_constraint",
+                             platformTable({platformRecord(1, "a"), platformRecord(2, "b")}));
         syncAwait(holder().fetchRouteConstraints());
         failWith("do_serialise_dest_filter", "sdk", Json{{"code", 1010}, {"message", "cannot print"}});
         holder().requestDestinationFilterText(1, m_window->screen);
@@ -706,9 +556,10 @@ private slots:
 
     void importedRoutesTakeNewKeysWithoutRouteLinks()
     {
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), record(4, "d")}));
+        m_service->onSuccess("get_platform_route_constraint",
+                             platformTable({platformRecord(1, "a"), platformRecord(4, "d")}));
         syncAwait(holder().fetchRouteConstraints());
-        Json document = Json::array({record(1, "x", 77), record(9, "y")});
+        Json document = Json::array({platformRecord(1, "x", 77), platformRecord(9, "y")});
         document[1].erase("quelvaneRouteConstraint");
         const std::string text = document.dump();
         syncAwait(holder().importConfigText(QByteArray::fromStdString(text), m_window->screen));
@@ -724,14 +575,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("imported");
-        const QByteArray one = QByteArray::fromStdString(Json::array({record(1, "x")}).dump());
+        const QByteArray one = QByteArray::fromStdString(Json::array({platformRecord(1, "x")}).dump());
         QTest::newRow("with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + one << 1;
         QTest::newRow("not JSON") << QByteArray("routes: none") << 0;
-        QTest::newRow("an object") << QByteArray::fromStdString(record(1, "x").dump()) << 0;
+        QTest::newRow("an object") << QByteArray::fromStdString(platformRecord(1, "x").dump()) << 0;
         QTest::newRow("not UTF-8") << QByteArray("[{\"filterName\":\"\xC3\x28\"}]") << 0;
         QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0]\0", 6) << 0;
         QTest::newRow("an element that is no object") << QByteArray("[1]") << 0;
-        Json second = Json::array({record(1, "x"), record(2, "y")});
+        Json second = Json::array({platformRecord(1, "x"), platformRecord(2, "y")});
         second[1].erase("destinationFilters");
         QTest::newRow("the second without filters") << QByteArray::fromStdString(second.dump()) << 1;
     }
@@ -755,7 +606,8 @@ private slots:
                     errorLine(request, "sdk", Json{{"code", 1010}, {"message", "full"}})};
             return std::vector<std::string>{answerLine(request, Json::object())};
         });
-        const Json document = Json::array({record(1, "x"), record(2, "y"), record(3, "z")});
+        const Json document =
+            Json::array({platformRecord(1, "x"), platformRecord(2, "y"), platformRecord(3, "z")});
         syncAwait(holder().importConfigText(QByteArray::fromStdString(document.dump()), m_window->screen));
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Invalid JSON format."));
         QCOMPARE(holder().routes().size(), std::size_t(1));
@@ -764,9 +616,10 @@ private slots:
 
     void theExportIsTheServicesTableInItsOrder()
     {
-        Json running = record(2, "b", 41);
+        Json running = platformRecord(2, "b", 41);
         running["filterName"] = nullptr;
-        m_service->onSuccess("get_platform_route_constraint", table({record(1, "a"), running}));
+        m_service->onSuccess("get_platform_route_constraint",
+                             platformTable({platformRecord(1, "a"), running}));
         const QByteArray text = syncAwait(holder().exportConfigText());
         const Json document = Json::parse(text.toStdString());
         QCOMPARE(document.size(), std::size_t(2));
@@ -821,19 +674,10 @@ private slots:
 
         const QString folder = chosen.isEmpty() ? home.path() : homeDir.filePath(chosen);
         QCOMPARE(AnonymizationPlatformProvider::exportSuccessMessage(folder + QStringLiteral("/routes.json")),
-                 QStringLiteral("Saved config successfully in ") +
-                     QDir::toNativeSeparators(folder));
+                 QStringLiteral("Saved config successfully in ") + QDir::toNativeSeparators(folder));
     }
 
 private:
-    // Every later request of the procedure fails with this error.
-    void failWith(const std::string &procedure, const std::string &errorClass, const Json &data)
-    {
-        m_service->onLines(procedure, [errorClass, data](const Json &request) {
-            return std::vector<std::string>{errorLine(request, errorClass, data)};
-        });
-    }
-
     // The node cache that the editor data brings along: no nodes, nothing stored.
     void answerNodeCache()
     {
@@ -843,11 +687,6 @@ private:
         m_service->onSuccess("get_inv_access_auto_retry",
                              Json{{"autoRetryParams", {{"autoRetry", false}, {"killSwitch", false}}}});
     }
-
-    QTemporaryDir m_dir;
-    PrivatePipeDir m_pipes;
-    std::unique_ptr<FakeService> m_service;
-    std::unique_ptr<TestWindow> m_window;
 };
 
 QTEST_MAIN(AnonymizationPlatformProviderTest)

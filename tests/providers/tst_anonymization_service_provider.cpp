@@ -1,22 +1,17 @@
 // The service routes' holder against a scripted service: rows from the account's services and
-// the stored records, readiness of fetches, row statuses and selection, starts (linked whether or
-// not the screen is shown, always tested for duplicated nodes), stops (the service's route, else
-// the row's own), the editor's choices kept until Save, status events, stopping everything, auto
-// retry and reset.
+// the stored records, readiness of fetches, row statuses and selection, starts always tested for
+// duplicated nodes, stops (the service's route, else the row's own), the editor's choices kept
+// until Save, status events, stopping everything, and reset. What it does as every route table
+// does is in tst_route_table_holders.cpp.
 #include "quelvane_app/providers/anonymization_service_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
-#include "quelvane_config/config.h"
-#include "quelvane_runtime/log_desktop.h"
-#include "quelvane_runtime/quelvane_preferences.h"
-#include "quelvane_runtime/rpc_desktop.h"
+#include "tests/providers/route_table_holder_fixture.h"
+#include "tests/providers/route_table_test_records.h"
 #include "tests/shell/holder_states.h"
-#include "tests/shell/shell_test_support.h"
 #include "tests/sim/json_compare.h"
-#include "tests/support/fake_service.h"
 #include "tests/support/sync_await.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -33,63 +28,6 @@ AnonymizationServiceProvider &holder()
 GlobalProvider &global()
 {
     return GlobalProvider::instance();
-}
-
-Json serviceJson(const std::string &id, bool active = true)
-{
-    return Json{{"_id", id},
-                {"nickname", "Service " + id},
-                {"publicIP", "203.0.113.50"},
-                {"localURIs",
-                 Json::array({Json{
-                     {"scheme", "https"}, {"host", id + ".internal"}, {"ip", "10.0.0.5"}, {"port", 443}}})},
-                {"localIP", "10.0.0.5"},
-                {"status", {{"active", active}}},
-                {"tenant", {{"_id", "tn"}, {"name", "Northwind Labs"}}}};
-}
-
-Json automaticHops()
-{
-    return QuelvaneRouteConstraint().toJson();
-}
-
-Json pinnedHops(const std::string &hop, const Json &choice, Json hops = automaticHops())
-{
-    for (auto it = choice.begin(); it != choice.end(); ++it)
-        hops[hop][it.key()] = it.value();
-    return hops;
-}
-
-// A stored record of service `id`; `routeId` links it to a started route.
-Json record(const std::string &id, std::optional<std::int64_t> routeId = {}, bool active = true)
-{
-    Json r{{"quelvaneServices", serviceJson(id, active)},
-           {"quelvaneRouteConstraint", automaticHops()},
-           {"tunnelRouteConstraint", automaticHops()},
-           {"dataSource", "local_traffic_capture"},
-           {"dataSourceFilter", ""},
-           {"Route", Json::object()},
-           {"refreshPeriod", "Off"},
-           {"startOnBoot", false}};
-    if (routeId)
-        r["Route"] = testRoute(*routeId, UserRouteStatus::ROUTE_ACTIVE, false).toJson();
-    return r;
-}
-
-Json table(std::initializer_list<std::pair<std::string, Json>> records)
-{
-    Json routes = Json::object();
-    for (const auto &[key, r] : records)
-        routes[key] = r;
-    return Json{{"apServiceRouteConstraint", routes}};
-}
-
-std::vector<std::int64_t> stoppedRoutes(const FakeService &service)
-{
-    std::vector<std::int64_t> ids;
-    for (const Json &request : service.requestsFor("do_route_stop"))
-        ids.push_back(request["data"]["routeId"]);
-    return ids;
 }
 
 std::vector<Json> storeRequests(const FakeService &service, const std::string &command = "add")
@@ -119,50 +57,26 @@ QuelvaneNodeConstraint pinnedTo(const std::string &ip)
 
 } // namespace
 
-class AnonymizationServiceProviderTest : public QObject {
+class AnonymizationServiceProviderTest : public QObject, private RouteTableHolderFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        initShellForTests();
-        logger().setStandardOutputEnabled(qEnvironmentVariableIsSet("QV_TEST_LOG"));
-        QuelvanePreferences::initAt(m_dir.path() + QStringLiteral("/prefs.ini"));
-        Config::Timings timings = Config::timings();
-        timings.waitingStatus = 150ms;
-        timings.fetchRetryDelay = 30ms;
-        timings.multiRouteStagger = 10ms;
-        timings.alertDuration = 10s;
-        Config::overrideTimingsForTests(timings);
-    }
-
-    void init()
-    {
-        resetHolders();
-        connectService();
-        m_window = std::make_unique<TestWindow>();
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        RPCClient::instance().reset();
-        m_service.reset();
-        resetHolders();
-    }
+    void initTestCase() { prepareRun(); }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     // --- the table ---
 
     void rowsFollowTheAccountsServicesWithTheirStoredSettings()
     {
-        Json stored = record("svc-b");
+        Json stored = serviceRecord("svc-b");
         stored["tunnelRouteConstraint"] = pinnedHops("pu1", Json{{"country", "Germany"}});
         stored["refreshPeriod"] = "1h";
         stored["startOnBoot"] = true;
         stored["dataSource"] = "";
         stored["dataSourceFilter"] = "10.0.0.0/8";
         m_service->onSuccess("get_ap_service_route_constraint",
-                             table({{"svc-b", stored}, {"svc-gone", record("svc-gone")}}));
+                             serviceTable({{"svc-b", stored}, {"svc-gone", serviceRecord("svc-gone")}}));
         syncAwait(holder().fetchRouteConstraints());
         // An editor holding pinned hops gives new rows nothing of them.
         QuelvaneRouteConstraint pinned;
@@ -260,9 +174,10 @@ private slots:
             Json{{"list",
                   {serviceJson("svc-a"), serviceJson("svc-b"), serviceJson("svc-c", false),
                    serviceJson("svc-d"), serviceJson("svc-e", false), serviceJson("svc-f")}}});
-        m_service->onSuccess("get_ap_service_route_constraint", table({{"svc-d", record("svc-d", 31)},
-                                                                       {"svc-e", record("svc-e", 32, false)},
-                                                                       {"svc-f", record("svc-f", 33)}}));
+        m_service->onSuccess("get_ap_service_route_constraint",
+                             serviceTable({{"svc-d", serviceRecord("svc-d", 31)},
+                                           {"svc-e", serviceRecord("svc-e", 32, false)},
+                                           {"svc-f", serviceRecord("svc-f", 33)}}));
         syncAwait(holder().fetchRouteConstraints());
         syncAwait(holder().fetchData(true));
         global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
@@ -277,7 +192,8 @@ private slots:
 
     void selectAllTakesUsableRowsOrRunningOnes()
     {
-        m_service->onSuccess("get_ap_service_route_constraint", table({{"svc-b", record("svc-b", 31)}}));
+        m_service->onSuccess("get_ap_service_route_constraint",
+                             serviceTable({{"svc-b", serviceRecord("svc-b", 31)}}));
         syncAwait(holder().fetchRouteConstraints());
         syncAwait(holder().fetchData(true));
         holder().getselectedRouteIndices();
@@ -290,41 +206,6 @@ private slots:
     }
 
     // --- starting ---
-
-    void aStartIsLinkedToItsRowEvenWhenTheScreenIsGone()
-    {
-        Json stored = record("svc-a");
-        stored["refreshPeriod"] = "1h";
-        stored["startOnBoot"] = true;
-        m_service->onSuccess("get_ap_service_route_constraint", table({{"svc-a", stored}}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().fetchData(true));
-        m_service->on("do_route_start", FakeService::Answer{Json{{"routeId", 41}}, {}, 80ms});
-        auto *screen = new QWidget(m_window->screen);
-        auto start = holder().connectOrDisconnect("svc-a", screen);
-        QTRY_VERIFY(holder().isRouteWaiting("svc-a"));
-        delete screen;
-        syncAwait(std::move(start));
-
-        QCOMPARE(holder().getRouteId("svc-a"), std::optional<std::int64_t>(41));
-        QVERIFY(global().routeTable().find(41));
-        QVERIFY(global().applicationMode() == ApplicationMode::anonymisationServices);
-        const Json sent = m_service->requestsFor("do_route_start").front()["data"];
-        QCOMPARE(sent["mode"], Json("tunnel"));
-        QCOMPARE(sent["serviceConstraints"]["quelvaneServices"]["_id"], Json("svc-a"));
-        QCOMPARE(sent["serviceConstraints"]["refreshPeriod"], Json("Off"));
-        QCOMPARE(sent["serviceConstraints"]["startOnBoot"], Json(false));
-        const Json settings = m_service->requestsFor("do_set_connection_settings").front()["data"];
-        QCOMPARE(settings["autoReconnect"], Json(true));
-        QCOMPARE(settings["killSwitch"], Json(true));
-        const auto stores = storeRequests(*m_service);
-        QVERIFY(!stores.empty());
-        QCOMPARE(stores.back()["key"], Json("svc-a"));
-        QCOMPARE(stores.back()["apServiceRouteConstraint"]["Route"]["id"], Json(41));
-        // The row's own settings stay stored with it.
-        QCOMPARE(stores.back()["apServiceRouteConstraint"]["refreshPeriod"], Json("1h"));
-        QTRY_VERIFY(!holder().isRouteWaiting("svc-a"));
-    }
 
     void duplicatedNodesNeverStart_data()
     {
@@ -343,10 +224,10 @@ private slots:
         const Json doubled =
             pinnedHops("pu2", Json{{"ip", "10.0.0.1"}}, pinnedHops("pu1", Json{{"ip", "10.0.0.1"}}));
         if (where.startsWith(QLatin1String("stored"))) {
-            Json stored = record("svc-a");
+            Json stored = serviceRecord("svc-a");
             stored[where.endsWith(QLatin1String("tunnel")) ? "tunnelRouteConstraint"
                                                            : "quelvaneRouteConstraint"] = doubled;
-            m_service->onSuccess("get_ap_service_route_constraint", table({{"svc-a", stored}}));
+            m_service->onSuccess("get_ap_service_route_constraint", serviceTable({{"svc-a", stored}}));
             syncAwait(holder().fetchRouteConstraints());
         }
         syncAwait(holder().fetchData(true));
@@ -368,38 +249,6 @@ private slots:
             QVERIFY(!holder().getRouteId("svc-a"));
         }
     }
-
-    void aFailedStartEndsTheWaiting_data()
-    {
-        QTest::addColumn<QString>("errorClass"); // "" for an answer with route id -1
-        QTest::addColumn<QString>("alert");
-        QTest::newRow("route id -1") << ""
-                                     << "Unknown error, please try again.";
-        QTest::newRow("service error") << "sdk"
-                                       << "Error: Service Webmail is offline";
-        QTest::newRow("platform error") << "platform"
-                                        << "Unknown error, please try again.";
-    }
-    void aFailedStartEndsTheWaiting()
-    {
-        QFETCH(QString, errorClass);
-        QFETCH(QString, alert);
-        syncAwait(holder().fetchData(true));
-        if (errorClass.isEmpty())
-            m_service->onSuccess("do_route_start", Json{{"routeId", -1}});
-        else if (errorClass == QLatin1String("sdk"))
-            m_service->onError("do_route_start", "sdk",
-                               Json{{"code", 3030}, {"message", "Service Webmail is offline"}});
-        else
-            m_service->onError("do_route_start", "platform",
-                               Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
-        syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
-        QVERIFY(!holder().isRouteWaiting("svc-a"));
-        QCOMPARE(shownAlertText(&m_window->window), alert);
-        QVERIFY(!holder().getRouteId("svc-a"));
-        QVERIFY(storeRequests(*m_service).size() <= 1);
-    }
-
     // --- stopping ---
 
     void aStopFindsTheRouteToStop_data()
@@ -416,7 +265,8 @@ private slots:
         QFETCH(bool, serviceRouteListed);
         QFETCH(bool, otherRouteOfService);
         QFETCH(std::int64_t, stopped);
-        m_service->onSuccess("get_ap_service_route_constraint", table({{"svc-a", record("svc-a", 31)}}));
+        m_service->onSuccess("get_ap_service_route_constraint",
+                             serviceTable({{"svc-a", serviceRecord("svc-a", 31)}}));
         syncAwait(holder().fetchRouteConstraints());
         syncAwait(holder().fetchData(true));
         QuelvaneRoute running = testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false);
@@ -429,42 +279,27 @@ private slots:
             global().mutableRouteTable().put(35, other);
         }
         syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
-        QCOMPARE(stoppedRoutes(*m_service), std::vector<std::int64_t>{stopped});
+        QCOMPARE(stoppedRoutes(), std::vector<std::int64_t>{stopped});
         QVERIFY(shownAlertText(&m_window->window).isEmpty());
         QVERIFY(m_service->requestsFor("do_route_start").empty());
     }
 
     void stoppingEverythingForgetsTheLinks()
     {
-        m_service->onSuccess("get_ap_service_route_constraint",
-                             table({{"svc-a", record("svc-a", 31)}, {"svc-b", record("svc-b", 32)}}));
+        m_service->onSuccess(
+            "get_ap_service_route_constraint",
+            serviceTable({{"svc-a", serviceRecord("svc-a", 31)}, {"svc-b", serviceRecord("svc-b", 32)}}));
         syncAwait(holder().fetchRouteConstraints());
         syncAwait(holder().fetchData(true));
         global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
         global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_INACTIVE, false));
         syncAwait(holder().stopAllRoutes());
-        QCOMPARE(stoppedRoutes(*m_service), std::vector<std::int64_t>{31});
+        QCOMPARE(stoppedRoutes(), std::vector<std::int64_t>{31});
         QVERIFY(!holder().getRouteId("svc-a"));
         const auto stores = storeRequests(*m_service);
         QCOMPARE(stores.size(), std::size_t(1));
         QCOMPARE(stores.front()["key"], Json("svc-a"));
         QVERIFY(stores.front()["apServiceRouteConstraint"]["Route"].is_null());
-    }
-
-    void theSelectionIsStartedOneByOne()
-    {
-        syncAwait(holder().fetchData(true));
-        m_service->onLines("do_route_start", [next = std::make_shared<int>(40)](const Json &request) {
-            return std::vector<std::string>{
-                Json{{"reqId", request["reqId"]}, {"type", "procedure"}, {"data", {{"routeId", ++*next}}}}
-                    .dump()};
-        });
-        holder().getselectedRouteIndices();
-        syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
-        QTRY_COMPARE(m_service->requestsFor("do_route_start").size(), std::size_t(2));
-        QCOMPARE(m_service->requestsFor("clear_inactive_routes").size(), std::size_t(1));
-        QTRY_VERIFY(holder().getRouteId("svc-a") && holder().getRouteId("svc-b"));
-        QVERIFY(!holder().getRouteId("svc-c"));
     }
 
     // --- the editor ---
@@ -562,7 +397,8 @@ private slots:
         syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
         QVERIFY(holder().isRouteWaiting("svc-a"));
         if (stored)
-            m_service->onSuccess("get_ap_service_route_constraint", table({{"svc-a", record("svc-a", 41)}}));
+            m_service->onSuccess("get_ap_service_route_constraint",
+                                 serviceTable({{"svc-a", serviceRecord("svc-a", 41)}}));
         QuelvaneRoute event = testRoute(41, UserRouteStatus(status), false);
         event.service = holder().route("svc-a")->quelvaneServices;
         syncAwait(holder().onStatusChanged(event));
@@ -573,20 +409,6 @@ private slots:
     }
 
     // --- settings and lifecycle ---
-
-    void autoRetryOffTurnsTheKillSwitchOffFirst()
-    {
-        syncAwait(holder().fetchData(true));
-        syncAwait(holder().setAutoRetry(false));
-        const auto sets = m_service->requestsFor("set_ap_service_auto_retry_params");
-        QCOMPARE(sets.size(), std::size_t(2));
-        QCOMPARE(sets[0]["data"]["settingType"], Json("killSwitchOnly"));
-        QCOMPARE(sets[1]["data"]["settingType"], Json("autoRetryOnly"));
-        QVERIFY(!holder().killSwitch());
-        syncAwait(holder().setAutoRetry(true));
-        QCOMPARE(m_service->requestsFor("set_ap_service_auto_retry_params").size(), std::size_t(3));
-        QVERIFY(holder().autoRetry());
-    }
 
     void resetForgetsEveryStoredServiceRoute_data()
     {
@@ -621,32 +443,6 @@ private slots:
         if (!linked)
             QVERIFY(lastRead != requests.rend() && deleteAt < lastRead.base());
     }
-
-private:
-    void connectService()
-    {
-        m_service = std::make_unique<FakeService>();
-        m_service->listen();
-        syncAwait(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
-        QVERIFY(m_service->waitForClient());
-        m_service->onSuccess("get_nodes_list", Json{{"list", Json::array()}});
-        m_service->onSuccess("get_access_route_constraint", Json{{"routeConstraint", nullptr}});
-        m_service->onSuccess("get_inv_access_auto_retry",
-                             Json{{"autoRetryParams", {{"autoRetry", false}, {"killSwitch", false}}}});
-        m_service->onSuccess(
-            "get_user_services_accesses",
-            Json{{"list", {serviceJson("svc-a"), serviceJson("svc-b"), serviceJson("svc-c", false)}}});
-        m_service->onSuccess("get_data_source",
-                             Json{{"list", {"local_traffic_capture", "network_interface_eth0"}}});
-        m_service->onSuccess("get_ap_service_route_constraint", table({}));
-        m_service->onSuccess("get_ap_service_auto_retry_params",
-                             Json{{"autoRetryParams", {{"autoRetry", true}, {"killSwitch", true}}}});
-        m_service->onSuccess("do_route_start", Json{{"routeId", 41}});
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<FakeService> m_service;
-    std::unique_ptr<TestWindow> m_window;
 };
 
 QTEST_MAIN(AnonymizationServiceProviderTest)

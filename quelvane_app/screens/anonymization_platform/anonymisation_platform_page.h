@@ -1,33 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
-#include <optional>
+#include "quelvane_app/screens/route_table/route_table_page.h"
 
 class AnonPlatformLeft;
-class PageRefreshDriver;
 
-// The Anonymisation Platform screen. It keeps the holder's data fresh with a refresh driver,
-// loads the route table when first shown, and shows only a note to accounts below the plan that
-// includes the feature.
-class AnonymisationPlatformPage : public QWidget {
+// The Anonymisation Platform screen: the route-table page of the platform's routes.
+class AnonymisationPlatformPage : public RouteTablePage {
     Q_OBJECT
 public:
     explicit AnonymisationPlatformPage(QWidget *parent = nullptr);
-
-    // None for no signed-in account or one of the plan that includes the feature.
-    static std::optional<QString> pageMessage();
-
-    AnonPlatformLeft *panel() const { return m_left; }
-    PageRefreshDriver *refreshDriver() const { return m_driver; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void render();
-
-    AnonPlatformLeft *m_left;
-    PageRefreshDriver *m_driver;
-    bool m_tableRequested = false;
+    AnonPlatformLeft *panel() const;
 };

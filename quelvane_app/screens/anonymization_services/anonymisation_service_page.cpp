@@ -1,15 +1,8 @@
 #include "quelvane_app/screens/anonymization_services/anonymisation_service_page.h"
 
 #include "quelvane_app/providers/anonymization_service_provider.h"
-#include "quelvane_app/providers/auth_provider.h"
-#include "quelvane_app/providers/detached.h"
 #include "quelvane_app/screens/anonymization_services/anonymization_service_left.h"
-#include "quelvane_app/screens/main_page/page_refresh_driver.h"
-#include "quelvane_i18n/translations.h"
-#include "quelvane_models/quelvane_entity.h"
 #include "quelvane_runtime/log_desktop.h"
-
-#include <QVBoxLayout>
 
 namespace {
 AnonymizationServiceProvider &holder()
@@ -29,42 +22,17 @@ QCoro::Task<void> fetchPage(bool awaitTable, bool showLoading)
 } // namespace
 
 AnonymisationServicePage::AnonymisationServicePage(QWidget *parent)
-    : QWidget(parent), m_left(new AnonymizationServiceLeft(this))
+    : RouteTablePage(holder(), QStringLiteral("anonymisationServices"), "service", parent)
 {
-    setObjectName(QStringLiteral("anonymisationServices.page"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_left);
-
-    m_driver = new PageRefreshDriver(this, AppRoute::anonymizationServices, [this] {
+    start(new AnonymizationServiceLeft(this), AppRoute::anonymizationServices, [this] {
         const bool awaitTable = !m_tableAwaited;
         m_tableAwaited = true;
-        return fetchPage(awaitTable, m_driver->fetchShowsLoading());
+        return fetchPage(awaitTable, refreshDriver()->fetchShowsLoading());
     });
-    m_driver->setOnDisposed([] { holder().clearReadyState(); });
-    connect(&AuthProvider::instance(), &Provider::changed, this, &AnonymisationServicePage::render);
-    render();
+    refreshDriver()->setOnDisposed([] { holder().clearReadyState(); });
 }
 
-std::optional<QString> AnonymisationServicePage::pageMessage()
+AnonymizationServiceLeft *AnonymisationServicePage::panel() const
 {
-    const QuelvaneEntity *account = AuthProvider::instance().currentAccount();
-    if (!account || account->planType == QuelvanePlanType::Duskel)
-        return std::nullopt;
-    return i18n::tr.warning.please_upgrade_to_plan_to_access_this_feature(QStringLiteral("Duskel"));
-}
-
-void AnonymisationServicePage::render()
-{
-    m_left->setMessage(pageMessage());
-}
-
-void AnonymisationServicePage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_tableRequested) {
-        m_tableRequested = true;
-        // With refreshing off nothing else loads the table before the services.
-        startDetached(holder().fetchRouteConstraints(), "Loading the service routes");
-    }
+    return static_cast<AnonymizationServiceLeft *>(panelWidget());
 }
