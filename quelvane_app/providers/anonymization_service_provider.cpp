@@ -158,16 +158,10 @@ QCoro::Task<void> AnonymizationServiceProvider::fetchPasses(SingleFlight::Ticket
         m_ready = true;
         notifyListeners();
     };
-    std::optional<std::string> failure;
-    try {
-        co_await fetchWithRetry(m_dataFetch, ticket, std::move(attempt));
-    } catch (const std::exception &e) {
-        failure = e.what();
-    }
-    if (failure) {
-        logger().error("Unexpected exception: " + *failure);
+    const std::optional<std::string> failure =
+        co_await fetchWithRetryOrFailure(m_dataFetch, ticket, std::move(attempt));
+    if (failure)
         notifyListeners();
-    }
 }
 
 QCoro::Task<void> AnonymizationServiceProvider::fetchRouteConstraints()

@@ -29,9 +29,10 @@ const char *toString(AppRoute route)
 
 std::optional<AppRoute> appRouteFromString(QStringView name)
 {
-    for (AppRoute route : {AppRoute::loading, AppRoute::signin, AppRoute::webAuthLogin, AppRoute::invisibleAccess,
-                           AppRoute::invisibleServices, AppRoute::anonymizationPlatform,
-                           AppRoute::anonymizationServices, AppRoute::brimwall, AppRoute::auditLogs}) {
+    for (AppRoute route :
+         {AppRoute::loading, AppRoute::signin, AppRoute::webAuthLogin, AppRoute::invisibleAccess,
+          AppRoute::invisibleServices, AppRoute::anonymizationPlatform, AppRoute::anonymizationServices,
+          AppRoute::brimwall, AppRoute::auditLogs}) {
         if (name == QLatin1String(toString(route)))
             return route;
     }

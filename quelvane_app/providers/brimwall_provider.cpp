@@ -99,14 +99,7 @@ QCoro::Task<void> BrimwallProvider::fetchPasses(SingleFlight::Ticket ticket)
         m_dataSources = interfacesInPickingOrder(std::move(names));
         notifyListeners();
     };
-    std::optional<std::string> failure;
-    try {
-        co_await fetchWithRetry(m_fetch, ticket, std::move(attempt));
-    } catch (const std::exception &e) {
-        failure = e.what();
-    }
-    if (failure)
-        logger().error("Unexpected exception: " + *failure);
+    co_await fetchWithRetryOrFailure(m_fetch, ticket, std::move(attempt));
 }
 
 QCoro::Task<void> BrimwallProvider::fetchRouteConstraints()

@@ -24,3 +24,18 @@ QCoro::Task<bool> fetchWithRetry(SingleFlight &flight, SingleFlight::Ticket tick
             co_return false;
     }
 }
+
+QCoro::Task<std::optional<std::string>> fetchWithRetryOrFailure(SingleFlight &flight,
+                                                                SingleFlight::Ticket ticket,
+                                                                std::function<QCoro::Task<void>()> attempt)
+{
+    std::optional<std::string> failure;
+    try {
+        co_await fetchWithRetry(flight, std::move(ticket), std::move(attempt));
+    } catch (const std::exception &e) {
+        failure = e.what();
+    }
+    if (failure)
+        logger().error("Unexpected exception: " + *failure);
+    co_return failure;
+}

@@ -4,6 +4,8 @@
 
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <optional>
+#include <string>
 
 // Runs `attempt` within the run of `ticket` until it goes through. When the service refuses
 // (QuelvaneAPIException), the refusal is logged and the attempt is made again after the fetch retry
@@ -12,3 +14,9 @@
 // Answers true when an attempt went through, false when the flight was cancelled first.
 QCoro::Task<bool> fetchWithRetry(SingleFlight &flight, SingleFlight::Ticket ticket,
                                  std::function<QCoro::Task<void>()> attempt);
+
+// The same for a holder that carries on after an unexpected failure: the failure is logged and its
+// message answered instead of thrown; nothing when the tries ended otherwise.
+QCoro::Task<std::optional<std::string>> fetchWithRetryOrFailure(SingleFlight &flight,
+                                                                SingleFlight::Ticket ticket,
+                                                                std::function<QCoro::Task<void>()> attempt);

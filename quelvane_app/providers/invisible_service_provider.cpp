@@ -60,7 +60,8 @@ QCoro::Task<void> InvisibleServiceProvider::fetchData(bool showLoading)
 QCoro::Task<void> InvisibleServiceProvider::fetchPasses(SingleFlight::Ticket ticket, bool showLoading)
 {
     std::function<QCoro::Task<void>()> attempt = [this, ticket, showLoading]() -> QCoro::Task<void> {
-        std::vector<QuelvaneTenantAccess> services = co_await RPCClient::instance().getUserInvisibleServices();
+        std::vector<QuelvaneTenantAccess> services =
+            co_await RPCClient::instance().getUserInvisibleServices();
         if (!m_fetch.isCurrent(ticket))
             co_return;
         m_services = std::move(services);
@@ -70,15 +71,10 @@ QCoro::Task<void> InvisibleServiceProvider::fetchPasses(SingleFlight::Ticket tic
         // button would allow a second start); status events, failures and timers end them.
         notifyListeners();
     };
-    std::optional<std::string> failure;
-    try {
-        co_await fetchWithRetry(m_fetch, ticket, std::move(attempt));
-    } catch (const std::exception &e) {
-        failure = e.what();
-    }
+    const std::optional<std::string> failure =
+        co_await fetchWithRetryOrFailure(m_fetch, ticket, std::move(attempt));
     if (failure) {
         // The previous list stays; the page shows that it could not be read.
-        logger().error("Unexpected exception: " + *failure);
         m_ready = true;
         notifyListeners();
         throw std::runtime_error(*failure);
