@@ -6,10 +6,7 @@
 #include "quelvane_app/providers/auth_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
-#include "quelvane_app/screens/hop_section/connect_button_slot.h"
-#include "quelvane_app/screens/hop_section/node_editor_slot.h"
 #include "quelvane_app/screens/hop_section/route_feature.h"
-#include "quelvane_app/screens/hop_section/route_switches.h"
 #include "quelvane_app/screens/hop_section/target_country.h"
 #include "quelvane_app/screens/main_page/panel_text.h"
 #include "quelvane_app/utils/route_status_text.h"
@@ -90,41 +87,6 @@ void RoutePanel::build()
 void RoutePanel::addFeatureRows(QWidget *, QVBoxLayout *) {}
 
 void RoutePanel::renderFeatureRows() {}
-
-QVButton *RoutePanel::connectButton() const
-{
-    return m_connect->button();
-}
-
-QVCountdownButton *RoutePanel::countdownButton() const
-{
-    return m_connect->countdown();
-}
-
-QVButton *RoutePanel::customizeNodesButton() const
-{
-    return m_nodes->customizeNodesLink();
-}
-
-QVCheckbox *RoutePanel::autoRetryCheckbox() const
-{
-    return m_switches->autoRetry();
-}
-
-QVCheckbox *RoutePanel::killSwitchCheckbox() const
-{
-    return m_switches->killSwitch();
-}
-
-QVCheckbox *RoutePanel::startOnBootCheckbox() const
-{
-    return m_switches->startOnBoot();
-}
-
-FeatureHopEditor *RoutePanel::hopEditor() const
-{
-    return m_nodes->editor();
-}
 
 HoloTarget RoutePanel::holoTarget() const
 {

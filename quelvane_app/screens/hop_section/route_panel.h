@@ -1,20 +1,14 @@
 #pragma once
 
+#include "quelvane_app/screens/hop_section/connect_button_slot.h"
+#include "quelvane_app/screens/hop_section/node_editor_slot.h"
+#include "quelvane_app/screens/hop_section/route_switches.h"
 #include "quelvane_app/screens/main_page/feature_panel.h"
 
 #include <memory>
 
-class ConnectButtonSlot;
-class FeatureHopEditor;
-class NodeEditorSlot;
 class QLabel;
-class QVBoxLayout;
-class QVButton;
-class QVCheckbox;
-class QVCountdownButton;
 class QVStatusIndicator;
-class RouteFeature;
-class RouteSwitches;
 struct HoloTarget;
 
 // The panel of a feature that runs one five-hop route (Invisible Access, Brimwall), from top to
@@ -31,13 +25,13 @@ public:
     // The dialog of Holonode countries; the choice becomes the feature's Holonode hop.
     void selectTargetCountry();
 
-    QVButton *connectButton() const;
-    QVCountdownButton *countdownButton() const;
+    QVButton *connectButton() const { return m_connect->button(); }
+    QVCountdownButton *countdownButton() const { return m_connect->countdown(); }
     QVButton *selectTargetCountryButton() const { return m_selectCountry; }
-    QVButton *customizeNodesButton() const;
-    QVCheckbox *autoRetryCheckbox() const;
-    QVCheckbox *killSwitchCheckbox() const;
-    QVCheckbox *startOnBootCheckbox() const;
+    QVButton *customizeNodesButton() const { return m_nodes->customizeNodesLink(); }
+    QVCheckbox *autoRetryCheckbox() const { return m_switches->autoRetry(); }
+    QVCheckbox *killSwitchCheckbox() const { return m_switches->killSwitch(); }
+    QVCheckbox *startOnBootCheckbox() const { return m_switches->startOnBoot(); }
     QLabel *statusText() const { return m_statusText; }
     QLabel *addressText() const { return m_addressText; }
     // Shown while the route is rebuilt: whether traffic is blocked or unprotected meanwhile.
@@ -59,7 +53,7 @@ protected:
     const RouteFeature &feature() const { return *m_feature; }
     QVBoxLayout *column() const { return m_column; }
     // Only while the node editor is open.
-    FeatureHopEditor *hopEditor() const;
+    FeatureHopEditor *hopEditor() const { return m_nodes->editor(); }
 
 private:
     HoloTarget holoTarget() const;
