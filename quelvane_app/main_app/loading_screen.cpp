@@ -1,4 +1,4 @@
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 
 #include "quelvane_app/components/frame/branded_column.h"
 #include "quelvane_app/components/frame/layout_centered.h"
