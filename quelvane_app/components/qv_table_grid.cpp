@@ -267,3 +267,5 @@ void QVTableGrid::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 }
+
+#include "moc_qv_table_grid.cpp"

@@ -101,3 +101,5 @@ void LoadingScreen::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_loading_screen.cpp"

@@ -190,3 +190,5 @@ void MainApp::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_main_app.cpp"

@@ -122,3 +122,5 @@ QCoro::Task<void> signOutAndShowSignIn()
     auth.setStatus(AuthStatus::loggedOut);
     AppRouterProvider::instance().navigateTo(AppRoute::signin, true);
 }
+
+#include "moc_token_validity_provider.cpp"

@@ -133,3 +133,5 @@ void LayoutCentered::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_layout_centered.cpp"

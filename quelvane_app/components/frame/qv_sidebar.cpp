@@ -131,3 +131,5 @@ void QVSidebar::paintEvent(QPaintEvent *)
     shadow.setColorAt(1, QColor(0x10, 0x10, 0x2A, 22));
     painter.fillRect(QRect(width() - kShadowWidth, 0, kShadowWidth, height()), shadow);
 }
+
+#include "moc_qv_sidebar.cpp"
