@@ -15,3 +15,5 @@ QString BrimwallAdvancedCustomization::getNodeDisplayConstraint(NodeRole role) c
 {
     return hopTextWithCurrentAddress(feature().hop(role), connectedAddress(role));
 }
+
+#include "moc_brimwall_advanced_customization.cpp"

@@ -76,3 +76,5 @@ BrimwallAdvancedCustomization *BrimwallLeft::editor() const
 {
     return static_cast<BrimwallAdvancedCustomization *>(hopEditor());
 }
+
+#include "moc_brimwall_left.cpp"

@@ -31,3 +31,5 @@ std::optional<std::string> FeatureHopEditor::connectedAddress(NodeRole role) con
         return std::nullopt;
     return m_feature->connectedNodeIP(role);
 }
+
+#include "moc_feature_hop_editor.cpp"

@@ -139,3 +139,5 @@ void RoutePanel::renderRetryNote()
     m_retryNote->setPalette(palette);
     m_retryNote->show();
 }
+
+#include "moc_route_panel.cpp"

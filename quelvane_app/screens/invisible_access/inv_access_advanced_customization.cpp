@@ -20,3 +20,5 @@ QString InvAccessAdvancedCustomization::getNodeDisplayConstraint(NodeRole role) 
     }
     return hopTextWithCountry(feature().hop(role), current);
 }
+
+#include "moc_inv_access_advanced_customization.cpp"

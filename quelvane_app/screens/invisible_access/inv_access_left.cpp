@@ -67,3 +67,5 @@ InvAccessAdvancedCustomization *InvAccessLeft::editor() const
 {
     return static_cast<InvAccessAdvancedCustomization *>(hopEditor());
 }
+
+#include "moc_inv_access_left.cpp"

@@ -101,3 +101,5 @@ void InvServLeft::rebuildCards()
         m_cards << card;
     }
 }
+
+#include "moc_inv_serv_left.cpp"

@@ -89,3 +89,5 @@ void FeaturePanel::changeEvent(QEvent *event)
         render();
     QWidget::changeEvent(event);
 }
+
+#include "moc_feature_panel.cpp"
