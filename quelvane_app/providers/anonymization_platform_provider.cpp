@@ -14,15 +14,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string keyText(std::int64_t key)
-{
-    return std::to_string(key);
-}
-
-} // namespace
-
 AnonymizationPlatformProvider &AnonymizationPlatformProvider::instance()
 {
     static AnonymizationPlatformProvider provider;
@@ -33,76 +24,7 @@ AnonymizationPlatformProvider::AnonymizationPlatformProvider() = default;
 
 // --- reading ---
 
-const QuelvaneRoute *AnonymizationPlatformProvider::runningRoute(RouteKey key) const
-{
-    const auto it = m_routes.find(key);
-    if (it == m_routes.end() || !it->second.route)
-        return nullptr;
-    return GlobalProvider::instance().routeTable().find(it->second.route->id);
-}
-
-UserRouteStatus AnonymizationPlatformProvider::getRouteStatusByKey(RouteKey key) const
-{
-    const auto it = m_routes.find(key);
-    if (it == m_routes.end())
-        return UserRouteStatus::ROUTE_INACTIVE;
-    if (const QuelvaneRoute *route = runningRoute(key))
-        return route->status;
-    if (it->second.startOnBoot && it->second.route)
-        return it->second.route->status;
-    return UserRouteStatus::ROUTE_INACTIVE;
-}
-
-std::optional<std::int64_t> AnonymizationPlatformProvider::getRouteId(RouteKey key) const
-{
-    const auto it = m_routes.find(key);
-    if (it == m_routes.end() || !it->second.route)
-        return std::nullopt;
-    return it->second.route->id;
-}
-
-bool AnonymizationPlatformProvider::isCheckboxSelected(RouteKey key) const
-{
-    return std::find(m_selectedRouteKeys.begin(), m_selectedRouteKeys.end(), key) !=
-           m_selectedRouteKeys.end();
-}
-
-bool AnonymizationPlatformProvider::canSelectCheckbox(RouteKey key) const
-{
-    return m_selectedRouteKeys.empty() ||
-           getRouteStatusByKey(key) == getRouteStatusByKey(m_selectedRouteKeys.front());
-}
-
-bool AnonymizationPlatformProvider::areAllRoutesInactive() const
-{
-    return std::none_of(m_routes.begin(), m_routes.end(),
-                        [this](const auto &entry) { return runningRoute(entry.first) != nullptr; });
-}
-
-bool AnonymizationPlatformProvider::isAnyRoutesActive() const
-{
-    return !m_routes.empty() && !areAllRoutesInactive();
-}
-
-MultirouteSelectionStatus AnonymizationPlatformProvider::getButtonMessage() const
-{
-    const bool firstSelectedIdle =
-        !m_selectedRouteKeys.empty() &&
-        getRouteStatusByKey(m_selectedRouteKeys.front()) == UserRouteStatus::ROUTE_INACTIVE;
-    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle);
-}
-
-std::optional<std::string> AnonymizationPlatformProvider::getConnectedNodeIP(NodeRole role,
-                                                                             RouteKey key) const
-{
-    const QuelvaneRoute *route = runningRoute(key);
-    if (!route)
-        return std::nullopt;
-    return route->hopAddress(role);
-}
-
-AnonymizationPlatformProvider::RouteKey AnonymizationPlatformProvider::nextRouteKey(
-    const std::map<RouteKey, QuelvanePlatformRouteConstraint> &other) const
+AnonymizationPlatformProvider::RouteKey AnonymizationPlatformProvider::nextRouteKey(const Table &other) const
 {
     RouteKey largest = 0;
     if (!m_routes.empty())
@@ -180,38 +102,9 @@ void AnonymizationPlatformProvider::setDestinationFilterField(const QString &tex
     m_destinationFilterField = text;
 }
 
-void AnonymizationPlatformProvider::setDataSourceFilterField(const QString &text)
-{
-    m_dataSourceFilterField = text;
-}
-
-void AnonymizationPlatformProvider::setDataSourceConstarint(const std::string &display)
-{
-    m_dataSource = display;
-    notifyListeners();
-}
-
-void AnonymizationPlatformProvider::setTempNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice)
-{
-    m_editRouteConstraint.hop(role) = choice;
-    notifyListeners();
-}
-
 void AnonymizationPlatformProvider::setEditRouteConstraint(const QuelvaneRouteConstraint &constraint)
 {
-    m_editRouteConstraint = constraint.clone();
-    notifyListeners();
-}
-
-void AnonymizationPlatformProvider::setRefreshPeriod(const std::string &period)
-{
-    m_refreshPeriod = period;
-    notifyListeners();
-}
-
-void AnonymizationPlatformProvider::setStartOnBoot(bool value)
-{
-    m_startOnBoot = value;
+    m_editPrivacyConstraint = constraint.clone();
     notifyListeners();
 }
 
@@ -227,7 +120,7 @@ void AnonymizationPlatformProvider::resetRouteSettings()
 {
     clearMultiRouteTextControllers();
     m_dataSource.clear();
-    m_editRouteConstraint = QuelvaneRouteConstraint();
+    m_editPrivacyConstraint = QuelvaneRouteConstraint();
     m_refreshPeriod = "Off";
     m_startOnBoot = false;
     m_unprintedFilters.reset();
@@ -302,7 +195,7 @@ QCoro::Task<bool> AnonymizationPlatformProvider::saveFromEditor(std::optional<Ro
         Json form = textControllerstoJson();
         form["Id"] = key;
         form["destinationFilters"] = Json::array();
-        form["quelvaneRouteConstraint"] = m_editRouteConstraint.toJson();
+        form["quelvaneRouteConstraint"] = m_editPrivacyConstraint.toJson();
         record = QuelvanePlatformRouteConstraint::fromJson(form);
         record.destinationFilters = std::move(filters);
         record.id = key;
@@ -359,25 +252,6 @@ QCoro::Task<void> AnonymizationPlatformProvider::showRouteDetails(Screen caller,
 
 // --- the table ---
 
-QCoro::Task<void>
-AnonymizationPlatformProvider::updateRouteConstraintTable(QuelvanePlatformRouteConstraint record,
-                                                          RouteKey key)
-{
-    m_routes.insert_or_assign(key, record);
-    co_await saveRouteLocally(key, std::move(record));
-}
-
-QCoro::Task<void> AnonymizationPlatformProvider::saveRouteLocally(RouteKey key,
-                                                                  QuelvanePlatformRouteConstraint record)
-{
-    if (!m_routes.contains(key))
-        co_return;
-    m_routes.insert_or_assign(key, record);
-    notifyListeners();
-    const ModifyPlatformRouteRequest change(key, std::move(record));
-    co_await RPCClient::instance().setPlatformRoute(change);
-}
-
 QCoro::Task<void> AnonymizationPlatformProvider::deletePlatformRoute(RouteKey key)
 {
     if (!m_routes.contains(key)) {
@@ -393,47 +267,17 @@ QCoro::Task<void> AnonymizationPlatformProvider::deletePlatformRoute(RouteKey ke
     notifyListeners();
 }
 
-void AnonymizationPlatformProvider::selectCheckbox(RouteKey key, bool selected)
-{
-    if (selected && !isCheckboxSelected(key))
-        m_selectedRouteKeys.push_back(key);
-    else if (!selected)
-        std::erase(m_selectedRouteKeys, key);
-    notifyListeners();
-}
-
-void AnonymizationPlatformProvider::getselectedRouteIndicesForConnectDisconnect()
-{
-    const bool allInactive = areAllRoutesInactive();
-    m_selectedRouteKeys.clear();
-    for (const auto &[key, entry] : m_routes) {
-        if (allInactive || runningRoute(key))
-            m_selectedRouteKeys.push_back(key);
-    }
-}
-
-void AnonymizationPlatformProvider::clearcheckBox()
-{
-    m_selectedRouteKeys.clear();
-    notifyListeners();
-}
-
 // --- lifecycle ---
 
 void AnonymizationPlatformProvider::reset()
 {
-    FeatureProvider::reset();
-    // Route ids are the service's: after a new link they may name other routes.
-    m_startedRoutes.clear();
-    m_dataFetch.cancel();
-    m_tableFetch.cancel();
+    RouteTableHolder::reset();
     m_filterTexts.clear();
-    ++m_generation;
     m_dataSource.clear();
     m_routeNameField.clear();
     m_destinationFilterField.clear();
     m_dataSourceFilterField.clear();
-    m_editRouteConstraint = QuelvaneRouteConstraint();
+    m_editPrivacyConstraint = QuelvaneRouteConstraint();
     m_unprintedFilters.reset();
 }
 

@@ -26,95 +26,12 @@ AnonymizationServiceProvider::AnonymizationServiceProvider() = default;
 
 // --- reading ---
 
-const QuelvaneAnonServiceConstraint *AnonymizationServiceProvider::route(const ServiceKey &key) const
-{
-    const auto it =
-        std::find_if(m_routes.begin(), m_routes.end(), [&key](const Row &row) { return row.first == key; });
-    return it == m_routes.end() ? nullptr : &it->second;
-}
-
-QuelvaneAnonServiceConstraint *AnonymizationServiceProvider::mutableRoute(const ServiceKey &key)
-{
-    return const_cast<QuelvaneAnonServiceConstraint *>(std::as_const(*this).route(key));
-}
-
-const QuelvaneRoute *AnonymizationServiceProvider::runningRoute(const ServiceKey &key) const
-{
-    const QuelvaneAnonServiceConstraint *entry = route(key);
-    if (!entry || !entry->route)
-        return nullptr;
-    return GlobalProvider::instance().routeTable().find(entry->route->id);
-}
-
-UserRouteStatus AnonymizationServiceProvider::getRouteStatusByKey(const ServiceKey &key) const
-{
-    const QuelvaneRoute *running = runningRoute(key);
-    return running ? running->status : UserRouteStatus::ROUTE_INACTIVE;
-}
-
-std::optional<std::int64_t> AnonymizationServiceProvider::getRouteId(const ServiceKey &key) const
-{
-    const QuelvaneAnonServiceConstraint *entry = route(key);
-    if (!entry || !entry->route)
-        return std::nullopt;
-    return entry->route->id;
-}
-
 bool AnonymizationServiceProvider::isServiceActive(const ServiceKey &key) const
 {
     if (getRouteStatusByKey(key) != UserRouteStatus::ROUTE_INACTIVE)
         return true;
     const QuelvaneAnonServiceConstraint *entry = route(key);
     return entry && entry->quelvaneServices.active;
-}
-
-bool AnonymizationServiceProvider::isCheckboxSelected(const ServiceKey &key) const
-{
-    return std::find(m_selectedRouteKeys.begin(), m_selectedRouteKeys.end(), key) !=
-           m_selectedRouteKeys.end();
-}
-
-bool AnonymizationServiceProvider::canSelectCheckbox(const ServiceKey &key) const
-{
-    if (!isServiceActive(key))
-        return false;
-    return m_selectedRouteKeys.empty() ||
-           getRouteStatusByKey(key) == getRouteStatusByKey(m_selectedRouteKeys.front());
-}
-
-bool AnonymizationServiceProvider::areAllRoutesInactive() const
-{
-    return std::none_of(m_routes.begin(), m_routes.end(),
-                        [this](const Row &row) { return runningRoute(row.first) != nullptr; });
-}
-
-bool AnonymizationServiceProvider::isAnyRoutesActive() const
-{
-    return !m_routes.empty() && !areAllRoutesInactive();
-}
-
-MultirouteSelectionStatus AnonymizationServiceProvider::getButtonMessage() const
-{
-    const bool firstSelectedIdle =
-        !m_selectedRouteKeys.empty() &&
-        getRouteStatusByKey(m_selectedRouteKeys.front()) == UserRouteStatus::ROUTE_INACTIVE;
-    return multirouteButtonState(m_routes.size(), m_selectedRouteKeys.size(), firstSelectedIdle);
-}
-
-const QuelvaneNodeConstraint &AnonymizationServiceProvider::getNodeConstraint(NodeRole role,
-                                                                              RouteConstraintType type) const
-{
-    return type == RouteConstraintType::tunnel ? m_editTunnelConstraint.hop(role)
-                                               : m_editPrivacyConstraint.hop(role);
-}
-
-std::optional<std::string> AnonymizationServiceProvider::getConnectedNodeIP(NodeRole role,
-                                                                            const ServiceKey &key) const
-{
-    const QuelvaneRoute *running = runningRoute(key);
-    if (!running)
-        return std::nullopt;
-    return running->hopAddress(role);
 }
 
 // --- data ---
@@ -260,37 +177,6 @@ void AnonymizationServiceProvider::setEditConstraints(const QuelvaneRouteConstra
     notifyListeners();
 }
 
-void AnonymizationServiceProvider::setTempNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice,
-                                                         RouteConstraintType type)
-{
-    (type == RouteConstraintType::tunnel ? m_editTunnelConstraint : m_editPrivacyConstraint).hop(role) =
-        choice;
-    notifyListeners();
-}
-
-void AnonymizationServiceProvider::setDataSourceConstarint(const std::string &display, const ServiceKey &)
-{
-    m_dataSource = display;
-    notifyListeners();
-}
-
-void AnonymizationServiceProvider::setRefreshPeriod(const std::string &period, const ServiceKey &)
-{
-    m_refreshPeriod = period;
-    notifyListeners();
-}
-
-void AnonymizationServiceProvider::setStartOnBoot(bool value)
-{
-    m_startOnBoot = value;
-    notifyListeners();
-}
-
-void AnonymizationServiceProvider::setDataSourceFilterField(const QString &text)
-{
-    m_dataSourceFilterField = text;
-}
-
 void AnonymizationServiceProvider::resetRouteSettings()
 {
     m_editTunnelConstraint = QuelvaneRouteConstraint();
@@ -337,62 +223,11 @@ QCoro::Task<bool> AnonymizationServiceProvider::editandSaveRoute(const ServiceKe
     co_return !failure;
 }
 
-// --- the table ---
-
-QCoro::Task<void>
-AnonymizationServiceProvider::updateRouteConstraintTable(QuelvaneAnonServiceConstraint record, ServiceKey key)
-{
-    QuelvaneAnonServiceConstraint *entry = mutableRoute(key);
-    if (!entry)
-        co_return;
-    *entry = record;
-    notifyListeners();
-    co_await saveRouteLocally(std::move(key), std::move(record));
-}
-
-QCoro::Task<void> AnonymizationServiceProvider::saveRouteLocally(ServiceKey key,
-                                                                 QuelvaneAnonServiceConstraint record)
-{
-    const std::optional<QuelvaneAnonServiceConstraint> toStore(std::move(record));
-    const std::optional<std::string> storedKey(std::move(key));
-    co_await RPCClient::instance().setAPServiceRoute(SetPlatformConstraintCommand::add, toStore, storedKey);
-}
-
-void AnonymizationServiceProvider::selectCheckbox(const ServiceKey &key, bool selected)
-{
-    if (selected && !isCheckboxSelected(key))
-        m_selectedRouteKeys.push_back(key);
-    else if (!selected)
-        std::erase(m_selectedRouteKeys, key);
-    notifyListeners();
-}
-
-void AnonymizationServiceProvider::getselectedRouteIndices()
-{
-    const bool allInactive = areAllRoutesInactive();
-    m_selectedRouteKeys.clear();
-    for (const auto &[key, entry] : m_routes) {
-        if (allInactive ? isServiceActive(key) : runningRoute(key) != nullptr)
-            m_selectedRouteKeys.push_back(key);
-    }
-}
-
-void AnonymizationServiceProvider::clearcheckBox()
-{
-    m_selectedRouteKeys.clear();
-    notifyListeners();
-}
-
 // --- lifecycle ---
 
 void AnonymizationServiceProvider::reset()
 {
-    FeatureProvider::reset();
-    // Route ids are the service's: after a new link they may name other routes.
-    m_startedRoutes.clear();
-    m_dataFetch.cancel();
-    m_tableFetch.cancel();
-    ++m_generation;
+    RouteTableHolder::reset();
     m_services.clear();
     m_ready = false;
     m_routes.clear();

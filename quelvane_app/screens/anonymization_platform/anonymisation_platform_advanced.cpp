@@ -1,6 +1,6 @@
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_advanced.h"
 
-#include "quelvane_app/components/route_constraint/hop_display_text.h"
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 
 namespace {

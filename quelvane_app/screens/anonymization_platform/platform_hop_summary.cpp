@@ -1,6 +1,6 @@
 #include "quelvane_app/screens/anonymization_platform/platform_hop_summary.h"
 
-#include "quelvane_app/components/route_constraint/hop_display_text.h"
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/utils/country_names.h"
 #include "quelvane_i18n/translations.h"
 

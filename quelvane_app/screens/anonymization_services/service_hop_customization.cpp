@@ -1,6 +1,6 @@
 #include "quelvane_app/screens/anonymization_services/service_hop_customization.h"
 
-#include "quelvane_app/components/route_constraint/hop_display_text.h"
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/providers/anonymization_service_provider.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quelvane_app/components/route_constraint/route_constraint_customization.h"
+#include "quelvane_app/screens/route_constraint/route_constraint_customization.h"
 #include "quelvane_models/route_constraint_type.h"
 
 #include <string>

@@ -1,8 +1,14 @@
 #include "quelvane_app/screens/brimwall/brimwall_advanced_customization.h"
 
-#include "quelvane_app/components/route_constraint/hop_display_text.h"
+<<<<<<< HEAD
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/screens/brimwall/brimwall_route_feature.h"
 #include "quelvane_app/screens/hop_section/route_feature.h"
+=======
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
+#include "quelvane_app/providers/brimwall_provider.h"
+#include "quelvane_app/utils/start_with_alert.h"
+>>>>>>> kit28
 
 BrimwallAdvancedCustomization::BrimwallAdvancedCustomization(QWidget *parent)
     : FeatureHopEditor(brimwallRouteFeature(), parent)

@@ -1,4 +1,4 @@
-#include "quelvane_app/components/route_constraint/hop_display_text.h"
+#include "quelvane_app/screens/route_constraint/hop_display_text.h"
 
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/utils/country_names.h"

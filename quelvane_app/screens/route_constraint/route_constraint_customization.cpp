@@ -1,4 +1,4 @@
-#include "quelvane_app/components/route_constraint/route_constraint_customization.h"
+#include "quelvane_app/screens/route_constraint/route_constraint_customization.h"
 
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_fonts.h"
