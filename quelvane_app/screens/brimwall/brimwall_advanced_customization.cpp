@@ -1,14 +1,8 @@
 #include "quelvane_app/screens/brimwall/brimwall_advanced_customization.h"
 
-<<<<<<< HEAD
 #include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/screens/brimwall/brimwall_route_feature.h"
 #include "quelvane_app/screens/hop_section/route_feature.h"
-=======
-#include "quelvane_app/screens/route_constraint/hop_display_text.h"
-#include "quelvane_app/providers/brimwall_provider.h"
-#include "quelvane_app/utils/start_with_alert.h"
->>>>>>> kit28
 
 BrimwallAdvancedCustomization::BrimwallAdvancedCustomization(QWidget *parent)
     : FeatureHopEditor(brimwallRouteFeature(), parent)

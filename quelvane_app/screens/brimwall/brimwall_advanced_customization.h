@@ -1,10 +1,6 @@
 #pragma once
 
-<<<<<<< HEAD
 #include "quelvane_app/screens/hop_section/feature_hop_editor.h"
-=======
-#include "quelvane_app/screens/route_constraint/route_constraint_customization.h"
->>>>>>> kit28
 
 // The route constraint editor of Brimwall: hop choices go to the Brimwall holder, and a connected
 // hop shows its address after the choice.

@@ -1,13 +1,8 @@
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 
-<<<<<<< HEAD
 #include "quelvane_app/screens/route_constraint/hop_display_text.h"
 #include "quelvane_app/screens/hop_section/route_feature.h"
 #include "quelvane_app/screens/invisible_access/inv_access_route_feature.h"
-=======
-#include "quelvane_app/screens/route_constraint/hop_display_text.h"
-#include "quelvane_app/providers/invisible_access_provider.h"
->>>>>>> kit28
 
 InvAccessAdvancedCustomization::InvAccessAdvancedCustomization(QWidget *parent)
     : FeatureHopEditor(invAccessRouteFeature(), parent)
