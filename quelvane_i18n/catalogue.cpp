@@ -1,6 +1,7 @@
 #include "quelvane_i18n/catalogue.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QtGlobal>
 
@@ -23,6 +24,18 @@ std::optional<QString> translate(const QTranslator &table, QStringView key, int 
     if (text.isNull())
         return std::nullopt;
     return text;
+}
+
+// Qt's table of the language from the system's Qt translations; none for English, which Qt speaks.
+std::unique_ptr<QTranslator> loadQtTable(AppLocale locale)
+{
+    if (locale == baseLocale)
+        return nullptr;
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(QStringLiteral("qtbase_%1").arg(languageCode(locale)),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return table;
 }
 
 QString withCount(QString form, int count)
@@ -155,6 +168,9 @@ void Catalogue::installIntoApplication()
     if (!m_installsIntoApplication || !QCoreApplication::instance())
         return;
     removeFromApplication();
+    m_qtTable = loadQtTable(m_locale);
+    if (m_qtTable)
+        QCoreApplication::installTranslator(m_qtTable.get());
     // The translator installed last is asked first, so English goes in first as the fallback.
     QCoreApplication::installTranslator(&table(baseLocale));
     if (m_locale != baseLocale)
@@ -168,6 +184,8 @@ void Catalogue::removeFromApplication()
         return;
     for (const auto &t : m_tables)
         QCoreApplication::removeTranslator(t.get());
+    if (m_qtTable)
+        QCoreApplication::removeTranslator(m_qtTable.get());
 }
 
 } // namespace i18n

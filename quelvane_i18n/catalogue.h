@@ -22,7 +22,8 @@ class Catalogue : public QObject {
 
 public:
     // The process's catalogue, which the generated accessors (i18n::tr) read. It also installs its
-    // tables into the application, English under the current language, so that qtTrId agrees with it.
+    // tables into the application, English under the current language, so that qtTrId agrees with it,
+    // and Qt's own table of the current language, so that Qt's dialogs speak it too.
     static Catalogue &instance();
 
     // Tables come from the embedded resources; a language named in tableFiles reads its compiled table
@@ -66,6 +67,8 @@ private:
     void removeFromApplication();
 
     std::array<std::unique_ptr<QTranslator>, supportedLocales.size()> m_tables;
+    // Qt's own texts (file dialogs, standard buttons) in the current language, when the system has them.
+    std::unique_ptr<QTranslator> m_qtTable;
     AppLocale m_locale = baseLocale;
     bool m_installsIntoApplication = false;
     bool m_installed = false;

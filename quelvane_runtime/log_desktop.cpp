@@ -6,6 +6,8 @@
 #include <exception>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include <QDateTime>
 #include <QString>
 
@@ -204,6 +206,8 @@ void Logger::removeEventSink(int id)
 
 void Logger::debug(const QString &m) { debug(m.toStdString()); }
 void Logger::info(const QString &m) { info(m.toStdString()); }
+void Logger::debugJson(const nlohmann::ordered_json &j) { debug(j.dump(2)); }
+void Logger::infoJson(const nlohmann::ordered_json &j) { info(j.dump(2)); }
 void Logger::warning(const QString &m) { warning(m.toStdString()); }
 void Logger::error(const QString &m) { error(m.toStdString()); }
 

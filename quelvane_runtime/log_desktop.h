@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class QString;
 
@@ -83,8 +83,8 @@ public:
     void warning(const QString &m);
     void error(const QString &m);
     // Maps and lists are written as JSON indented by two blanks.
-    void debugJson(const nlohmann::ordered_json &j) { debug(j.dump(2)); }
-    void infoJson(const nlohmann::ordered_json &j) { info(j.dump(2)); }
+    void debugJson(const nlohmann::ordered_json &j);
+    void infoJson(const nlohmann::ordered_json &j);
 
     void setFormatter(LogFormatter formatter);
     void setStandardOutputEnabled(bool enabled);

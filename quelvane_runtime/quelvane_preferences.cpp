@@ -65,6 +65,13 @@ void QuelvanePreferences::setAutoReconnect(bool value)
 {
     store().setValue(key(autoReconnectKey), value);
 }
+void QuelvanePreferences::clearRouteSwitches()
+{
+    if (getAutoReconnect())
+        setAutoReconnect(false);
+    if (getKillSwitch())
+        setKillSwitch(false);
+}
 bool QuelvanePreferences::getIpv6ManualMode()
 {
     return store().value(key(ipv6ManualModeKey), true).toBool();

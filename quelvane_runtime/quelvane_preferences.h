@@ -37,6 +37,9 @@ public:
     static void setKillSwitch(bool value);
     static bool getAutoReconnect();
     static void setAutoReconnect(bool value);
+    // Both route switches off. The panels run it on every build, so the file is written only
+    // when a switch was on.
+    static void clearRouteSwitches();
 
     // "SET_IPV6_MANUAL_MODE_PREF_KEY": absent reads as true.
     static bool getIpv6ManualMode();

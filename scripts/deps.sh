@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ git pkg-config python3 ccache binutils lld
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qcoro-qt6-dev nlohmann-json3-dev libbenchmark-dev fonts-manrope dbus-daemon
+  qt6-translations-l10n
 )
 for extra in "$@"; do
   case "$extra" in

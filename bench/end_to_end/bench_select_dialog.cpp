@@ -8,6 +8,7 @@
 #include "quelvane_app/utils/country_names.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/select_list_view.h"
+#include "tests/shell/shell_test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,19 +44,7 @@ QStringList nodeEntries(int count)
     return entries;
 }
 
-// The window the dialog opens over, as the main window holds its pages.
-struct Window {
-    QWidget window;
-    QWidget *screen = new QWidget(&window);
 
-    Window()
-    {
-        (new QVBoxLayout(&window))->addWidget(screen);
-        window.resize(600, 720);
-        window.show();
-        QCoreApplication::processEvents();
-    }
-};
 
 void closeDialog(SelectDialog *dialog)
 {
@@ -85,7 +74,8 @@ void BM_SelectDialogByNodeIP(benchmark::State &state)
     const int nodes = static_cast<int>(state.range(0));
     static const bool fontsLoaded = registerManropeFont();
     Q_UNUSED(fontsLoaded);
-    Window window;
+    TestWindow window;
+    QCoreApplication::processEvents();
     // The list's viewport, whichever dialog is open.
     PaintWatch watch([](const QObject *watched) {
         const QObject *list = watched->parent();

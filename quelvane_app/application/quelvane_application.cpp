@@ -28,7 +28,9 @@
 #include "quelvane_shared/utils.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QUrl>
 
 namespace {
 
@@ -108,6 +110,8 @@ QuelvaneApplication &QuelvaneApplication::instance()
 QuelvaneApplication::QuelvaneApplication()
 {
     RPCClient::instance().setLinkLostHandler([this] { setAppCrash(); });
+    RPCClient::instance().setLinkOpener(
+        [](const std::string &url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); });
     m_bootDeadline.setSingleShot(true);
     QObject::connect(&m_bootDeadline, &QTimer::timeout, [this] { onBootDeadline(); });
     m_rebootTimer.setSingleShot(true);
@@ -315,6 +319,7 @@ void QuelvaneApplication::reboot()
     AnonymizationPlatformProvider::instance().reset();
     AnonymizationServiceProvider::instance().reset();
     BrimwallProvider::instance().reset();
+    TokenValidityProvider::instance().reset();
     startDetached(boot(m_context), "Boot failed");
 }
 

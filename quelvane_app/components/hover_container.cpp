@@ -102,3 +102,5 @@ void HoverContainer::paintEvent(QPaintEvent *)
         paintFocusRing(painter, QRectF(rect()), 4.0, QVPalette::accent);
     }
 }
+
+#include "moc_hover_container.cpp"

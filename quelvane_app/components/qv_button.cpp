@@ -469,3 +469,5 @@ bool QVButton::event(QEvent *event)
         return true;
     return QAbstractButton::event(event);
 }
+
+#include "moc_qv_button.cpp"

@@ -62,3 +62,5 @@ void QVCard::paintEvent(QPaintEvent *)
     const QRectF card = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
     painter.drawRoundedRect(card, kRadius, kRadius);
 }
+
+#include "moc_qv_card.cpp"

@@ -125,3 +125,5 @@ bool QVCheckbox::event(QEvent *event)
         return true;
     return QAbstractButton::event(event);
 }
+
+#include "moc_qv_checkbox.cpp"

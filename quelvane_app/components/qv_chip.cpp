@@ -51,3 +51,5 @@ void QVChip::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
+
+#include "moc_qv_chip.cpp"

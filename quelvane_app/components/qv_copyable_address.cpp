@@ -90,3 +90,5 @@ void QVCopyableAddress::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_qv_copyable_address.cpp"

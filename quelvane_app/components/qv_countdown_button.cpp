@@ -145,3 +145,5 @@ void QVCountdownButton::onResync()
     }
     synchronise();
 }
+
+#include "moc_qv_countdown_button.cpp"

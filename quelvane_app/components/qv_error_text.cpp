@@ -92,3 +92,5 @@ void QVErrorText::paintEvent(QPaintEvent *)
     painter.setPen(QVPalette::errorRed);
     painter.drawText(QRectF(rect()), static_cast<int>(m_alignment | Qt::AlignTop) | kFlags, m_text);
 }
+
+#include "moc_qv_error_text.cpp"

@@ -40,3 +40,5 @@ void QVIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QVAssets::paintIcon(painter, QRectF(rect()), m_name, m_color);
 }
+
+#include "moc_qv_icon.cpp"

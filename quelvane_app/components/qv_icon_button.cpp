@@ -63,3 +63,5 @@ void QVIconButton::paintEvent(QPaintEvent *)
         paintFocusRing(painter, area, area.height() / 2.0, QVPalette::accent);
     }
 }
+
+#include "moc_qv_icon_button.cpp"

@@ -387,3 +387,5 @@ bool QVInput::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_qv_input.cpp"

@@ -55,3 +55,5 @@ void QVLoadingIcon::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     paint(painter, QRectF(rect()), m_color, m_spin->angle());
 }
+
+#include "moc_qv_loading_icon.cpp"

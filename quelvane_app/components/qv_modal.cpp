@@ -229,3 +229,5 @@ void QVModal::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     }
 }
+
+#include "moc_qv_modal.cpp"

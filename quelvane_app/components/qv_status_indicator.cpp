@@ -62,3 +62,5 @@ void QVStatusIndicator::paintEvent(QPaintEvent *)
     painter.setBrush(m_state == QVStatusIndicatorState::active ? QVPalette::accent : QVPalette::inactiveGrey);
     painter.drawEllipse(area);
 }
+
+#include "moc_qv_status_indicator.cpp"

@@ -181,3 +181,5 @@ bool QVDataTable::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_qv_table.cpp"

@@ -63,3 +63,5 @@ void QVTableDelegate::paintContent(QPainter *painter, const QRectF &inner, const
     painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, inner.width()));
 }
+
+#include "moc_qv_table_delegate.cpp"

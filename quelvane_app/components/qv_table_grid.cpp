@@ -33,11 +33,12 @@ QVTableGrid::QVTableGrid(const QVDataTable *table, QWidget *parent) : QWidget(pa
 qreal QVTableGrid::naturalColumnWidth(int column) const
 {
     const QList<int> &given = m_table->columnWidths();
+    const QVTableCell &head = m_table->header()[column];
     if (column < given.size() && given[column] > 0) {
-        return given[column];
+        // A width chosen for one language never cuts a word of another's heading.
+        return head.isWidget() ? given[column] : qMax<qreal>(given[column], headerLeastWidth(head.text()));
     }
     qreal widest = 0.0;
-    const QVTableCell &head = m_table->header()[column];
     if (head.isWidget() && head.widget()) {
         widest = head.widget()->sizeHint().width();
     } else {
@@ -266,3 +267,5 @@ void QVTableGrid::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 }
+
+#include "moc_qv_table_grid.cpp"

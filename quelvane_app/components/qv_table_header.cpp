@@ -127,3 +127,5 @@ void QVTableHeader::paintSection(QPainter *painter, const QRect &rect, int logic
     const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     paintHeaderLabel(*painter, QRectF(rect), text);
 }
+
+#include "moc_qv_table_header.cpp"

@@ -4,24 +4,23 @@
 #include "quelvane_app/components/qv_icons.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 #include <QPainter>
 
 namespace qv_table_style {
 
 namespace {
 constexpr int kMaxHeaderLines = 3;
-} // namespace
 
-QStringList headerLabelLines(const QString &text, qreal cellWidth)
+// The pieces a heading may break between: its words, and the parts of a compound after each hyphen
+// ("Quelvane-Tunnel-Route").
+struct Piece {
+    QString text;
+    bool spaceBefore;
+};
+
+QList<Piece> headerPieces(const QString &text)
 {
-    const QFontMetricsF metrics(headerFont());
-    // The arrow may follow any label: it is shown once the column is sorted.
-    const qreal width = qMax<qreal>(0.0, cellWidth - 2 * kCellPadding - kArrowGap - kArrowSize);
-    // Lines break between words and after the hyphens of compounds ("Quelvane-Tunnel-Route").
-    struct Piece {
-        QString text;
-        bool spaceBefore;
-    };
     QList<Piece> pieces;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         qsizetype start = 0;
@@ -32,6 +31,28 @@ QStringList headerLabelLines(const QString &text, qreal cellWidth)
         }
         pieces.append({word.mid(start), start == 0});
     }
+    return pieces;
+}
+
+// What a header cell keeps beside its label: padding, and room for the sort arrow.
+constexpr qreal kHeaderLabelRoom = 2 * kCellPadding + kArrowGap + kArrowSize;
+} // namespace
+
+qreal headerLeastWidth(const QString &text)
+{
+    const QFontMetricsF metrics(headerFont());
+    qreal widest = 0.0;
+    for (const Piece &piece : headerPieces(text))
+        widest = qMax(widest, metrics.horizontalAdvance(piece.text));
+    return qCeil(widest + kHeaderLabelRoom);
+}
+
+QStringList headerLabelLines(const QString &text, qreal cellWidth)
+{
+    const QFontMetricsF metrics(headerFont());
+    // The arrow may follow any label: it is shown once the column is sorted.
+    const qreal width = qMax<qreal>(0.0, cellWidth - kHeaderLabelRoom);
+    const QList<Piece> pieces = headerPieces(text);
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < pieces.size(); ++i) {

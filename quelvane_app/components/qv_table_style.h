@@ -53,6 +53,9 @@ inline QFont bodyFont()
 // when `sortedAscending` holds a value.
 void paintHeaderLabel(QPainter &painter, const QRectF &cell, const QString &text,
                       std::optional<bool> sortedAscending = std::nullopt);
+// The narrowest header cell that shows every piece of the label whole (each on a line of its own
+// if need be), room for the sort arrow included.
+qreal headerLeastWidth(const QString &text);
 // The lines of a header label in a cell `cellWidth` wide, room for the sort arrow included.
 QStringList headerLabelLines(const QString &text, qreal cellWidth);
 // The height a header cell needs for its label, padding included.

@@ -221,3 +221,5 @@ void QVTableView::focusOutEvent(QFocusEvent *event)
     QTableView::focusOutEvent(event);
     updateRow(currentIndex().row());
 }
+
+#include "moc_qv_table_view.cpp"

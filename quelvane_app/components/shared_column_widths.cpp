@@ -1,9 +1,9 @@
 #include "quelvane_app/components/shared_column_widths.h"
 
 #include "quelvane_app/components/qv_table.h"
+#include "quelvane_app/components/qv_table_style.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 // The table's own frame.
@@ -15,7 +15,16 @@ void applySharedColumnWidths(QVDataTable *table, QList<int> widths, int first, i
 {
     for (int c = first; c < first + count; ++c)
         widths[c] = 0;
-    const int fixed = std::accumulate(widths.begin(), widths.end(), 0);
+    // A fixed column takes what its heading needs in the language shown (see QVTableGrid), so the
+    // shares are what is really left.
+    const QList<QVTableCell> &header = table->header();
+    int fixed = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const bool textHeading = c < header.size() && !header[c].isWidget();
+        fixed += widths[c] > 0 && textHeading
+                     ? std::max(widths[c], int(qv_table_style::headerLeastWidth(header[c].text())))
+                     : widths[c];
+    }
     const int share = std::max(minimum, (available - fixed - kFrame) / count);
     for (int c = first; c < first + count; ++c)
         widths[c] = share;

@@ -6,3 +6,5 @@ Spacing::Spacing(int width, int height, QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
+
+#include "moc_spacing.cpp"

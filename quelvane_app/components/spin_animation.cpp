@@ -52,3 +52,5 @@ void SpinAnimation::sync()
         m_animation->stop();
     }
 }
+
+#include "moc_spin_animation.cpp"

@@ -2,7 +2,7 @@
 
 #include "quelvane_app/application/quelvane_application.h"
 #include "quelvane_app/components/frame/layout_main.h"
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/qv_sidebar.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/frame/welcome_layout.h"
@@ -45,15 +45,20 @@ QSize MainApp::minimumSizeHint() const
     return QWidget::minimumSizeHint().expandedTo(QSize(minimumWidth, minimumHeight));
 }
 
+QString MainApp::navId(AppRoute route)
+{
+    return QString::fromLatin1(toString(route));
+}
+
 QList<NavItem> MainApp::navItems()
 {
     const auto &global = GlobalProvider::instance();
     const bool running = global.isAnyRouteActive();
     const ApplicationMode mode = global.applicationMode();
     return {
-        {AppRoute::invisibleAccess, i18n::tr.ornet.app.access(), QString::fromLatin1(QVIcons::access),
+        {navId(AppRoute::invisibleAccess), i18n::tr.ornet.app.access(), QString::fromLatin1(QVIcons::access),
          running && mode == ApplicationMode::invisibleAccess},
-        {AppRoute::invisibleServices, i18n::tr.ornet.app.services(), QString::fromLatin1(QVIcons::services),
+        {navId(AppRoute::invisibleServices), i18n::tr.ornet.app.services(), QString::fromLatin1(QVIcons::services),
          running && mode == ApplicationMode::invisibleServices},
     };
 }
@@ -62,7 +67,7 @@ NavItem MainApp::selectedNavItem(AppRoute current)
 {
     const QList<NavItem> items = navItems();
     for (const NavItem &item : items) {
-        if (item.route == current) {
+        if (item.id == navId(current)) {
             return item;
         }
     }
@@ -155,7 +160,10 @@ void MainApp::renderSidebar()
 
 void MainApp::onSidebarTap(const NavItem &item)
 {
-    if (item.route == AppRoute::auditLogs) {
+    const std::optional<AppRoute> route = appRouteFromString(item.id);
+    if (!route)
+        return;
+    if (*route == AppRoute::auditLogs) {
         TopbarCommands::run(QVTopbarItem::auditLogs, this);
         return;
     }
@@ -163,7 +171,7 @@ void MainApp::onSidebarTap(const NavItem &item)
         return;
     }
     try {
-        AppRouterProvider::instance().navigateTo(item.route);
+        AppRouterProvider::instance().navigateTo(*route);
     } catch (const NavigateError &refused) {
         showAlert(this, QString::fromStdString(refused.what()));
     }
@@ -182,3 +190,5 @@ void MainApp::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_main_app.cpp"

@@ -37,6 +37,8 @@ public:
     QVSidebar *sidebar() const { return m_sidebar; }
     LoadingScreen *loadingScreen() const { return m_loading; }
 
+    // The side bar names each entry by the screen it leads to.
+    static QString navId(AppRoute route);
     // The side bar's entries, marked active when their feature has a route running.
     static QList<NavItem> navItems();
     // The entry shown as selected: the current screen's, else the first.

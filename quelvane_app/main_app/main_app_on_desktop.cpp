@@ -173,3 +173,5 @@ void MainAppOnDesktop::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_main_app_on_desktop.cpp"

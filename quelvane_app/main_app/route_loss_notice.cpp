@@ -41,3 +41,5 @@ void RouteLossNotice::showServiceLost()
 {
     PushNotification().send(i18n::tr.ornet.route.lost_the_service_while_routes_ran(), NotificationUrgency::critical);
 }
+
+#include "moc_route_loss_notice.cpp"

@@ -1,5 +1,6 @@
 #include "quelvane_app/providers/anonymization_platform_provider.h"
 
+#include "quelvane_app/providers/fetch_with_retry.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -11,7 +12,6 @@
 #include "quelvane_shared/data_sources.h"
 #include "quelvane_shared/exceptions.h"
 
-#include <QCoro/QCoroTimer>
 #include <algorithm>
 
 AnonymizationPlatformProvider &AnonymizationPlatformProvider::instance()
@@ -54,25 +54,18 @@ QCoro::Task<void> AnonymizationPlatformProvider::fetchEditorData(SingleFlight::T
     notifyListeners();
     // A refresh is the moment to try again the filters that could not be printed.
     m_filterTexts.forgetFailures();
-    for (;;) {
-        try {
-            std::vector<std::string> pool = co_await client.getDataSourcePool();
-            co_await InvisibleAccessProvider::instance().fetchData();
-            const AutoRetryParams params = co_await client.getAutoRetryParams();
-            if (!m_dataFetch.isCurrent(ticket))
-                co_return;
-            m_dataSourcePool = std::move(pool);
-            m_autoRetry = params.autoRetry;
-            m_killSwitch = params.killSwitch;
-            notifyListeners();
-            co_return;
-        } catch (const QuelvaneAPIException &e) {
-            logger().warning("Quelvane API error: " + e.message + ". Retrying in 5 seconds.");
-        }
-        co_await QCoro::sleepFor(Config::timings().fetchRetryDelay);
+    std::function<QCoro::Task<void>()> attempt = [this, &client, ticket]() -> QCoro::Task<void> {
+        std::vector<std::string> pool = co_await client.getDataSourcePool();
+        co_await InvisibleAccessProvider::instance().fetchData();
+        const AutoRetryParams params = co_await client.getAutoRetryParams();
         if (!m_dataFetch.isCurrent(ticket))
             co_return;
-    }
+        m_dataSourcePool = std::move(pool);
+        m_autoRetry = params.autoRetry;
+        m_killSwitch = params.killSwitch;
+        notifyListeners();
+    };
+    co_await fetchWithRetry(m_dataFetch, ticket, std::move(attempt));
 }
 
 QCoro::Task<void> AnonymizationPlatformProvider::fetchRouteConstraints()

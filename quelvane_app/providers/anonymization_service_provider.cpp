@@ -1,6 +1,7 @@
 #include "quelvane_app/providers/anonymization_service_provider.h"
 
 #include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/fetch_with_retry.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -11,7 +12,6 @@
 #include "quelvane_shared/data_sources.h"
 #include "quelvane_shared/exceptions.h"
 
-#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -56,44 +56,32 @@ QCoro::Task<void> AnonymizationServiceProvider::fetchPasses(SingleFlight::Ticket
 {
     RPCClient &client = RPCClient::instance();
     m_lastFetchSettled = false;
-    std::optional<std::string> failure;
-    for (;;) {
-        try {
-            co_await sendPendingDeleteAll();
-            // The stored table the page asked for comes first, so that the rows keep their settings.
-            if (m_tableFetch.isRunning())
-                co_await fetchRouteConstraints();
-            co_await InvisibleAccessProvider::instance().fetchData();
-            std::vector<QuelvaneTenantAccess> services = co_await client.getUserInvisibleServices();
-            std::vector<std::string> pool = co_await client.getDataSourcePool();
-            if (!m_dataFetch.isCurrent(ticket))
-                co_return;
-            m_services = std::move(services);
-            m_dataSourcePool = std::move(pool);
-            mapServiceToConstraint();
-            const AutoRetryParams params = co_await client.getAPServiceAutoRetryParams();
-            if (!m_dataFetch.isCurrent(ticket))
-                co_return;
-            m_autoRetry = params.autoRetry;
-            m_killSwitch = params.killSwitch;
-            m_lastFetchSettled = true;
-            m_ready = true;
-            notifyListeners();
-            co_return;
-        } catch (const QuelvaneAPIException &e) {
-            logger().warning("Quelvane API error: " + e.message + ". Retrying in 5 seconds.");
-        } catch (const std::exception &e) {
-            failure = e.what();
-        }
-        if (failure) {
-            logger().error("Unexpected exception: " + *failure);
-            notifyListeners();
-            co_return;
-        }
-        co_await QCoro::sleepFor(Config::timings().fetchRetryDelay);
+    std::function<QCoro::Task<void>()> attempt = [this, &client, ticket]() -> QCoro::Task<void> {
+        co_await sendPendingDeleteAll();
+        // The stored table the page asked for comes first, so that the rows keep their settings.
+        if (m_tableFetch.isRunning())
+            co_await fetchRouteConstraints();
+        co_await InvisibleAccessProvider::instance().fetchData();
+        std::vector<QuelvaneTenantAccess> services = co_await client.getUserInvisibleServices();
+        std::vector<std::string> pool = co_await client.getDataSourcePool();
         if (!m_dataFetch.isCurrent(ticket))
             co_return;
-    }
+        m_services = std::move(services);
+        m_dataSourcePool = std::move(pool);
+        mapServiceToConstraint();
+        const AutoRetryParams params = co_await client.getAPServiceAutoRetryParams();
+        if (!m_dataFetch.isCurrent(ticket))
+            co_return;
+        m_autoRetry = params.autoRetry;
+        m_killSwitch = params.killSwitch;
+        m_lastFetchSettled = true;
+        m_ready = true;
+        notifyListeners();
+    };
+    const std::optional<std::string> failure =
+        co_await fetchWithRetryOrFailure(m_dataFetch, ticket, std::move(attempt));
+    if (failure)
+        notifyListeners();
 }
 
 QCoro::Task<void> AnonymizationServiceProvider::fetchRouteConstraints()

@@ -1,5 +1,7 @@
 #include "quelvane_app/providers/app_route.h"
 
+#include <QString>
+
 const char *toString(AppRoute route)
 {
     switch (route) {
@@ -23,4 +25,16 @@ const char *toString(AppRoute route)
         return "auditLogs";
     }
     return "";
+}
+
+std::optional<AppRoute> appRouteFromString(QStringView name)
+{
+    for (AppRoute route :
+         {AppRoute::loading, AppRoute::signin, AppRoute::webAuthLogin, AppRoute::invisibleAccess,
+          AppRoute::invisibleServices, AppRoute::anonymizationPlatform, AppRoute::anonymizationServices,
+          AppRoute::brimwall, AppRoute::auditLogs}) {
+        if (name == QLatin1String(toString(route)))
+            return route;
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,8 @@ enum class AppRoute {
 };
 
 const char *toString(AppRoute route);
+// The screen toString names; none for any other text.
+std::optional<AppRoute> appRouteFromString(QStringView name);
 
 // Navigation was refused; the text is the message to show.
 class NavigateError : public std::runtime_error {

@@ -69,3 +69,5 @@ void AppRouterProvider::navigateTo(AppRoute target, bool forced)
     m_current = target;
     notifyListeners();
 }
+
+#include "moc_app_router_provider.cpp"

@@ -156,3 +156,5 @@ void AuthProvider::reset()
     m_currentVersion.reset();
     m_latestVersion.reset();
 }
+
+#include "moc_auth_provider.cpp"

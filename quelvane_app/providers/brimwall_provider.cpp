@@ -1,6 +1,7 @@
 #include "quelvane_app/providers/brimwall_provider.h"
 
 #include "quelvane_app/providers/detached.h"
+#include "quelvane_app/providers/fetch_with_retry.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/providers/route_start_records.h"
@@ -13,7 +14,6 @@
 #include "quelvane_shared/data_sources.h"
 #include "quelvane_shared/exceptions.h"
 
-#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <algorithm>
 
@@ -91,29 +91,15 @@ QCoro::Task<void> BrimwallProvider::fetchData()
 
 QCoro::Task<void> BrimwallProvider::fetchPasses(SingleFlight::Ticket ticket)
 {
-    for (;;) {
-        std::optional<std::string> failure;
-        try {
-            std::vector<std::string> names = co_await RPCClient::instance().getDataSources();
-            co_await InvisibleAccessProvider::instance().fetchData();
-            if (!m_fetch.isCurrent(ticket))
-                co_return;
-            m_dataSources = interfacesInPickingOrder(std::move(names));
-            notifyListeners();
-            co_return;
-        } catch (const QuelvaneAPIException &e) {
-            logger().warning("Quelvane API error: " + e.message + ". Retrying in 5 seconds.");
-        } catch (const std::exception &e) {
-            failure = e.what();
-        }
-        if (failure) {
-            logger().error("Unexpected exception: " + *failure);
-            co_return;
-        }
-        co_await QCoro::sleepFor(Config::timings().fetchRetryDelay);
+    std::function<QCoro::Task<void>()> attempt = [this, ticket]() -> QCoro::Task<void> {
+        std::vector<std::string> names = co_await RPCClient::instance().getDataSources();
+        co_await InvisibleAccessProvider::instance().fetchData();
         if (!m_fetch.isCurrent(ticket))
             co_return;
-    }
+        m_dataSources = interfacesInPickingOrder(std::move(names));
+        notifyListeners();
+    };
+    co_await fetchWithRetryOrFailure(m_fetch, ticket, std::move(attempt));
 }
 
 QCoro::Task<void> BrimwallProvider::fetchRouteConstraints()
@@ -206,11 +192,7 @@ void BrimwallProvider::applyPlanLimits()
 {
     m_autoRetry = false;
     m_killSwitch = false;
-    // Runs on every build of the panel: the settings file is written only when a flag was on.
-    if (QuelvanePreferences::getAutoReconnect())
-        QuelvanePreferences::setAutoReconnect(false);
-    if (QuelvanePreferences::getKillSwitch())
-        QuelvanePreferences::setKillSwitch(false);
+    QuelvanePreferences::clearRouteSwitches();
 }
 
 // --- switching ---

@@ -70,3 +70,5 @@ void FeatureProvider::endWaiting(const std::string &key)
     if (const auto it = m_waitingTimers.find(key); it != m_waitingTimers.end())
         it->second->stop();
 }
+
+#include "moc_feature_provider.cpp"

@@ -456,3 +456,5 @@ QCoro::Task<void> GlobalProvider::dispatchDataConsumptionStatusChanged(DataConsu
         co_await m_dataConsumptionHandler(args.threshold, args.monthlyPercentUsed);
     notifyListeners();
 }
+
+#include "moc_global_provider.cpp"

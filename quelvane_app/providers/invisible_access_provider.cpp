@@ -263,11 +263,7 @@ void InvisibleAccessProvider::applyPlanLimits()
 {
     m_autoRetry = false;
     m_killSwitch = false;
-    // Runs on every build of the panel: the settings file is written only when a flag was on.
-    if (QuelvanePreferences::getAutoReconnect())
-        QuelvanePreferences::setAutoReconnect(false);
-    if (QuelvanePreferences::getKillSwitch())
-        QuelvanePreferences::setKillSwitch(false);
+    QuelvanePreferences::clearRouteSwitches();
 }
 
 QCoro::Task<void> InvisibleAccessProvider::connectOrDisconnect(QWidget *screen)

@@ -1,5 +1,6 @@
 #include "quelvane_app/providers/invisible_service_provider.h"
 
+#include "quelvane_app/providers/fetch_with_retry.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/route_start_records.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
@@ -9,7 +10,6 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
-#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <algorithm>
 #include <stdexcept>
@@ -59,35 +59,25 @@ QCoro::Task<void> InvisibleServiceProvider::fetchData(bool showLoading)
 
 QCoro::Task<void> InvisibleServiceProvider::fetchPasses(SingleFlight::Ticket ticket, bool showLoading)
 {
-    for (;;) {
-        std::optional<std::string> failure;
-        try {
-            std::vector<QuelvaneTenantAccess> services =
-                co_await RPCClient::instance().getUserInvisibleServices();
-            if (!m_fetch.isCurrent(ticket))
-                co_return;
-            m_services = std::move(services);
-            if (showLoading)
-                m_ready = true;
-            // Waiting flags are left alone: a start still in progress keeps its flag (else its
-            // button would allow a second start); status events, failures and timers end them.
-            notifyListeners();
-            co_return;
-        } catch (const QuelvaneAPIException &e) {
-            logger().warning("Quelvane API error: " + e.message + ". Retrying in 5 seconds.");
-        } catch (const std::exception &e) {
-            failure = e.what();
-        }
-        if (failure) {
-            // The previous list stays; the page shows that it could not be read.
-            logger().error("Unexpected exception: " + *failure);
-            m_ready = true;
-            notifyListeners();
-            throw std::runtime_error(*failure);
-        }
-        co_await QCoro::sleepFor(Config::timings().fetchRetryDelay);
+    std::function<QCoro::Task<void>()> attempt = [this, ticket, showLoading]() -> QCoro::Task<void> {
+        std::vector<QuelvaneTenantAccess> services =
+            co_await RPCClient::instance().getUserInvisibleServices();
         if (!m_fetch.isCurrent(ticket))
             co_return;
+        m_services = std::move(services);
+        if (showLoading)
+            m_ready = true;
+        // Waiting flags are left alone: a start still in progress keeps its flag (else its
+        // button would allow a second start); status events, failures and timers end them.
+        notifyListeners();
+    };
+    const std::optional<std::string> failure =
+        co_await fetchWithRetryOrFailure(m_fetch, ticket, std::move(attempt));
+    if (failure) {
+        // The previous list stays; the page shows that it could not be read.
+        m_ready = true;
+        notifyListeners();
+        throw std::runtime_error(*failure);
     }
 }
 

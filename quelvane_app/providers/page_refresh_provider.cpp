@@ -71,3 +71,5 @@ QCoro::Task<void> PageRefreshProvider::handleDurationZeroCase()
         logger().error(std::string("Exception on updating node list ") + e.what());
     }
 }
+
+#include "moc_page_refresh_provider.cpp"

@@ -35,3 +35,18 @@ QCoro::Task<void> SingleFlight::run(Work work)
     if (failure)
         std::rethrow_exception(failure);
 }
+
+void SingleFlight::cancel()
+{
+    m_current.reset();
+    m_pause.cancel();
+}
+
+QCoro::Task<bool> SingleFlight::pause(Ticket ticket, std::chrono::milliseconds delay)
+{
+    if (!isCurrent(ticket))
+        co_return false;
+    const bool elapsed = co_await m_pause.wait(delay);
+    // Only a timer that fired says true, and the timer lives as long as this object.
+    co_return elapsed && isCurrent(ticket);
+}

@@ -12,8 +12,8 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_i18n/translations.h"
+#include "quelvane_runtime/log_desktop.h"
 
-#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -88,6 +88,16 @@ QCoro::Task<void> TokenValidityProvider::fetchAnonymisePlatformData()
     }
 }
 
+QCoro::Task<bool> TokenValidityProvider::letStopsBeReported()
+{
+    co_return co_await m_stopReports.wait(std::chrono::seconds(1));
+}
+
+void TokenValidityProvider::reset()
+{
+    m_stopReports.cancel();
+}
+
 QCoro::Task<void> TokenValidityProvider::signout()
 {
     co_await signOutAndShowSignIn();
@@ -99,10 +109,18 @@ QCoro::Task<void> signOutAndShowSignIn()
     InvisibleAccessProvider::instance().clearInvisibleAccess();
     const auto &global = GlobalProvider::instance();
     if (global.getPrivacyRoute() || global.isAnyServiceActive() || global.isanyAnonPlatformRouteActive() ||
-        global.isAnyRouteActive())
-        co_await QCoro::sleepFor(std::chrono::seconds(1)); // let the service report the stops
+        global.isAnyRouteActive()) {
+        const bool reported = co_await TokenValidityProvider::instance().letStopsBeReported();
+        if (!reported) {
+            // The client restarted its session meanwhile; the new session decides what shows.
+            logger().warning("Sign-out interrupted by a restart of the session");
+            co_return;
+        }
+    }
     auto &auth = AuthProvider::instance();
     startDetached(auth.logout(), "Sign-out failed");
     auth.setStatus(AuthStatus::loggedOut);
     AppRouterProvider::instance().navigateTo(AppRoute::signin, true);
 }
+
+#include "moc_token_validity_provider.cpp"

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 
 #include "quelvane_app/providers/provider.h"
+#include "quelvane_runtime/cancellable_wait.h"
 
 class QWidget;
 
@@ -23,11 +24,18 @@ public:
     QCoro::Task<void> signout();
     QCoro::Task<void> fetchAnonymisePlatformData();
 
+    // Gives the service a moment to report the routes a sign-out stopped: true once the moment has
+    // passed, false when reset() ended it first.
+    QCoro::Task<bool> letStopsBeReported();
+    // Ends a wait in progress (the client restarts its session).
+    void reset();
+
 private:
     QCoro::Task<void> reactToInvalidToken(QWidget *screen);
     QCoro::Task<void> reactToPlanChange(QWidget *screen);
 
     bool m_changed = false;
+    CancellableWait m_stopReports;
 };
 
 // The sign-out sequence shared by the user menu and the token reaction.

@@ -194,3 +194,5 @@ void WebAuthenticationProvider::reset()
     // A fresh start carries no session of the one before.
     m_network.setCookieJar(new QNetworkCookieJar);
 }
+
+#include "moc_web_authentication_provider.cpp"

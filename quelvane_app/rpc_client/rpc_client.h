@@ -79,8 +79,11 @@ public:
     QCoro::Task<void> setQuelvanePlan(const std::optional<QuelvanePlan> &plan);
     QCoro::Task<ReleaseVersions> getAllReleaseVersion();
     QCoro::Task<std::vector<QuelvaneTenantAccess>> getUserInvisibleServices();
-    // Sends no procedure: opens the account console's sign-up page in the browser.
+    // Sends no procedure: opens the account console's sign-up page in the browser, through the
+    // opener the window side installs (the link itself knows no desktop); false without one.
     bool userSignup();
+    using LinkOpener = std::function<bool(const std::string &url)>;
+    void setLinkOpener(LinkOpener opener) { m_openLink = std::move(opener); }
 
     // Local users of the web mode
     QCoro::Task<std::vector<WebAuthCredentials>> getAllAuthUser();
@@ -181,5 +184,6 @@ private:
     std::shared_ptr<EventChannelDesktop> m_eventChannel;
     std::function<void()> m_linkLost;
     std::function<void(std::int64_t)> m_stopAsked;
+    LinkOpener m_openLink;
     LinkTrafficLog m_trafficLog;
 };

@@ -1,9 +1,6 @@
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 QCoro::Task<PlatformSigninResponse> RPCClient::userSignin(const std::string &email,
                                                           const std::string &password)
 {
@@ -68,7 +65,7 @@ QCoro::Task<std::vector<QuelvaneTenantAccess>> RPCClient::getUserInvisibleServic
 
 bool RPCClient::userSignup()
 {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(Config::CONSOLE_URL() + "/auth/signup")));
+    return m_openLink && m_openLink(Config::CONSOLE_URL() + "/auth/signup");
 }
 
 QCoro::Task<std::vector<WebAuthCredentials>> RPCClient::getAllAuthUser()

@@ -137,3 +137,5 @@ void AlertBar::paintEvent(QPaintEvent *)
     painter.setBrush(m_background);
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
 }
+
+#include "moc_alert_bar.cpp"

@@ -29,13 +29,14 @@ QCoro::Task<std::optional<QString>> pickJsonFile(QWidget *screen, FilePick pick,
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setNameFilter(QStringLiteral("JSON (*.json)"));
     dialog->setDefaultSuffix(QStringLiteral("json"));
+    // Configs are usually downloaded, and exports are saved there: both start in the same folder.
+    dialog->setDirectory(saveStartFolder());
     if (pick == FilePick::open) {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setDirectory(saveStartFolder());
         dialog->selectFile(suggestedName);
     }
 

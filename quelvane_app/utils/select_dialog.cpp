@@ -87,3 +87,5 @@ SelectDialog *showSelectDialog(QWidget *screen, std::function<void(int)> onSelec
     dialog->open();
     return dialog;
 }
+
+#include "moc_select_dialog.cpp"

@@ -119,3 +119,5 @@ void SelectEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->drawText(text, kTextFlags, index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
+
+#include "moc_select_entry_delegate.cpp"

@@ -32,3 +32,5 @@ Qt::ItemFlags SelectListModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
                            : Qt::NoItemFlags;
 }
+
+#include "moc_select_list_model.cpp"

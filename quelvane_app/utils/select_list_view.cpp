@@ -122,3 +122,5 @@ void SelectListView::mouseReleaseEvent(QMouseEvent *event)
         emit entryPicked(row);
     }
 }
+
+#include "moc_select_list_view.cpp"

@@ -18,6 +18,7 @@
 #include "quelvane_app/screens/anonymization_platform/anonymisation_platform_page.h"
 #include "quelvane_app/screens/anonymization_platform/platform_route_row.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_app/utils/file_picker.h"
 #include "quelvane_app/utils/platform_config_document.h"
 #include "tests/route_tables/route_table_session.h"
 #include "tests/sim/json_compare.h"
@@ -58,16 +59,19 @@ struct Session : RouteTableSession<PlatformScreens> {
         return true;
     }
 
-    // Answers the file dialog that is open with `path`.
+    // Answers the file dialog that is open with `path`; the folder it opened in stays in pickedFrom.
     bool pickFile(const QString &path)
     {
         QFileDialog *dialog = nullptr;
         if (!QTest::qWaitFor([&] { return (dialog = window->findChild<QFileDialog *>()) != nullptr; }, kWait))
             return false;
+        pickedFrom = dialog->directory().absolutePath();
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
         return true;
     }
+
+    QString pickedFrom;
 };
 
 // Three routes of the service's filter form, as export writes them.
@@ -187,11 +191,15 @@ private slots:
 
         QTest::mouseClick(s.panel()->importButton(), Qt::LeftButton);
         QVERIFY(s.pickFile(in));
+        // Both dialogs open in the download folder, else the home folder, never the working directory.
+        const QString startFolder = QDir(saveStartFolder()).absolutePath();
+        QCOMPARE(s.pickedFrom, startFolder);
         QTRY_COMPARE_WITH_TIMEOUT(holder().routes().size(), std::size_t(3), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(s.row(3)->nameText()->text(), QStringLiteral("Imported 3"), kWait);
 
         QTest::mouseClick(s.panel()->exportButton(), Qt::LeftButton);
         QVERIFY(s.pickFile(out));
+        QCOMPARE(s.pickedFrom, startFolder);
         // The message names the folder chosen in the dialog, here no download folder.
         QTRY_COMPARE_WITH_TIMEOUT(
             s.alert(),

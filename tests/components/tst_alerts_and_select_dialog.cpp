@@ -11,6 +11,8 @@
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
 
+#include "tests/shell/shell_test_support.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -19,18 +21,8 @@
 using namespace std::chrono_literals;
 
 namespace {
-// A window with one screen inside, as the main window holds its pages.
-struct Window {
-    QWidget window;
-    QWidget *screen = new QWidget(&window);
-
-    Window()
-    {
-        (new QVBoxLayout(&window))->addWidget(screen);
-        window.resize(600, 720);
-        window.show();
-    }
-
+// The test window, and the alerts shown over it.
+struct Window : TestWindow {
     QList<AlertBar *> alerts() const { return window.findChildren<AlertBar *>(); }
 };
 

@@ -298,6 +298,28 @@ private slots:
         QCOMPARE(qv_table_style::headerLabelLines(QStringLiteral("Quelvane-Tunnel-Route"), cell),
                  QStringList({QStringLiteral("Quelvane-Tunnel-"), QStringLiteral("Route")}));
     }
+
+    // A column width chosen for English does not cut a longer word of another language's heading:
+    // the column grows to the heading's widest piece ("Routen-" of "Routen-ID" in 80 px).
+    void aGivenColumnWidthKeepsEveryHeadingWordWhole()
+    {
+        const QString heading = QStringLiteral("Routen-ID");
+        QVDataTable table;
+        table.setHeader({heading, QStringLiteral("Name")});
+        table.setRows({{QStringLiteral("7"), QStringLiteral("a")}});
+        table.setColumnWidths({40, 0});
+        // Narrower than the columns, so no spare room widens them.
+        table.resize(80, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const qreal least = qv_table_style::headerLeastWidth(heading);
+        QVERIFY(least > 40);
+        auto *grid = table.findChild<QVTableGrid *>();
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->columnAt(least - 2), 0);
+        const QStringList shown = qv_table_style::headerLabelLines(heading, least);
+        QCOMPARE(shown, QStringList({QStringLiteral("Routen-"), QStringLiteral("ID")}));
+    }
 };
 
 QTEST_MAIN(TestQVDataTable)

@@ -29,6 +29,7 @@ private slots:
     void accessorsAnswerInTheCurrentLanguage();
     void applicationTranslatorsAgreeWithTheCatalogue();
     void errorTextsFollowTheCurrentLanguage();
+    void qtOwnTextsFollowTheCurrentLanguage();
 };
 
 void TestLocaleHandling::cleanup()
@@ -231,6 +232,20 @@ void TestLocaleHandling::errorTextsFollowTheCurrentLanguage()
     Catalogue::instance().setLocale(AppLocale::en);
     QCOMPARE(i18n_errors::unknownErrorPleaseTryAgain(), std::string("Unknown error, please try again."));
     QCOMPARE(i18n_errors::notEnoughNodes(), std::string("There are not enough nodes to make a route."));
+}
+
+void TestLocaleHandling::qtOwnTextsFollowTheCurrentLanguage()
+{
+    // The file dialog's texts come from Qt's own tables, which follow the chosen language.
+    const char *context = "QFileDialog";
+    const char *lookIn = "Look in:";
+    Catalogue &catalogue = Catalogue::instance();
+    catalogue.setLocale(AppLocale::de);
+    QCOMPARE(QCoreApplication::translate(context, lookIn), QStringLiteral("Suchen in:"));
+    catalogue.setLocale(AppLocale::fr);
+    QCOMPARE(QCoreApplication::translate(context, lookIn), QStringLiteral("Voir dans :"));
+    catalogue.setLocale(AppLocale::en);
+    QCOMPARE(QCoreApplication::translate(context, lookIn), QString::fromLatin1(lookIn));
 }
 
 QTEST_GUILESS_MAIN(TestLocaleHandling)

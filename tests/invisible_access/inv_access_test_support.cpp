@@ -10,6 +10,7 @@
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/sync_await.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
@@ -156,6 +157,16 @@ void clearRoutes()
 {
     GlobalProvider::instance().mutableRouteTable().clear();
     GlobalProvider::instance().notifyListeners();
+}
+
+Json reconnectStatus(int delayMs)
+{
+    Json data = Json::object();
+    data["max_attempts"] = 5;
+    data["current_attempt"] = 1;
+    data["time_of_last_attempt"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    data["current_delay_ms"] = delayMs;
+    return data;
 }
 
 QStringList dialogEntries(QVModal *dialog)

@@ -60,6 +60,8 @@ void setPrivacyRoute(UserRouteStatus status, const std::optional<std::string> &p
                      const std::optional<std::string> &holo = {});
 // The route table holds no route.
 void clearRoutes();
+// An answer to "get_auto_reconnect_status": the first try, `delayMs` after now.
+Json reconnectStatus(int delayMs);
 
 // The entries of the select dialog open over `window`, and which one is marked (-1: none).
 QStringList dialogEntries(QVModal *dialog);

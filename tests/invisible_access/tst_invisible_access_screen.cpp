@@ -121,16 +121,6 @@ QPoint screenPointOf(QVMap *map, double latitude, double longitude)
         attributes.latLongToPixels(LatLong{latitude, longitude}, attributes.mapWidth, attributes.mapHeight);
     return map->view()->mapToWidget().map(onMap).toPoint();
 }
-
-Json reconnectStatus(int delayMs)
-{
-    Json data = Json::object();
-    data["max_attempts"] = 5;
-    data["current_attempt"] = 1;
-    data["time_of_last_attempt"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
-    data["current_delay_ms"] = delayMs;
-    return data;
-}
 } // namespace
 
 class TestInvisibleAccessScreen : public QObject {

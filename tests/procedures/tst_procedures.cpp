@@ -189,6 +189,11 @@ void ProceduresTest::signupOpensTheConsole()
     const QUrl console(QString::fromStdString(Config::CONSOLE_URL()));
     QDesktopServices::setUrlHandler(console.scheme(), this, "captureUrl");
     m_openedUrls.clear();
+    // Without the window side's opener nothing opens.
+    RPCClient::instance().setLinkOpener({});
+    QVERIFY(!RPCClient::instance().userSignup());
+    RPCClient::instance().setLinkOpener(
+        [](const std::string &url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); });
     QVERIFY(RPCClient::instance().userSignup());
     QDesktopServices::unsetUrlHandler(console.scheme());
     QCOMPARE(m_openedUrls.size(), 1);

@@ -86,6 +86,27 @@ private slots:
                                            "network_interface_lo"}));
     }
 
+    // A refused fetch waits before trying again; a reset (the session restarting) ends that wait at
+    // once rather than leaving it to run out and fetch for a session that is gone.
+    void aResetEndsTheRetryWaitAtOnce()
+    {
+        struct RestoreTimings {
+            Config::Timings kept = Config::timings();
+            ~RestoreTimings() { Config::overrideTimingsForTests(kept); }
+        } restore;
+        Config::Timings timings = restore.kept;
+        timings.fetchRetryDelay = 1h;
+        Config::overrideTimingsForTests(timings);
+        m_service->onError("get_data_source", "platform",
+                           Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
+        QCoro::Task<void> fetch = holder().fetchData();
+        QTRY_COMPARE(m_service->requestsFor("get_data_source").size(), std::size_t(1));
+        holder().reset();
+        syncAwait(std::move(fetch), 2000);
+        QTest::qWait(50);
+        QCOMPARE(m_service->requestsFor("get_data_source").size(), std::size_t(1));
+    }
+
     void aSwitchOnCapturesTheChoices_data()
     {
         QTest::addColumn<QString>("selected");

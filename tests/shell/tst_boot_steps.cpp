@@ -2,7 +2,7 @@
 // working link is lost and the service is gone.
 #include "holder_states.h"
 #include "quelvane_app/application/quelvane_application.h"
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/main_app/main_app.h"

@@ -1,11 +1,12 @@
 #include "quelvane_app/components/frame/clickable_text.h"
 #include "quelvane_app/components/frame/layout_centered.h"
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/plan_avatar.h"
 #include "quelvane_app/components/frame/plan_gradient.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/frame/qv_user_menu.h"
 #include "quelvane_app/components/frame/user_menu_entry.h"
+#include "quelvane_app/components/qv_assets.h"
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_focus_ring.h"
@@ -286,6 +287,58 @@ private slots:
             ratio >= 3.0,
             qPrintable(
                 QStringLiteral("%1 against %2: %3:1").arg(ring.name(), ground.name()).arg(ratio, 0, 'f', 2)));
+    }
+
+    // The footer's texts against every pixel of the real background behind them, at the window
+    // sizes users have: WCAG asks 4.5:1 for text of this size.
+    void theFooterTextsReadOnTheBackground_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest window") << QSize(600, 720);
+        QTest::newRow("laptop") << QSize(1280, 720);
+        QTest::newRow("desktop") << QSize(1600, 1000);
+        QTest::newRow("tall and narrow") << QSize(700, 1300);
+        QTest::newRow("very wide") << QSize(2560, 900);
+    }
+    void theFooterTextsReadOnTheBackground()
+    {
+        QFETCH(QSize, size);
+        LayoutCentered layout;
+        layout.setBackground(QString::fromLatin1(QVAssets::background));
+        layout.setContent(new QLabel(QStringLiteral("content")));
+        layout.setFooterVisible(true);
+        layout.setFooterText(QStringLiteral("Version 1.0.0"));
+        layout.resize(size);
+        layout.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&layout));
+        auto *footerText = layout.findChild<QLabel *>(QStringLiteral("layoutCentered.footerText"));
+        QLabel *link = layout.changeLanguageLink();
+        QTRY_VERIFY(footerText->width() > 0 && link->width() > 0);
+        // What lies behind the texts: the layout painted with the footer hidden.
+        const QRect behindText(footerText->mapTo(&layout, footerText->contentsRect().topLeft()),
+                               footerText->contentsRect().size());
+        const QRect behindLink(link->mapTo(&layout, QPoint(0, 0)), link->size());
+        layout.findChild<QWidget *>(QStringLiteral("layoutCentered.footer"))->hide();
+        const QImage ground = layout.grab().toImage();
+        for (const auto &[label, area] : {std::pair{footerText, behindText}, std::pair{link, behindLink}}) {
+            const QColor text = label->palette().color(QPalette::WindowText);
+            double worst = 21.0;
+            QColor worstGround;
+            for (int y = area.top(); y <= area.bottom(); y += 2) {
+                for (int x = area.left(); x <= area.right(); x += 2) {
+                    const QColor pixel = ground.pixelColor(x * ground.devicePixelRatio(),
+                                                           y * ground.devicePixelRatio());
+                    const double ratio = contrastRatio(text, pixel);
+                    if (ratio < worst) {
+                        worst = ratio;
+                        worstGround = pixel;
+                    }
+                }
+            }
+            QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                  .arg(text.name(), worstGround.name())
+                                                  .arg(worst, 0, 'f', 2)));
+        }
     }
 
     void theLanguageLinkDrawsItsRingFromTheKeyboard()

@@ -1,5 +1,5 @@
 #include "holder_states.h"
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/plan_avatar.h"
 #include "quelvane_app/components/frame/qv_sidebar.h"
 #include "quelvane_app/components/frame/qv_sidebar_tile.h"
@@ -36,7 +36,7 @@ struct Client {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     MainApp *app() const { return window.mainApp(); }
-    QVSidebarTile *tile(AppRoute route) const { return app()->sidebar()->tileFor(route); }
+    QVSidebarTile *tile(AppRoute route) const { return app()->sidebar()->tileFor(MainApp::navId(route)); }
 };
 
 void show(AppRoute route)

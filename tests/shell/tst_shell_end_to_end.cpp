@@ -2,7 +2,7 @@
 // out, and a service that goes away and comes back.
 #include "end_to_end_session.h"
 #include "holder_states.h"
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_card.h"

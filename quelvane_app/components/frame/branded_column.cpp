@@ -71,3 +71,5 @@ void BrandedColumn::setContent(QWidget *content)
         content->show();
     }
 }
+
+#include "moc_branded_column.cpp"

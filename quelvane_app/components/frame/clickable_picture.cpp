@@ -35,3 +35,5 @@ void ClickablePicture::paintEvent(QPaintEvent *)
         paintFocusRing(painter, QRectF(rect()), 6.0, QVPalette::accent);
     }
 }
+
+#include "moc_clickable_picture.cpp"

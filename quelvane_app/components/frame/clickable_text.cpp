@@ -61,3 +61,5 @@ void ClickableText::paintEvent(QPaintEvent *event)
         paintFocusRing(painter, QRectF(rect()), 4.0, m_focusRingColor);
     }
 }
+
+#include "moc_clickable_text.cpp"

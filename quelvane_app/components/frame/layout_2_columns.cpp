@@ -27,3 +27,5 @@ void Layout2Columns::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(QRect(leftWidth - kBorder, 0, kBorder, height()), kBorderColour);
 }
+
+#include "moc_layout_2_columns.cpp"

@@ -16,7 +16,6 @@
 namespace {
 constexpr int kFooterBottom = 35;
 constexpr qreal kFooterSize = 15.0;
-const QColor kFooterGrey(0xCE, 0xCD, 0xCD);
 const QString kSeparator = QStringLiteral("   |   ");
 } // namespace
 
@@ -35,17 +34,19 @@ LayoutCentered::LayoutCentered(QWidget *parent) : QWidget(parent), m_column(new 
     m_footerText->setObjectName(QStringLiteral("layoutCentered.footerText"));
     m_footerText->setTextFormat(Qt::PlainText);
     m_footerText->setFont(qvFont(kFooterSize));
-    QPalette grey = m_footerText->palette();
-    grey.setColor(QPalette::WindowText, kFooterGrey);
-    m_footerText->setPalette(grey);
+    // The footer lies on the middle of the background's blue band (from the accent to the second
+    // accent), or on white where no background is drawn: the kit's dark text blue reads on both
+    // (a light grey was about 1.4:1 on the band).
+    QPalette textColour = m_footerText->palette();
+    textColour.setColor(QPalette::WindowText, QVPalette::darkBlue);
+    m_footerText->setPalette(textColour);
     footerRow->addWidget(m_footerText);
     m_changeLanguage = new ClickableText({}, m_footer);
     m_changeLanguage->setObjectName(QStringLiteral("layoutCentered.changeLanguage"));
     m_changeLanguage->setFont(qvFont(kFooterSize, QFont::Bold));
-    m_changeLanguage->setTextColor(kFooterGrey);
-    // The footer lies on the background's blue band, which runs from the accent to the second
-    // accent: the accent ring would hardly show there, the dark text blue stands out from every
-    // shade of it (and from the white of a layout without background).
+    m_changeLanguage->setTextColor(QVPalette::darkBlue);
+    // The accent ring would hardly show on the band; the dark text blue stands out from every shade
+    // of it (and from the white of a layout without background).
     m_changeLanguage->setFocusRingColor(QVPalette::darkBlue);
     connect(m_changeLanguage, &ClickableText::clicked, this, &LayoutCentered::changeLanguageRequested);
     footerRow->addWidget(m_changeLanguage);
@@ -132,3 +133,5 @@ void LayoutCentered::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_layout_centered.cpp"

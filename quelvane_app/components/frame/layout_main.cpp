@@ -28,3 +28,5 @@ LayoutMain::LayoutMain(QVTopbar *topbar, QVSidebar *sidebar, QWidget *content, Q
     row->addWidget(content, 1);
     column->addLayout(row, 1);
 }
+
+#include "moc_layout_main.cpp"

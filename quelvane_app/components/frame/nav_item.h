@@ -1,13 +1,11 @@
 #pragma once
 
-#include "quelvane_app/providers/app_route.h"
-
 #include <QString>
 
-// One side-bar entry: the screen it leads to, its label and icon, and whether a route of its
-// feature is running.
+// One side-bar entry: the name of what it leads to (the caller's; the tile's object name is
+// "sidebar." followed by it), its label and icon, and whether a route of its feature is running.
 struct NavItem {
-    AppRoute route;
+    QString id;
     QString label;
     QString icon; // one of QVIcons
     bool active = false;

@@ -41,3 +41,5 @@ void PlanAvatar::paintEvent(QPaintEvent *)
     painter.setFont(qvFont(m_size * 0.45, QFont::Bold));
     painter.drawText(area, Qt::AlignCenter, m_initial);
 }
+
+#include "moc_plan_avatar.cpp"

@@ -57,7 +57,7 @@ void QVSidebar::setEntries(const QList<NavItem> &top, const QList<NavItem> &bott
 {
     const QList<NavItem> all = top + bottom;
     const auto sameEntry = [](const NavItem &a, const NavItem &b) {
-        return a.route == b.route && a.label == b.label && a.icon == b.icon;
+        return a.id == b.id && a.label == b.label && a.icon == b.icon;
     };
     if (all.size() == m_items.size() && m_topCount == top.size() &&
         std::equal(all.begin(), all.end(), m_items.begin(), sameEntry)) {
@@ -89,7 +89,7 @@ void QVSidebar::fill(QVBoxLayout *layout, const QList<NavItem> &items)
             QWidget::setTabOrder(previous, tile);
         }
         previous = tile;
-        tile->setObjectName(QStringLiteral("sidebar.") + QString::fromLatin1(toString(item.route)));
+        tile->setObjectName(QStringLiteral("sidebar.") + item.id);
         tile->setActive(item.active);
         connect(tile, &QVSidebarTile::clicked, this, [this, item] { emit tapped(item); });
         layout->addWidget(tile, 0, Qt::AlignHCenter);
@@ -111,10 +111,10 @@ void QVSidebar::syncSelection()
     }
 }
 
-QVSidebarTile *QVSidebar::tileFor(AppRoute route) const
+QVSidebarTile *QVSidebar::tileFor(const QString &id) const
 {
     for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].route == route) {
+        if (m_items[i].id == id) {
             return m_tiles[i];
         }
     }
@@ -131,3 +131,5 @@ void QVSidebar::paintEvent(QPaintEvent *)
     shadow.setColorAt(1, QColor(0x10, 0x10, 0x2A, 22));
     painter.fillRect(QRect(width() - kShadowWidth, 0, kShadowWidth, height()), shadow);
 }
+
+#include "moc_qv_sidebar.cpp"

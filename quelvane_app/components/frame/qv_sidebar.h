@@ -22,8 +22,8 @@ public:
     // Marks the tiles that carry the selected entry's label.
     void setSelected(const NavItem &selected);
     const NavItem &selected() const { return m_selected; }
-    // The tile of the entry that leads to `route`, if any.
-    QVSidebarTile *tileFor(AppRoute route) const;
+    // The tile of the entry named `id`, if any.
+    QVSidebarTile *tileFor(const QString &id) const;
 
 signals:
     void tapped(const NavItem &item);
@@ -40,5 +40,5 @@ private:
     QList<NavItem> m_items;
     QList<QVSidebarTile *> m_tiles;
     qsizetype m_topCount = 0;
-    NavItem m_selected{AppRoute::loading, {}, {}, false};
+    NavItem m_selected;
 };

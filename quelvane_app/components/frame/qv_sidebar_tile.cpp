@@ -78,3 +78,5 @@ void QVSidebarTile::paintEvent(QPaintEvent *)
         paintFocusRing(painter, QRectF(rect()), 6.0, QVPalette::accent);
     }
 }
+
+#include "moc_qv_sidebar_tile.cpp"

@@ -134,3 +134,5 @@ void QVTopbar::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, QVPalette::topBarEnd);
     painter.fillRect(band, gradient);
 }
+
+#include "moc_qv_topbar.cpp"

@@ -289,3 +289,5 @@ void QVUserMenu::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_qv_user_menu.cpp"

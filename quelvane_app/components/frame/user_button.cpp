@@ -98,3 +98,5 @@ void UserButton::paintEvent(QPaintEvent *)
         paintFocusRing(painter, QRectF(rect()), radius, QVPalette::accent);
     }
 }
+
+#include "moc_user_button.cpp"

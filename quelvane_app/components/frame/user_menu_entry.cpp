@@ -57,3 +57,5 @@ QColor UserMenuEntry::colour() const
 {
     return m_colour;
 }
+
+#include "moc_user_menu_entry.cpp"

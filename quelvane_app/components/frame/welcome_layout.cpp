@@ -15,3 +15,5 @@ WelcomeLayout::WelcomeLayout(QVTopbar *topbar, QWidget *content, QWidget *parent
     column->addWidget(topbar);
     column->addWidget(content, 1);
 }
+
+#include "moc_welcome_layout.cpp"

@@ -111,3 +111,5 @@ void MapNodeCard::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
 }
+
+#include "moc_map_node_card.cpp"

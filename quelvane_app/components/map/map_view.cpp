@@ -265,3 +265,5 @@ bool MapView::gestureEvent(QGestureEvent *event)
     event->accept(pinch);
     return true;
 }
+
+#include "moc_map_view.cpp"

@@ -120,3 +120,5 @@ void QVMap::placeNodeCard()
     }
     m_card->setVisible(inView);
 }
+
+#include "moc_qv_map.cpp"

@@ -208,3 +208,5 @@ QVariant ActionLogModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     }
 }
+
+#include "moc_action_log_model.cpp"

@@ -341,3 +341,5 @@ void ActionLogsScreen::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_action_logs_screen.cpp"

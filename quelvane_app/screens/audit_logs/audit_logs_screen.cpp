@@ -198,3 +198,5 @@ AuditLogsScreen *showAuditLogDialog(QWidget *screen)
     window->show();
     return window;
 }
+
+#include "moc_audit_logs_screen.cpp"

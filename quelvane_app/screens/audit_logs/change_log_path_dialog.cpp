@@ -52,3 +52,5 @@ ChangeLogPathDialog::ChangeLogPathDialog(const QString &currentDirectory, QWidge
     connect(m_input, &QVInput::submitted, m_save, &QVButton::click);
     QTimer::singleShot(0, m_input, &QVInput::focusInput);
 }
+
+#include "moc_change_log_path_dialog.cpp"

@@ -183,3 +183,5 @@ void DateTimePickerDialog::limitTime()
     m_time->setMinimumTime(day == m_minimum.date() ? m_minimum.time() : QTime(0, 0));
     m_time->setMaximumTime(day == m_maximum.date() ? m_maximum.time() : QTime(23, 59, 59));
 }
+
+#include "moc_custom_date_range_dialog.cpp"

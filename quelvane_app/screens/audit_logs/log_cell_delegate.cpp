@@ -119,3 +119,5 @@ void LogCellDelegate::paintContent(QPainter *painter, const QRectF &inner, const
         return;
     }
 }
+
+#include "moc_log_cell_delegate.cpp"

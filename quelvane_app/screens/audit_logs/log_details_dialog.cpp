@@ -286,3 +286,5 @@ void LogDetailsDialog::addError(const std::string &error)
     section->addWidget(frame);
     m_rows.append({i18n::tr.audit_log.errors(), text->text()});
 }
+
+#include "moc_log_details_dialog.cpp"

@@ -183,3 +183,5 @@ QString LogPageBody::errorText() const
 {
     return m_errorText->text();
 }
+
+#include "moc_log_page_parts.cpp"

@@ -67,3 +67,5 @@ void SortHeader::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_sort_header.cpp"

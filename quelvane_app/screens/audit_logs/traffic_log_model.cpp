@@ -211,3 +211,5 @@ QVariant TrafficLogModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
 }
+
+#include "moc_traffic_log_model.cpp"

@@ -240,3 +240,5 @@ void TrafficLogsScreen::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_traffic_logs_screen.cpp"

@@ -84,3 +84,5 @@ QString TrafficRouteDetailsDialog::rowValue(const QString &label) const
     }
     return QString();
 }
+
+#include "moc_traffic_route_details_dialog.cpp"

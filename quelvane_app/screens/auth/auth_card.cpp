@@ -184,3 +184,5 @@ void AuthCard::changeEvent(QEvent *event)
     }
     QVCard::changeEvent(event);
 }
+
+#include "moc_auth_card.cpp"

@@ -70,3 +70,5 @@ void AuthScreen::render()
         break;
     }
 }
+
+#include "moc_auth_screen.cpp"

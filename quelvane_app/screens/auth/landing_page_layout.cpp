@@ -53,3 +53,5 @@ void LandingPageLayout::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_landing_page_layout.cpp"

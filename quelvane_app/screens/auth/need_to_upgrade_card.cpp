@@ -87,3 +87,5 @@ void NeedToUpgradeCard::changeEvent(QEvent *event)
     }
     QVCard::changeEvent(event);
 }
+
+#include "moc_need_to_upgrade_card.cpp"

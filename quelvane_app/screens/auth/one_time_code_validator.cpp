@@ -40,3 +40,5 @@ void OneTimeCodeValidator::fixup(QString &input) const
     }
     input = digits;
 }
+
+#include "moc_one_time_code_validator.cpp"

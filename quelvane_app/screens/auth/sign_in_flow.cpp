@@ -277,3 +277,5 @@ QCoro::Task<void> SignInFlow::submitToken()
         set(LoginState::password, false, i18n::tr.landing_page.mfa.please_login_again());
     }
 }
+
+#include "moc_sign_in_flow.cpp"

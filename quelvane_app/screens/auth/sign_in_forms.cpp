@@ -192,3 +192,5 @@ void TokenForm::render(const SignInFlow &flow)
                flow.busy() ? i18n::tr.common.cancel() : i18n::tr.landing_page.sso.login_with_a_password());
     renderLink(generateToken, i18n::tr.landing_page.token.generate_token());
 }
+
+#include "moc_sign_in_forms.cpp"

@@ -112,3 +112,5 @@ void WebAuthPage::changeEvent(QEvent *event)
         render();
     QWidget::changeEvent(event);
 }
+
+#include "moc_web_auth_page.cpp"

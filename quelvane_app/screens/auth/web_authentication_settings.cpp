@@ -302,3 +302,5 @@ WebAuthenticationSettings *showWebAuthenticationSettings(QWidget *screen)
     dialog->open();
     return dialog;
 }
+
+#include "moc_web_authentication_settings.cpp"

@@ -243,3 +243,5 @@ QVModal *showDeleteAuthUserConfirmation(QWidget *screen, const QString &username
     modal->open();
     return modal;
 }
+
+#include "moc_web_user_dialogs.cpp"

@@ -1,10 +1,11 @@
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
 
 #include "quelvane_app/screens/route_constraint/hop_display_text.h"
-#include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/screens/hop_section/route_feature.h"
+#include "quelvane_app/screens/invisible_access/inv_access_route_feature.h"
 
 InvAccessAdvancedCustomization::InvAccessAdvancedCustomization(QWidget *parent)
-    : RouteConstraintCustomization(parent)
+    : FeatureHopEditor(invAccessRouteFeature(), parent)
 {
     setObjectName(QStringLiteral("invisibleAccess.editor"));
     build();
@@ -17,24 +18,7 @@ QString InvAccessAdvancedCustomization::getNodeDisplayConstraint(NodeRole role) 
     if (address) {
         current = currentHopWithCountry(role, *address);
     }
-    return hopTextWithCountry(InvisibleAccessProvider::instance().routeConstraint().hop(role), current);
+    return hopTextWithCountry(feature().hop(role), current);
 }
 
-void InvAccessAdvancedCustomization::setNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice)
-{
-    InvisibleAccessProvider::instance().setNodeConstraint(role, choice);
-}
-
-bool InvAccessAdvancedCustomization::isRouteRunning() const
-{
-    return InvisibleAccessProvider::instance().status() != UserRouteStatus::ROUTE_INACTIVE;
-}
-
-std::optional<std::string> InvAccessAdvancedCustomization::connectedAddress(NodeRole role) const
-{
-    // A route that ended may stay listed for a while with its hops; it is not connected.
-    if (!isRouteRunning()) {
-        return std::nullopt;
-    }
-    return InvisibleAccessProvider::instance().getConnectedNodeIP(role);
-}
+#include "moc_inv_access_advanced_customization.cpp"

@@ -6,17 +6,12 @@
 #include "quelvane_app/providers/invisible_service_provider.h"
 #include "quelvane_app/screens/invisible_service/service_card.h"
 #include "quelvane_app/screens/main_page/panel_text.h"
-#include "quelvane_app/utils/render_error_message.h"
 #include "quelvane_i18n/translations.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kSideMargin = 40;
-constexpr int kTopMargin = 32;
 constexpr int kTitleSize = 26;
 constexpr int kBodySize = 13;
 constexpr int kCardGap = 10;
@@ -28,52 +23,34 @@ InvisibleServiceProvider &holder()
 }
 } // namespace
 
-InvServLeft::InvServLeft(QWidget *parent) : QWidget(parent)
+InvServLeft::InvServLeft(QWidget *parent) : FeaturePanel(QStringLiteral("invisibleServices"), parent)
 {
-    setObjectName(QStringLiteral("invisibleServices.panel"));
-    auto *stack = new QVBoxLayout(this);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
-
     m_loading = new QVLoadingIcon(kLoadingSize, QVPalette::darkBlue, this);
-    m_loading->setObjectName(QStringLiteral("invisibleServices.loading"));
-    stack->addWidget(m_loading, 1, Qt::AlignCenter);
-
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("invisibleServices.scroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setFocusPolicy(Qt::NoFocus);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setWidget(buildColumn());
-    stack->addWidget(m_scroll);
+    m_loading->setObjectName(nameFor("loading"));
+    stack()->addWidget(m_loading, 1, Qt::AlignCenter);
+    buildColumn();
 
     connect(&holder(), &Provider::changed, this, &InvServLeft::render);
     connect(&GlobalProvider::instance(), &Provider::changed, this, &InvServLeft::render);
     render();
 }
 
-QWidget *InvServLeft::buildColumn()
+void InvServLeft::buildColumn()
 {
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("invisibleServices.column"));
-    content->setAutoFillBackground(false);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kSideMargin);
+    QVBoxLayout *column = addColumn();
+    QWidget *content = column->parentWidget();
     column->setSpacing(20);
     m_title = panelText(content, kTitleSize, QFont::Bold);
-    m_title->setObjectName(QStringLiteral("invisibleServices.title"));
+    m_title->setObjectName(nameFor("title"));
     column->addWidget(m_title);
     m_cardColumn = new QVBoxLayout;
     m_cardColumn->setContentsMargins(0, 0, 0, 0);
     m_cardColumn->setSpacing(kCardGap);
     column->addLayout(m_cardColumn);
     m_empty = panelText(content, kBodySize, QFont::Medium);
-    m_empty->setObjectName(QStringLiteral("invisibleServices.empty"));
+    m_empty->setObjectName(nameFor("empty"));
     column->addWidget(m_empty);
     column->addStretch(1);
-    return content;
 }
 
 ServiceCard *InvServLeft::card(const std::string &serviceId) const
@@ -85,34 +62,15 @@ ServiceCard *InvServLeft::card(const std::string &serviceId) const
     return nullptr;
 }
 
-void InvServLeft::setErrorText(const std::optional<QString> &text)
-{
-    if (text == m_errorText)
-        return;
-    m_errorText = text;
-    render();
-}
-
 void InvServLeft::render()
 {
-    delete m_errorView;
-    m_errorView = nullptr;
-    const bool loading = !holder().ready();
-    m_loading->setVisible(loading);
-    if (loading || m_errorText) {
-        m_scroll->hide();
-        if (!loading) {
-            m_errorView = new QWidget(this);
-            m_errorView->setObjectName(QStringLiteral("invisibleServices.error"));
-            auto *centred = new QVBoxLayout(m_errorView);
-            centred->addStretch(1);
-            centred->addWidget(renderErrorMessage(*m_errorText));
-            centred->addStretch(1);
-            layout()->addWidget(m_errorView);
-        }
+    if (!holder().ready()) {
+        showOnly(m_loading);
         return;
     }
-    m_scroll->show();
+    m_loading->hide();
+    if (showsErrorText())
+        return;
     m_title->setText(i18n::tr.ornet.titles.invisible_services());
     rebuildCards();
     const bool empty = holder().services().empty();
@@ -144,9 +102,4 @@ void InvServLeft::rebuildCards()
     }
 }
 
-void InvServLeft::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        render();
-    QWidget::changeEvent(event);
-}
+#include "moc_inv_serv_left.cpp"

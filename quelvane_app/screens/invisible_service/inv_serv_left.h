@@ -1,26 +1,23 @@
 #pragma once
 
+#include "quelvane_app/screens/main_page/feature_panel.h"
+
 #include <QList>
-#include <QString>
-#include <QWidget>
-#include <optional>
 #include <string>
 
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 class ServiceCard;
 
 // The panel of the Invisible Services screen: the title and one card per service of the account,
 // or a note that there is none. The first load shows only a loading indicator; an error text
 // replaces everything.
-class InvServLeft : public QWidget {
+class InvServLeft : public FeaturePanel {
     Q_OBJECT
 public:
     explicit InvServLeft(QWidget *parent = nullptr);
 
-    void setErrorText(const std::optional<QString> &text);
-    void render();
+    void render() override;
 
     ServiceCard *card(const std::string &serviceId) const;
     int cardCount() const { return static_cast<int>(m_cards.size()); }
@@ -28,17 +25,11 @@ public:
     QLabel *emptyNote() const { return m_empty; }
     QLabel *title() const { return m_title; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    QWidget *buildColumn();
+    void buildColumn();
     void rebuildCards();
 
-    std::optional<QString> m_errorText;
-    QWidget *m_errorView = nullptr;
     QWidget *m_loading = nullptr;
-    QScrollArea *m_scroll = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_empty = nullptr;
     QVBoxLayout *m_cardColumn = nullptr;

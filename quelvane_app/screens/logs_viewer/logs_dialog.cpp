@@ -240,3 +240,5 @@ QVModal *showLogsDialog(QWidget *screen)
     modal->open();
     return modal;
 }
+
+#include "moc_logs_dialog.cpp"

@@ -141,3 +141,5 @@ QCoro::Task<void> PageRefreshDriver::fetchUntilSettled()
         }
     }
 }
+
+#include "moc_page_refresh_driver.cpp"

@@ -77,3 +77,5 @@ SessionExpiredView::SessionExpiredView(const QString &prefix, std::function<QCor
     column->addWidget(m_stopRoutes, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }
+
+#include "moc_session_expired_view.cpp"

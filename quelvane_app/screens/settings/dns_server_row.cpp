@@ -121,3 +121,5 @@ void showPrivateDnsWarning(QWidget *screen)
     modal->setContent(content);
     modal->open();
 }
+
+#include "moc_dns_server_row.cpp"

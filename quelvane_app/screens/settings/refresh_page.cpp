@@ -62,3 +62,5 @@ void RefreshMenu::changeEvent(QEvent *event)
     if (event)
         QWidget::changeEvent(event);
 }
+
+#include "moc_refresh_page.cpp"

@@ -317,3 +317,5 @@ QVModal *showSettingsDialog(QWidget *screen)
     modal->open();
     return modal;
 }
+
+#include "moc_settings_page.cpp"

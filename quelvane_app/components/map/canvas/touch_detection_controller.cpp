@@ -29,3 +29,5 @@ QWidget *TouchDetectionController::detector() const
 {
     return static_cast<QWidget *>(parent());
 }
+
+#include "moc_touch_detection_controller.cpp"

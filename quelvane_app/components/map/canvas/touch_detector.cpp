@@ -69,3 +69,5 @@ bool CanvasTouchDetector::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_touch_detector.cpp"

@@ -1,4 +1,4 @@
-#include "quelvane_app/components/frame/loading_screen.h"
+#include "quelvane_app/main_app/loading_screen.h"
 
 #include "quelvane_app/components/frame/branded_column.h"
 #include "quelvane_app/components/frame/layout_centered.h"
@@ -101,3 +101,5 @@ void LoadingScreen::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_loading_screen.cpp"
