@@ -68,5 +68,7 @@ void RouteTableHolder::reset()
     m_startedRoutes.clear();
     m_dataFetch.cancel();
     m_tableFetch.cancel();
-    ++m_generation;
+    m_stagger.cancel();
 }
+
+#include "moc_route_table_holder.cpp"

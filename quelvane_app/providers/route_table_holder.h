@@ -10,6 +10,7 @@
 #include "quelvane_models/quelvane_constraint_base.h"
 #include "quelvane_models/quelvane_route_constraint.h"
 #include "quelvane_models/route_constraint_type.h"
+#include "quelvane_runtime/cancellable_wait.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -103,8 +104,8 @@ public:
     void setTempNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice,
                                RouteConstraintType type = RouteConstraintType::privacy);
 
-    // Ends the waiting, the fetches, the multi-route loops and what this link started; the
-    // feature empties the rest.
+    // Ends the waiting, the fetches, the multi-route loop and what this link started; the feature
+    // empties the rest.
     void reset() override;
 
 protected:
@@ -125,6 +126,7 @@ protected:
     SingleFlight m_dataFetch;
     SingleFlight m_tableFetch;
     StartedRoutes m_startedRoutes;
-    // A reset begins a new generation; multi-route loops of an older one stop.
-    int m_generation = 0;
+    // The pause between two rows of a multi-route start or stop; a reset, or a newer multi-route
+    // press, ends the loop that waits in it.
+    CancellableWait m_stagger;
 };

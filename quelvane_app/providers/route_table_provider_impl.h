@@ -13,7 +13,6 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
 
-#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <algorithm>
 #include <charconv>
@@ -371,7 +370,6 @@ QCoro::Task<void> RouteTableProvider<Rows>::connectOrDisconnectMutlipleRoutes(Sc
         co_return;
     // What the button says is what happens: stopping never starts a row, starting never stops one.
     const bool stopping = !isConnectState(getButtonMessage());
-    const int generation = m_generation;
     const std::string noun = m_rules.noun;
     std::optional<QString> serviceError;
     std::optional<std::string> failure;
@@ -384,8 +382,8 @@ QCoro::Task<void> RouteTableProvider<Rows>::connectOrDisconnectMutlipleRoutes(Sc
             startDetached(
                 startOrStop(screen, key, false, stopping ? RouteAction::stopOnly : RouteAction::startOnly),
                 "Starting or stopping a selected route");
-            co_await QCoro::sleepFor(Config::timings().multiRouteStagger);
-            if (generation != m_generation)
+            const bool waited = co_await m_stagger.wait(Config::timings().multiRouteStagger);
+            if (!waited)
                 co_return;
             notifyListeners();
         }

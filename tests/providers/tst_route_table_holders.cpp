@@ -8,6 +8,7 @@
 #include "tests/providers/route_table_holder_fixture.h"
 #include "tests/providers/route_table_test_records.h"
 #include "tests/shell/holder_states.h"
+#include "tests/sim/json_compare.h"
 #include "tests/support/sync_await.h"
 
 #include <QTest>
@@ -73,6 +74,18 @@ GlobalProvider &global()
     return GlobalProvider::instance();
 }
 
+// What the client sent to store rows of the table (a command without a record, as the services'
+// "forget them all" of a reset, is none).
+std::vector<Json> rowStores(const FakeService &service, const Table &t)
+{
+    std::vector<Json> stores;
+    for (const Json &request : service.requestsFor(t.storeProcedure)) {
+        if (request["data"].contains(t.storedRecord) && !request["data"][t.storedRecord].is_null())
+            stores.push_back(request["data"]);
+    }
+    return stores;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Feature)
@@ -114,11 +127,11 @@ private slots:
         QCOMPARE(t.holder.rowRouteId(t.row), std::optional<std::int64_t>(41));
         QVERIFY(global().routeTable().find(41));
         QVERIFY(global().applicationMode() == t.mode);
-        QTRY_VERIFY(!m_service->requestsFor(t.storeProcedure).empty());
-        const auto stores = m_service->requestsFor(t.storeProcedure);
+        QTRY_VERIFY(!rowStores(*m_service, t).empty());
+        const auto stores = rowStores(*m_service, t);
         if (feature == Feature::platform) {
             QVERIFY(global().platformRouteStarted());
-            const Json linked = stores.front()["data"];
+            const Json linked = stores.front();
             QCOMPARE(linked[t.storedRecord]["Route"]["id"], Json(41));
             QCOMPARE(linked[t.storedRecord]["Route"]["status"], Json("PENDING_START"));
         } else {
@@ -130,7 +143,7 @@ private slots:
             const Json settings = m_service->requestsFor("do_set_connection_settings").front()["data"];
             QCOMPARE(settings["autoReconnect"], Json(true));
             QCOMPARE(settings["killSwitch"], Json(true));
-            const Json last = stores.back()["data"];
+            const Json last = stores.back();
             QCOMPARE(last["key"], Json("svc-a"));
             QCOMPARE(last[t.storedRecord]["Route"]["id"], Json(41));
             // The row's own settings stay stored with it.
@@ -185,7 +198,7 @@ private slots:
         QVERIFY(!global().platformRouteStarted());
         QVERIFY(!t.holder.rowRouteId(t.row));
         QCOMPARE(t.holder.isRowSelected(t.row), staysSelected);
-        QVERIFY(m_service->requestsFor(t.storeProcedure).size() <= 1);
+        QVERIFY(rowStores(*m_service, t).size() <= 1);
     }
 
     void theSelectionIsStartedOneByOne_data()

@@ -38,12 +38,12 @@ AnonPlatformLeft::AnonPlatformLeft(QWidget *parent)
     build();
 }
 
-QString AnonPlatformLeft::title() const
+QString AnonPlatformLeft::titleText() const
 {
     return i18n::tr.ornet.titles.anonymisation_platform_access();
 }
 
-QString AnonPlatformLeft::emptyNote() const
+QString AnonPlatformLeft::emptyNoteText() const
 {
     return i18n::tr.anonymisation_platform.you_dont_yet_have_any_rules_please_create_one_if_you_wa();
 }

@@ -25,8 +25,8 @@ public:
 protected:
     void buildFeatureButtons(QHBoxLayout *row, QWidget *parent) override;
     RouteTableWidget *buildTable(QWidget *parent) override;
-    QString title() const override;
-    QString emptyNote() const override;
+    QString titleText() const override;
+    QString emptyNoteText() const override;
     void renderFeatureButtons() override;
 
 private:

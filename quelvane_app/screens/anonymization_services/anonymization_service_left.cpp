@@ -20,12 +20,12 @@ RouteTableWidget *AnonymizationServiceLeft::buildTable(QWidget *parent)
     return m_table;
 }
 
-QString AnonymizationServiceLeft::title() const
+QString AnonymizationServiceLeft::titleText() const
 {
     return i18n::tr.ornet.titles.anonymisation_platform_services();
 }
 
-QString AnonymizationServiceLeft::emptyNote() const
+QString AnonymizationServiceLeft::emptyNoteText() const
 {
     return i18n::tr.invisible_services.you_dont_yet_have_any_service_if_you_want_to_access_ser();
 }

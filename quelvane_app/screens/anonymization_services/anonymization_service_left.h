@@ -21,8 +21,8 @@ public:
 
 protected:
     RouteTableWidget *buildTable(QWidget *parent) override;
-    QString title() const override;
-    QString emptyNote() const override;
+    QString titleText() const override;
+    QString emptyNoteText() const override;
 
 private:
     ServiceRouteTable *m_table = nullptr;

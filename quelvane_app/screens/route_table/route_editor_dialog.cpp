@@ -207,3 +207,5 @@ void RouteEditorDialog::addColumns(QVBoxLayout *form, QWidget *fields, QWidget *
     row->addLayout(right, 1);
     form->addLayout(row);
 }
+
+#include "moc_route_editor_dialog.cpp"

@@ -40,3 +40,5 @@ bool RouteTableHopEditor::showsRole(NodeRole role) const
 {
     return m_type == RouteConstraintType::privacy || role != NodeRole::holo;
 }
+
+#include "moc_route_table_hop_editor.cpp"

@@ -50,3 +50,5 @@ void RouteTablePage::showEvent(QShowEvent *event)
         startDetached(m_holder.fetchRouteConstraints(), what.c_str());
     }
 }
+
+#include "moc_route_table_page.cpp"

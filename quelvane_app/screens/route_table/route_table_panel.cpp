@@ -203,7 +203,7 @@ void RouteTablePanel::render()
         m_messageText->setText(m_message.value_or(QString()));
         return;
     }
-    m_title->setText(title());
+    m_title->setText(titleText());
     renderTopRow();
     renderEmptyBlock();
     m_table->render();
@@ -245,7 +245,7 @@ void RouteTablePanel::renderEmptyBlock()
     m_table->setVisible(!empty);
     if (!empty)
         return;
-    m_emptyText->setText(emptyNote());
+    m_emptyText->setText(emptyNoteText());
     QVDataTable::Row outline;
     for (const QString &heading : m_table->headings())
         outline << heading;
@@ -288,3 +288,5 @@ void RouteTablePanel::changeEvent(QEvent *event)
         render();
     QWidget::changeEvent(event);
 }
+
+#include "moc_route_table_panel.cpp"

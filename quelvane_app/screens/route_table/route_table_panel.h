@@ -58,8 +58,8 @@ protected:
     virtual void buildFeatureButtons(QHBoxLayout *row, QWidget *parent);
     virtual RouteTableWidget *buildTable(QWidget *parent) = 0;
     // The panel's title, and the note over an empty table's outline.
-    virtual QString title() const = 0;
-    virtual QString emptyNote() const = 0;
+    virtual QString titleText() const = 0;
+    virtual QString emptyNoteText() const = 0;
     // The feature's texts of its buttons, at every drawing.
     virtual void renderFeatureButtons() {}
     static void addTopRowButton(QHBoxLayout *row, QWidget *button);

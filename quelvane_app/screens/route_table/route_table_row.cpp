@@ -233,3 +233,5 @@ void RouteTableRow::pressRefresh()
     const std::string what = "Refreshing a " + m_options.noun + " route";
     startWithFailureAlert(m_screen, m_holder.restartRoute(*routeId), what.c_str());
 }
+
+#include "moc_route_table_row.cpp"

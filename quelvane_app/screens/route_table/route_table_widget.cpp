@@ -96,3 +96,5 @@ void RouteTableWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     applyColumnWidths();
 }
+
+#include "moc_route_table_widget.cpp"
