@@ -79,6 +79,10 @@ QuelvanedSim::QuelvanedSim(SimOptions options)
       m_crashHandler([] { std::_Exit(70); }), m_quitHandler([] { QCoreApplication::quit(); })
 {
     m_log.setEcho(m_options.echoLog);
+    if (m_options.seed) {
+        m_routes.seed(*m_options.seed);
+        m_traffic.seed(*m_options.seed);
+    }
     registerAllProcedures(m_table, m_ctx);
     m_routes.setObserver([this](const SimRoute &route, RouteChange change, const std::string &detail) {
         onRouteChanged(route, change, detail);

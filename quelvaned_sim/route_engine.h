@@ -23,6 +23,8 @@ public:
 
     RouteEngine(const Scenario &scenario, const SimTimings &timings, std::function<std::int64_t()> nextId,
                 std::function<int()> maxAttempts);
+    // Draws the same choices on every run from here on.
+    void seed(quint32 value) { m_random.seed(value); }
 
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 

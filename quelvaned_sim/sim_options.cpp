@@ -63,6 +63,14 @@ std::optional<SimOptions> SimOptions::parse(const QStringList &arguments, QStrin
                 *error = QStringLiteral("--nodes needs a number from 1 to %1").arg(kMaxGeneratedNodes);
                 return std::nullopt;
             }
+        } else if (arg == QLatin1String("--seed")) {
+            bool ok = false;
+            const quint32 seed = value.toUInt(&ok);
+            if (!ok) {
+                *error = QStringLiteral("--seed needs a whole number from 0 to 4294967295");
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else {
             known = false;
             for (const auto &[name, field] : delays) {
@@ -101,6 +109,8 @@ QString SimOptions::helpText()
                "                             webUsers, dnsServer, ssoPendingPolls)\n"
                "  --nodes N                  a generated network of N nodes on real cities instead of the\n"
                "                             scenario's nodes, for scale runs (1 to 100000)\n"
+               "  --seed N                   draw route hops and traffic the same way on every run\n"
+               "                             (screenshots, before/after comparisons)\n"
                "  --web-port PORT            web-mode sign-in endpoints on 127.0.0.1 (default 8787;\n"
                "                             0 any free port, -1 none)\n"
                "  --start-delay-ms MS        route start until connected (default 1500)\n"

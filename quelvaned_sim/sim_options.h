@@ -15,6 +15,7 @@ struct SimOptions {
     bool echoLog = false; // write the service log to standard output too
     bool controlSocket = true;
     int nodeCount = 0; // > 0: a generated network of this many nodes replaces the scenario's
+    std::optional<quint32> seed; // set: hops and traffic are drawn the same way on every run
 
     // The daemon's options (arguments after the program name). None with `error` set when
     // they cannot be read; `help` is set for --help.

@@ -19,6 +19,8 @@ struct SimTimings;
 class TrafficRecorder {
 public:
     TrafficRecorder(SimState &state, const SimTimings &timings, std::function<void()> changed);
+    // Draws the same choices on every run from here on.
+    void seed(quint32 value) { m_random.seed(value); }
 
     void begin(const SimRoute &route);
     void end(std::int64_t routeId);

@@ -109,6 +109,7 @@ private slots:
     void serviceRoutesAreStoredOnlyForOwnServices_data();
     void serviceRoutesAreStoredOnlyForOwnServices();
     void serviceRouteStartsWithItsTunnelHops();
+    void aSeedDrawsTheSameHopsOnEveryRun();
 
 private:
     std::int64_t startActive(const Json &request);
@@ -607,6 +608,36 @@ void SimRoutesTest::serviceRouteStartsWithItsTunnelHops()
     QCOMPARE(client.call("do_route_start", Json{{"mode", "tunnel"}, {"serviceConstraints", definition}})
                  .value("errorClass", ""),
              std::string("generic"));
+}
+
+// Screenshots and before/after comparisons run the service twice and expect the same routes.
+void SimRoutesTest::aSeedDrawsTheSameHopsOnEveryRun()
+{
+    QString error;
+    bool help = false;
+    QVERIFY(!SimOptions::parse({QStringLiteral("--seed"), QStringLiteral("many")}, &error, &help));
+    QVERIFY(error.contains(QLatin1String("--seed")));
+    const auto parsed = SimOptions::parse({QStringLiteral("--seed"), QStringLiteral("7")}, &error, &help);
+    QVERIFY(parsed && parsed->seed == 7u);
+
+    std::vector<Json> drawn;
+    for (int run = 0; run < 2; ++run) {
+        f.reset();
+        SimOptions options = SimFixture::fastOptions({});
+        options.seed = 7;
+        f = std::make_unique<SimFixture>(options);
+        QVERIFY(f->up());
+        f->client().signInWithToken(kAlice);
+        Json hops = Json::object();
+        for (int route = 0; route < 3; ++route) {
+            const auto id = startActive(privacyStart(constraintWith("", {})));
+            const Json described = f->client().ok("get_route", Json{{"routeId", id}})["route"];
+            for (const char *hop : {"pu1", "pu2", "ps1", "ps2", "pr"})
+                hops[std::to_string(route)][hop] = described[hop];
+        }
+        drawn.push_back(hops);
+    }
+    QCOMPARE(drawn[0], drawn[1]);
 }
 
 QTEST_GUILESS_MAIN(SimRoutesTest)

@@ -8,7 +8,9 @@ bool SimProcess::start(const QString &stateDir)
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.start(m_binary, {QStringLiteral("--state-dir"), stateDir, QStringLiteral("--web-port"),
-                               QStringLiteral("0"), QStringLiteral("--quiet")});
+                               QStringLiteral("0"), QStringLiteral("--quiet"),
+                               // The same hops on every run, so that two runs can be compared image by image.
+                               QStringLiteral("--seed"), QStringLiteral("1")});
     if (!m_process.waitForStarted(5000)) {
         return false;
     }
