@@ -142,19 +142,7 @@ QCoro::Task<void> InvisibleAccessProvider::fetchData()
 QCoro::Task<void> InvisibleAccessProvider::fetchFromService(SingleFlight::Ticket ticket)
 {
     RPCClient &client = RPCClient::instance();
-    auto puTask = client.getListSnodes();
-    auto masterTask = client.getListMaster();
-    auto holoTask = client.getListHolo();
-    // All three are on the wire before the first answer is awaited.
-    std::vector<QuelvaneNode> puNodes = co_await std::move(puTask);
-    std::vector<QuelvaneNode> masterNodes = co_await std::move(masterTask);
-    std::vector<QuelvaneNode> holoNodes = co_await std::move(holoTask);
-
-    std::vector<std::vector<QuelvaneNode>> lists;
-    lists.push_back(std::move(puNodes));
-    lists.push_back(std::move(masterNodes));
-    lists.push_back(std::move(holoNodes));
-    const QuelvaneNodePool pool = QuelvaneNodePool::getPoolFromRPC(std::move(lists));
+    const QuelvaneNodePool pool = co_await client.getNodePool();
 
     const auto stored = co_await getQuelvaneRouteConstraint();
     const AutoRetryParams params = co_await client.getInvAccessAutoRetryParams();
@@ -171,14 +159,7 @@ void InvisibleAccessProvider::applyFetched(const QuelvaneNodePool &pool,
 {
     for (NodeRole role : kAllNodeRoles)
         m_nodePools[slot(role)] = pool.candidatesFor(role);
-    m_allNodes.clear();
-    std::unordered_set<std::string> seen; // nodes are equal by address
-    for (const auto *list : {&pool.puNodes, &pool.masterNodes, &pool.holoNodes}) {
-        for (const QuelvaneNode &node : *list) {
-            if (seen.insert(node.address).second)
-                m_allNodes.push_back(node);
-        }
-    }
+    m_allNodes = pool.allNodes();
     for (NodeRole role : kAllNodeRoles) {
         m_countryPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::country);
         m_continentPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::continent);
