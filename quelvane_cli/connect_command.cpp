@@ -15,6 +15,7 @@
 #include "quelvane_shared/exceptions.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 

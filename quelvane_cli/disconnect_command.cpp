@@ -10,6 +10,7 @@
 #include "quelvane_models/model_texts.h"
 
 #include <algorithm>
+#include <functional>
 
 QCoro::Task<int> runDisconnect(CommandContext context)
 {

@@ -100,7 +100,8 @@ QCoro::Task<int> runNodes(CommandContext context)
         listed.push_back(std::move(entry));
     }
     context.out.line(std::to_string(rows.size()) + (rows.size() == 1 ? " node" : " nodes") +
-                     (wanted ? " in " + countries.nameOf(*wanted) : std::string()));
+                     (wanted ? " in " + (rows.empty() ? countries.nameOf(*wanted) : rows.front().node->country)
+                             : std::string()));
     context.out.document(Json{{"nodes", listed}});
     co_return static_cast<int>(ExitCode::done);
 }

@@ -2,6 +2,8 @@
 
 #include "quelvane_app/rpc_client/rpc_client.h"
 
+#include <utility>
+
 RouteStatusWatch::RouteStatusWatch(RPCClient &client)
 {
     std::weak_ptr<Seen> weak = m_seen;

@@ -54,8 +54,10 @@ QCoro::Task<ServiceInfo> ServiceLink::open()
 {
     RPCClient &client = RPCClient::instance();
     client.setLinkLostHandler([lost = m_lost] { *lost = true; });
+    // Named: GCC 12 copies a temporary argument into the coroutine bitwise and may destroy it twice.
+    const std::shared_ptr<RPCTransport> transport = getRPCTransportCurrentPlatform();
     try {
-        co_await client.start(getRPCTransportCurrentPlatform());
+        co_await client.start(transport);
     } catch (const RPCTransportConnectError &e) {
         throw CommandFailure(ExitCode::noService, connectFailure(e));
     }

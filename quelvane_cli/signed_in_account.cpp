@@ -11,14 +11,14 @@ QCoro::Task<std::shared_ptr<QuelvaneEntity>> signedInAccount(RPCClient &client)
 {
     const std::optional<std::string> token = co_await client.getToken();
     if (!token || token->empty())
-        co_return nullptr;
+        co_return std::shared_ptr<QuelvaneEntity>();
     try {
         co_return co_await accountForToken(client, *token);
     } catch (const QuelvaneAPIException &e) {
         if (e.error != QuelvaneAPIError::ERR_AUTH_REQUIRED)
             throw;
     }
-    co_return nullptr;
+    co_return std::shared_ptr<QuelvaneEntity>();
 }
 
 QCoro::Task<std::shared_ptr<QuelvaneEntity>> requireSignedIn(RPCClient &client)

@@ -9,6 +9,7 @@
 #include "quelvane_config/config.h"
 #include "quelvane_config/version_text.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -86,19 +87,20 @@ bool prepare(Before before, std::unique_ptr<SimTestClient> &holder)
     return true;
 }
 
-// The stand-in's current one-time code of an account, with time enough left to use it.
+// The stand-in's current one-time code of an account ("123456 (valid for 21 s)"), with time
+// enough left to use it.
 QString oneTimeCode(const QString &email)
 {
-    Json code;
-    QTest::qWaitFor(
+    static const QRegularExpression answer(QStringLiteral("^(\\d+) \\(valid for (\\d+) s\\)"));
+    QString code;
+    const bool fresh = QTest::qWaitFor(
         [&] {
-            code = SimLauncher::ctlJson({QStringLiteral("totp"), email});
-            return code.is_object() && code.value("secondsLeft", 0) >= 5;
+            const auto match = answer.match(SimLauncher::ctl({QStringLiteral("totp"), email}).out);
+            code = match.captured(1);
+            return match.hasMatch() && match.captured(2).toInt() >= 5;
         },
         10000);
-    const Json &value = code.is_object() ? code["code"] : Json();
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
+    return fresh ? code : QString();
 }
 
 // The requests the service received, by procedure name, in order.
@@ -193,7 +195,8 @@ void CommandLineTest::commands_data()
     QTest::newRow("nodes --country CH --json")
         << Before::signedIn << QStringList{"nodes", "--country", "CH", "--json"} << QByteArray() << 0 << "" << ""
         << "/nodes/0/country" << "\"Switzerland\"";
-    QTest::newRow("nodes") << Before::signedIn << QStringList{"nodes"} << QByteArray() << 0 << "64 nodes" << ""
+    // Every node of the built-in network that one of the three lists carries.
+    QTest::newRow("nodes") << Before::signedIn << QStringList{"nodes"} << QByteArray() << 0 << "62 nodes" << ""
                            << "" << "";
     QTest::newRow("login, password from standard input")
         << Before::signedOut << QStringList{"login", "alice@quelvane.example"} << password << 0
