@@ -26,7 +26,8 @@ constexpr std::array<std::pair<const char *, Command>, 6> kCommands = {{
 
 std::optional<Command> commandNamed(const std::string &name)
 {
-    const auto it = std::find_if(kCommands.begin(), kCommands.end(), [&](const auto &c) { return name == c.first; });
+    const auto it =
+        std::find_if(kCommands.begin(), kCommands.end(), [&](const auto &c) { return name == c.first; });
     return it == kCommands.end() ? std::nullopt : std::optional<Command>(it->second);
 }
 
@@ -103,7 +104,8 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
         line.email = positional.front();
         positional.erase(positional.begin());
         if (!positional.empty())
-            usageError("login takes the e-mail address only: the password is never taken from the command line");
+            usageError(
+                "login takes the e-mail address only: the password is never taken from the command line");
     }
     if (!positional.empty())
         usageError("unexpected argument " + positional.front());

@@ -26,7 +26,8 @@ AutoRetryParams switchesToStartWith(const QuelvaneEntity &account, const AutoRet
 {
     if (planAllowsRouteSwitches(account) || (!stored.autoRetry && !stored.killSwitch))
         return stored;
-    const std::string planRule = i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan().toStdString();
+    const std::string planRule =
+        i18n::tr.invisible_access.this_feature_requires_monra_or_higher_plan().toStdString();
     if (!context.line.acceptPlanLimits) {
         throw CommandFailure(ExitCode::refused,
                              "Auto retry or the kill switch is on for Invisible Access, but the plan " +
@@ -46,13 +47,16 @@ QCoro::Task<QuelvaneNodeConstraint> exitIn(RPCClient &client, std::string typed)
     const CountryTable &countries = CountryTable::instance();
     const auto code = countries.codeFor(typed);
     if (!code)
-        throw CommandFailure(ExitCode::usage, "Unknown country " + typed + ": give a two-letter code such as DE");
+        throw CommandFailure(ExitCode::usage,
+                             "Unknown country " + typed + ": give a two-letter code such as DE");
     const std::vector<QuelvaneNode> holonodes = co_await client.getListHolo();
-    const auto node = std::find_if(holonodes.begin(), holonodes.end(),
-                                   [&](const QuelvaneNode &n) { return countries.codeOf(n.country) == code; });
+    const auto node = std::find_if(holonodes.begin(), holonodes.end(), [&](const QuelvaneNode &n) {
+        return countries.codeOf(n.country) == code;
+    });
     if (node == holonodes.end()) {
         throw CommandFailure(ExitCode::refused, "The network has no exit node (Holonode) in " +
-                                                    countries.nameOf(*code) + ": quelvane nodes lists the countries");
+                                                    countries.nameOf(*code) +
+                                                    ": quelvane nodes lists the countries");
     }
     QuelvaneNodeConstraint hop;
     hop.country = node->country;
@@ -118,7 +122,8 @@ QCoro::Task<int> runConnect(CommandContext context)
     const std::optional<QuelvaneRouteConstraint> chosen = co_await client.getAccessRoute();
     const QuelvaneRouteConstraint toStart = chosen.value_or(QuelvaneRouteConstraint());
     if (toStart.hasDuplicatedNodes())
-        throw CommandFailure(ExitCode::refused, i18n::tr.error.error_you_have_duplicated_nodes().toStdString());
+        throw CommandFailure(ExitCode::refused,
+                             i18n::tr.error.error_you_have_duplicated_nodes().toStdString());
     const QuelvaneSDKConnSettings settings = connectionSettings(switches);
     co_await client.setConnectionSettings(settings);
 
@@ -137,9 +142,11 @@ QCoro::Task<int> runConnect(CommandContext context)
 
     const std::optional<UserRouteStatus> status = watch.latest(routeId);
     if (status == UserRouteStatus::ROUTE_INACTIVE)
-        throw CommandFailure(ExitCode::refused, "The route " + std::to_string(routeId) + " could not be built");
+        throw CommandFailure(ExitCode::refused,
+                             "The route " + std::to_string(routeId) + " could not be built");
     if (status != UserRouteStatus::ROUTE_ACTIVE)
-        out.notice("The route " + std::to_string(routeId) + " has not reported its status yet: quelvane status follows it");
+        out.notice("The route " + std::to_string(routeId) +
+                   " has not reported its status yet: quelvane status follows it");
     InvisibleAccessReport report = co_await readInvisibleAccess(client, *account);
     for (const std::string &line : report.lines())
         out.line(line);

@@ -85,7 +85,8 @@ std::vector<std::string> InvisibleAccessReport::lines() const
     const bool connected = status() == UserRouteStatus::ROUTE_ACTIVE;
     out.push_back(std::string("  ") + (connected ? "Exit country: " : "Target country: ") +
                   (country ? countryWithCode(*country) : model_texts::automatic()));
-    out.push_back("  Auto retry: " + onOff(switches.autoRetry) + ", kill switch: " + onOff(switches.killSwitch));
+    out.push_back("  Auto retry: " + onOff(switches.autoRetry) +
+                  ", kill switch: " + onOff(switches.killSwitch));
     return out;
 }
 
@@ -103,7 +104,8 @@ Json InvisibleAccessReport::toJson() const
     json["status"] = std::string(toString(status()));
     json["routeId"] = route ? Json(route->id) : Json(nullptr);
     json["hops"] = hops;
-    json["exit"] = Json{{"address", orNull(exitAddress())}, {"country", orNull(country)}, {"countryCode", orNull(code)}};
+    json["exit"] =
+        Json{{"address", orNull(exitAddress())}, {"country", orNull(country)}, {"countryCode", orNull(code)}};
     json["chosenHops"] = chosen;
     json["autoRetry"] = switches.autoRetry;
     json["killSwitch"] = switches.killSwitch;

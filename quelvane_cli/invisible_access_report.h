@@ -17,9 +17,9 @@ class RPCClient;
 // The Invisible Access route as the window's panel shows it: its status and hops, the country it
 // exits in, the hops as chosen and the two switches.
 struct InvisibleAccessReport {
-    std::optional<QuelvaneRoute> route; // the privacy route the service runs, if any
-    QuelvaneRouteConstraint choice;     // as stored in the service (all automatic when none is)
-    AutoRetryParams switches; // as they run: off where the plan does not allow them
+    std::optional<QuelvaneRoute> route;  // the privacy route the service runs, if any
+    QuelvaneRouteConstraint choice;      // as stored in the service (all automatic when none is)
+    AutoRetryParams switches;            // as they run: off where the plan does not allow them
     std::vector<QuelvaneNode> holoNodes; // to tell the country of an exit address
 
     UserRouteStatus status() const;

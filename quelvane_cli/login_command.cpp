@@ -28,8 +28,8 @@ QCoro::Task<int> runLogin(CommandContext context)
     const std::string email = trimmed(context.line.email);
     const auto already = co_await signedInAccount(client);
     if (already) {
-        throw CommandFailure(ExitCode::refused,
-                             "Already signed in as " + accountText(*already) + ": quelvane logout signs out first");
+        throw CommandFailure(ExitCode::refused, "Already signed in as " + accountText(*already) +
+                                                    ": quelvane logout signs out first");
     }
 
     const std::optional<std::string> password = readSecret("Password for " + email + ": ");

@@ -19,8 +19,9 @@ QCoro::Task<int> runLogout(CommandContext context)
         return route.status != UserRouteStatus::ROUTE_INACTIVE;
     });
     if (anyRunning) {
-        throw CommandFailure(ExitCode::refused,
-                             "A route runs: signing out would stop it. quelvane disconnect stops the routes first");
+        throw CommandFailure(
+            ExitCode::refused,
+            "A route runs: signing out would stop it. quelvane disconnect stops the routes first");
     }
     std::function<void()> nothingMore;
     co_await signOutAtService(client, std::move(nothingMore));

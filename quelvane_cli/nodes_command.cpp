@@ -47,8 +47,8 @@ QCoro::Task<int> runNodes(CommandContext context)
     if (context.line.country) {
         wanted = countries.codeFor(*context.line.country);
         if (!wanted) {
-            throw CommandFailure(ExitCode::usage,
-                                 "Unknown country " + *context.line.country + ": give a two-letter code such as DE");
+            throw CommandFailure(ExitCode::usage, "Unknown country " + *context.line.country +
+                                                      ": give a two-letter code such as DE");
         }
     }
     co_await requireSignedIn(context.client);
@@ -81,14 +81,14 @@ QCoro::Task<int> runNodes(CommandContext context)
         countryWidth = std::max(countryWidth, row.node->country.size());
     }
     if (!rows.empty()) {
-        context.out.line(padded("ADDRESS", addressWidth) + "  " + padded("COUNTRY", countryWidth) + "  CODE  " +
-                         padded("CONTINENT", 13) + "  " + padded("STATE", 8) + "  LISTS");
+        context.out.line(padded("ADDRESS", addressWidth) + "  " + padded("COUNTRY", countryWidth) +
+                         "  CODE  " + padded("CONTINENT", 13) + "  " + padded("STATE", 8) + "  LISTS");
     }
     for (const NodeRow &row : rows) {
         const QuelvaneNode &node = *row.node;
-        context.out.line(padded(node.address, addressWidth) + "  " + padded(node.country, countryWidth) + "  " +
-                         padded(row.countryCode.value_or("-"), 4) + "  " + padded(node.continent, 13) + "  " +
-                         padded(node.active ? "active" : "down", 8) + "  " + joined(row.lists, ","));
+        context.out.line(padded(node.address, addressWidth) + "  " + padded(node.country, countryWidth) +
+                         "  " + padded(row.countryCode.value_or("-"), 4) + "  " + padded(node.continent, 13) +
+                         "  " + padded(node.active ? "active" : "down", 8) + "  " + joined(row.lists, ","));
         Json entry = Json::object();
         entry["address"] = node.address;
         entry["id"] = node.id;
@@ -100,8 +100,9 @@ QCoro::Task<int> runNodes(CommandContext context)
         listed.push_back(std::move(entry));
     }
     context.out.line(std::to_string(rows.size()) + (rows.size() == 1 ? " node" : " nodes") +
-                     (wanted ? " in " + (rows.empty() ? countries.nameOf(*wanted) : rows.front().node->country)
-                             : std::string()));
+                     (wanted
+                          ? " in " + (rows.empty() ? countries.nameOf(*wanted) : rows.front().node->country)
+                          : std::string()));
     context.out.document(Json{{"nodes", listed}});
     co_return static_cast<int>(ExitCode::done);
 }

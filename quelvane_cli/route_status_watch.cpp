@@ -30,7 +30,8 @@ std::optional<UserRouteStatus> RouteStatusWatch::latest(std::int64_t routeId) co
     return it == m_seen->latest.end() ? std::nullopt : std::optional<UserRouteStatus>(it->second);
 }
 
-QCoro::Task<bool> RouteStatusWatch::waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
+QCoro::Task<bool> RouteStatusWatch::waitUntil(const std::function<bool()> &done,
+                                              std::chrono::milliseconds limit)
 {
     const auto seen = m_seen;
     m_limit.start(limit);

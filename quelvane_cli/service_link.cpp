@@ -21,7 +21,8 @@ std::string connectFailure(const RPCTransportConnectError &error)
 {
     switch (error.reason) {
     case RPCTransportConnectError::Reason::noService:
-        return kCannotConnect + ": no service hosts the pipes in " + pipeDirectory() + ". Is quelvaned running?";
+        return kCannotConnect + ": no service hosts the pipes in " + pipeDirectory() +
+               ". Is quelvaned running?";
     case RPCTransportConnectError::Reason::refusedPeer:
         return kCannotConnect + ": the pipes in " + pipeDirectory() + " belong to another user" +
                (error.peerUid ? " (uid " + std::to_string(*error.peerUid) + ")" : std::string()) +
@@ -72,7 +73,8 @@ QCoro::Task<ServiceInfo> ServiceLink::open()
     m_firstAnswer.stop();
     if (m_gaveUpWaiting) {
         throw CommandFailure(ExitCode::noService,
-                             "quelvaned has not answered within " + std::to_string(kFirstAnswerWait.count() / 1000) +
+                             "quelvaned has not answered within " +
+                                 std::to_string(kFirstAnswerWait.count() / 1000) +
                                  " seconds: it may be serving another client, such as the window");
     }
     if (failure) {

@@ -15,7 +15,8 @@ QCoro::Task<int> runStatus(CommandContext context)
     service["linked"] = true;
     service["pipeDirectory"] = pipes;
     service["revision"] = context.service.ciCommitSHA;
-    service["preBootError"] = context.service.preBootError ? Json(*context.service.preBootError) : Json(nullptr);
+    service["preBootError"] =
+        context.service.preBootError ? Json(*context.service.preBootError) : Json(nullptr);
     out.line("Service: linked (pipes in " + pipes + ", revision " + context.service.ciCommitSHA + ")");
     if (context.service.preBootError)
         out.line("  It reports a start-up failure: " + *context.service.preBootError);
@@ -30,6 +31,7 @@ QCoro::Task<int> runStatus(CommandContext context)
     const InvisibleAccessReport report = co_await readInvisibleAccess(context.client, *account);
     for (const std::string &line : report.lines())
         out.line(line);
-    out.document(Json{{"service", service}, {"account", accountJson(*account)}, {"invisibleAccess", report.toJson()}});
+    out.document(
+        Json{{"service", service}, {"account", accountJson(*account)}, {"invisibleAccess", report.toJson()}});
     co_return static_cast<int>(ExitCode::done);
 }

@@ -13,7 +13,8 @@ CliRun CliRun::quelvane(const QStringList &arguments, const QByteArray &input, i
     return program(QStringLiteral(QUELVANE_CLI_BINARY), arguments, input, timeoutMs);
 }
 
-CliRun CliRun::program(const QString &path, const QStringList &arguments, const QByteArray &input, int timeoutMs)
+CliRun CliRun::program(const QString &path, const QStringList &arguments, const QByteArray &input,
+                       int timeoutMs)
 {
     QProcess process;
     process.start(path, arguments);

@@ -2,12 +2,12 @@
 // directory, each case from a fresh service in a known state. What it prints, its exit status,
 // and what the service was asked (the window's procedures, in the window's order).
 #include "cli_process.h"
+#include "quelvane_config/config.h"
+#include "quelvane_config/version_text.h"
 #include "tests/sim/sim_launcher.h"
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/foreign_pipe_host.h"
 #include "tests/support/private_pipe_dir.h"
-#include "quelvane_config/config.h"
-#include "quelvane_config/version_text.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,15 +23,15 @@ constexpr auto kPassword = "quelvane-demo";
 // Where the service stands when the command runs.
 enum class Before {
     noService,
-    foreignHost,     // the pipes belong to another user
-    busy,            // another client holds the service's one link
+    foreignHost, // the pipes belong to another user
+    busy,        // another client holds the service's one link
     signedOut,
-    signedIn,        // Alice, on Duskel
-    switchesOn,      // Alice, auto retry and kill switch on
+    signedIn,         // Alice, on Duskel
+    switchesOn,       // Alice, auto retry and kill switch on
     pexaWithSwitches, // the same, then her plan falls to Pexa
-    duplicatedNodes, // Pu1 and the Holonode pinned to one address
-    startRefused,    // the platform refuses the next route start
-    connected,       // Alice's Invisible Access route runs
+    duplicatedNodes,  // Pu1 and the Holonode pinned to one address
+    startRefused,     // the platform refuses the next route start
+    connected,        // Alice's Invisible Access route runs
 };
 
 Json simStatus()
@@ -42,8 +42,8 @@ Json simStatus()
 Json hops(const Json &pu1, const Json &pr)
 {
     const Json automatic{{"country", nullptr}, {"ip", nullptr}, {"continent", nullptr}};
-    return Json{{"pu1", pu1}, {"pu2", automatic}, {"ps1", automatic}, {"ps2", automatic}, {"pr", pr},
-                {"start_on_boot", false}};
+    return Json{{"pu1", pu1},       {"pu2", automatic}, {"ps1", automatic},
+                {"ps2", automatic}, {"pr", pr},         {"start_on_boot", false}};
 }
 
 // Puts the running service into `before` through a link of the test's own, then lets go of the
@@ -62,17 +62,20 @@ bool prepare(Before before, std::unique_ptr<SimTestClient> &holder)
     setup->signInWithToken(kAliceToken);
     if (before == Before::switchesOn || before == Before::pexaWithSwitches) {
         setup->ok("set_inv_access_auto_retry",
-                  Json{{"settingType", "setBoth"}, {"autoRetryParams", {{"autoRetry", true}, {"killSwitch", true}}}});
+                  Json{{"settingType", "setBoth"},
+                       {"autoRetryParams", {{"autoRetry", true}, {"killSwitch", true}}}});
     }
     if (before == Before::duplicatedNodes) {
         const Json pinned{{"country", nullptr}, {"ip", "192.0.2.11"}, {"continent", nullptr}};
-        setup->ok("do_set_access_route_constraint", Json{{"routeConstraint", hops(pinned, pinned)}, {"command", "add"}});
+        setup->ok("do_set_access_route_constraint",
+                  Json{{"routeConstraint", hops(pinned, pinned)}, {"command", "add"}});
     }
     if (before == Before::connected) {
         const Json automatic{{"country", nullptr}, {"ip", nullptr}, {"continent", nullptr}};
         Json constraint = hops(automatic, automatic);
         constraint.erase("start_on_boot");
-        const Json started = setup->ok("do_route_start", Json{{"mode", "privacy"}, {"routeConstraint", constraint}});
+        const Json started =
+            setup->ok("do_route_start", Json{{"mode", "privacy"}, {"routeConstraint", constraint}});
         if (!setup->waitForRouteStatus(started["routeId"].get<std::int64_t>(), "ROUTE_ACTIVE"))
             return false;
     }
@@ -153,6 +156,8 @@ private slots:
 
 void CommandLineTest::commands_data()
 {
+    // One row a case, laid out as the columns read.
+    // clang-format off
     QTest::addColumn<Before>("before");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input"); // "{code}" stands for Bob's current one-time code
@@ -292,6 +297,7 @@ void CommandLineTest::commands_data()
         << "No password was given" << "" << "";
     QTest::newRow("--help") << Before::noService << QStringList{"--help"} << QByteArray() << 0
                             << "Usage: quelvane" << "" << "" << "";
+    // clang-format on
 }
 
 void CommandLineTest::commands()
@@ -336,6 +342,8 @@ void CommandLineTest::commands()
 
 void CommandLineTest::serviceIsAskedAsByTheWindow_data()
 {
+    // One row a case, laid out as the columns read.
+    // clang-format off
     QTest::addColumn<Before>("before");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
@@ -372,6 +380,7 @@ void CommandLineTest::serviceIsAskedAsByTheWindow_data()
     QTest::newRow("the address is sent without blanks")
         << Before::signedOut << QStringList{"login", " alice@quelvane.example "}
         << QByteArray(kPassword) + '\n' << "do_platform_user_login" << "/email" << "\"alice@quelvane.example\"";
+    // clang-format on
 }
 
 void CommandLineTest::serviceIsAskedAsByTheWindow()
@@ -408,8 +417,9 @@ void CommandLineTest::connectTakesTheWindowsSteps()
     QCOMPARE(run.exitCode, 0);
     // The panel's order: the application mode saved, the connection settings sent, the stored
     // constraint read, the start.
-    const QStringList order = procedureNames(SimLauncher::calls(
-        {"save_application_mode", "do_set_connection_settings", "get_access_route_constraint", "do_route_start"}));
+    const QStringList order =
+        procedureNames(SimLauncher::calls({"save_application_mode", "do_set_connection_settings",
+                                           "get_access_route_constraint", "do_route_start"}));
     const auto mode = order.indexOf(QStringLiteral("save_application_mode"));
     const auto settings = order.indexOf(QStringLiteral("do_set_connection_settings"));
     const auto start = order.indexOf(QStringLiteral("do_route_start"));
@@ -426,7 +436,8 @@ void CommandLineTest::bothProgramsTellTheirVersion_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("name");
     QTest::newRow("quelvane") << QStringLiteral(QUELVANE_CLI_BINARY) << QStringLiteral("quelvane");
-    QTest::newRow("quelvane_ornet") << QStringLiteral(QUELVANE_CLIENT_BINARY) << QStringLiteral("Quelvane Ornet");
+    QTest::newRow("quelvane_ornet") << QStringLiteral(QUELVANE_CLIENT_BINARY)
+                                    << QStringLiteral("Quelvane Ornet");
 }
 
 void CommandLineTest::bothProgramsTellTheirVersion()
