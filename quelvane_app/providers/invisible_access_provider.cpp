@@ -22,11 +22,6 @@ constexpr int kMapWidthThreshold = 800;
 constexpr QSize kWithoutMap{600, 720};
 constexpr QSize kWithMap{1200, 720};
 
-std::size_t slot(NodeRole role)
-{
-    return static_cast<std::size_t>(role);
-}
-
 // Distinct values in order of first appearance.
 template <typename Field>
 std::vector<std::string> distinct(const std::vector<QuelvaneNode> &nodes, Field field)
@@ -74,17 +69,17 @@ UserRouteStatus InvisibleAccessProvider::status() const
 
 const std::vector<QuelvaneNode> &InvisibleAccessProvider::getNodePool(NodeRole role) const
 {
-    return m_nodePools[slot(role)];
+    return m_nodePools[roleIndex(role)];
 }
 
 const std::vector<std::string> &InvisibleAccessProvider::getCountryPool(NodeRole role) const
 {
-    return m_countryPools[slot(role)];
+    return m_countryPools[roleIndex(role)];
 }
 
 const std::vector<std::string> &InvisibleAccessProvider::getContinentPool(NodeRole role) const
 {
-    return m_continentPools[slot(role)];
+    return m_continentPools[roleIndex(role)];
 }
 
 QuelvaneNode InvisibleAccessProvider::getNodeByIP(const std::string &address) const
@@ -158,11 +153,11 @@ void InvisibleAccessProvider::applyFetched(const QuelvaneNodePool &pool,
                                            const AutoRetryParams &params)
 {
     for (NodeRole role : kAllNodeRoles)
-        m_nodePools[slot(role)] = pool.candidatesFor(role);
+        m_nodePools[roleIndex(role)] = pool.candidatesFor(role);
     m_allNodes = pool.allNodes();
     for (NodeRole role : kAllNodeRoles) {
-        m_countryPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::country);
-        m_continentPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::continent);
+        m_countryPools[roleIndex(role)] = distinct(m_nodePools[roleIndex(role)], &QuelvaneNode::country);
+        m_continentPools[roleIndex(role)] = distinct(m_nodePools[roleIndex(role)], &QuelvaneNode::continent);
     }
     m_routeConstraint = stored.value_or(QuelvaneRouteConstraint());
     m_autoRetry = params.autoRetry;
@@ -366,3 +361,5 @@ void InvisibleAccessProvider::setWaitingToConnect(bool waiting)
     m_waitingToConnect = waiting;
     notifyListeners();
 }
+
+#include "moc_invisible_access_provider.cpp"
