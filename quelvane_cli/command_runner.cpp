@@ -14,24 +14,22 @@
 
 namespace {
 
-using Command = CommandLine::Command;
-
 QCoro::Task<int> dispatch(CommandContext context)
 {
     switch (context.line.command) {
-    case Command::status:
+    case CommandLine::Command::status:
         co_return co_await runStatus(context);
-    case Command::connect:
+    case CommandLine::Command::connect:
         co_return co_await runConnect(context);
-    case Command::disconnect:
+    case CommandLine::Command::disconnect:
         co_return co_await runDisconnect(context);
-    case Command::nodes:
+    case CommandLine::Command::nodes:
         co_return co_await runNodes(context);
-    case Command::login:
+    case CommandLine::Command::login:
         co_return co_await runLogin(context);
-    case Command::logout:
+    case CommandLine::Command::logout:
         co_return co_await runLogout(context);
-    case Command::none:
+    case CommandLine::Command::none:
         break;
     }
     throw CommandFailure(ExitCode::usage, "a command is missing");

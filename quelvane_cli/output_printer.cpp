@@ -6,7 +6,7 @@
 
 namespace {
 
-void write(std::FILE *stream, const std::string &text)
+void writeEscaped(std::FILE *stream, const std::string &text)
 {
     std::string escaped;
     appendEscapedLogLine(escaped, text);
@@ -20,7 +20,7 @@ void write(std::FILE *stream, const std::string &text)
 void OutputPrinter::line(const std::string &text) const
 {
     if (!m_json)
-        write(stdout, text);
+        writeEscaped(stdout, text);
 }
 
 void OutputPrinter::document(const Json &document) const
@@ -35,7 +35,7 @@ void OutputPrinter::document(const Json &document) const
 
 void OutputPrinter::notice(const std::string &text) const
 {
-    write(stderr, "quelvane: " + text);
+    writeEscaped(stderr, "quelvane: " + text);
 }
 
 void OutputPrinter::failure(ExitCode code, const std::string &message) const

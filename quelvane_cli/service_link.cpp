@@ -12,25 +12,20 @@ namespace {
 
 const std::string kCannotConnect = "Cannot connect to quelvaned service";
 
-std::string pipeDirectory()
-{
-    return pipe_platform::pipeDirectory();
-}
-
 std::string connectFailure(const RPCTransportConnectError &error)
 {
     switch (error.reason) {
     case RPCTransportConnectError::Reason::noService:
-        return kCannotConnect + ": no service hosts the pipes in " + pipeDirectory() +
+        return kCannotConnect + ": no service hosts the pipes in " + pipe_platform::pipeDirectory() +
                ". Is quelvaned running?";
     case RPCTransportConnectError::Reason::refusedPeer:
-        return kCannotConnect + ": the pipes in " + pipeDirectory() + " belong to another user" +
+        return kCannotConnect + ": the pipes in " + pipe_platform::pipeDirectory() + " belong to another user" +
                (error.peerUid ? " (uid " + std::to_string(*error.peerUid) + ")" : std::string()) +
                ", so they are not used";
     case RPCTransportConnectError::Reason::other:
         break;
     }
-    return kCannotConnect + ": the pipes in " + pipeDirectory() + " cannot be opened (error " +
+    return kCannotConnect + ": the pipes in " + pipe_platform::pipeDirectory() + " cannot be opened (error " +
            std::to_string(error.errorNumber) + ")";
 }
 
