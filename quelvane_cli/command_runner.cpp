@@ -69,7 +69,8 @@ QCoro::Task<int> runCommand(const CommandLine &line, const OutputPrinter &out)
     std::exception_ptr failure;
     try {
         const ServiceInfo service = co_await link.open();
-        if (service.preBootError)
+        // status shows it in its answer.
+        if (service.preBootError && line.command != CommandLine::Command::status)
             out.notice("quelvaned reports a start-up failure: " + *service.preBootError);
         const CommandContext context{line, out, RPCClient::instance(), service};
         code = co_await dispatch(context);

@@ -206,6 +206,9 @@ void CommandLineTest::commands_data()
     QTest::newRow("login, password from standard input")
         << Before::signedOut << QStringList{"login", "alice@quelvane.example"} << password << 0
         << "Signed in as Alice Moreau" << "" << "" << "";
+    QTest::newRow("login --verbose: the link's log, without the password")
+        << Before::signedOut << QStringList{"--verbose", "login", "alice@quelvane.example"} << password << 0
+        << "Signed in as Alice Moreau" << "do_platform_user_login" << "" << "";
     QTest::newRow("login --json, with a one-time code")
         << Before::signedOut << QStringList{"--json", "login", "bob@quelvane.example"}
         << password + QByteArray("{code}\n") << 0 << "" << "" << "/account/planType" << "\"Vireth\"";
