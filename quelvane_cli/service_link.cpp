@@ -19,7 +19,8 @@ std::string connectFailure(const RPCTransportConnectError &error)
         return kCannotConnect + ": no service hosts the pipes in " + pipe_platform::pipeDirectory() +
                ". Is quelvaned running?";
     case RPCTransportConnectError::Reason::refusedPeer:
-        return kCannotConnect + ": the pipes in " + pipe_platform::pipeDirectory() + " belong to another user" +
+        return kCannotConnect + ": the pipes in " + pipe_platform::pipeDirectory() +
+               " belong to another user" +
                (error.peerUid ? " (uid " + std::to_string(*error.peerUid) + ")" : std::string()) +
                ", so they are not used";
     case RPCTransportConnectError::Reason::other:
