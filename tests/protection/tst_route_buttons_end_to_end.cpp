@@ -25,8 +25,8 @@
 #include "quelvane_app/screens/invisible_service/invisible_service_page.h"
 #include "quelvane_app/screens/invisible_service/service_card.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
-#include "quelvane_app/utils/platform_config_document.h"
 #include "tests/shell/end_to_end_session.h"
+#include "tests/shell/platform_route_fixtures.h"
 #include "tests/shell/shell_test_support.h"
 
 #include <QElapsedTimer>
@@ -65,21 +65,6 @@ std::vector<std::int64_t> stoppedRoutes()
     for (const Json &call : SimLauncher::calls({QStringLiteral("do_route_stop")}))
         ids.push_back(call["data"].value("routeId", std::int64_t(-1)));
     return ids;
-}
-
-QByteArray twoPlatformRoutes()
-{
-    std::map<std::int64_t, QuelvanePlatformRouteConstraint> routes;
-    for (std::int64_t key = 1; key <= 2; ++key) {
-        QuelvanePlatformRouteConstraint route;
-        route.id = key;
-        route.filterName = "Route " + std::to_string(key);
-        route.dataSource = "local_traffic_capture";
-        route.destinationFilters.push_back(QuelvanePlatformDestinationConstraints::fromJson(Json::parse(
-            R"({"protocols":{"protocol":"tcp"},"addresses":{"any":true},"ports":{"any":true}})")));
-        routes.emplace(key, route);
-    }
-    return writePlatformConfigDocument(routes);
 }
 
 // Carol, moved to the plan that opens every feature, on `screen` with its data fetched.
@@ -140,7 +125,7 @@ struct Session : EndToEnd {
     bool addPlatformRoutes()
     {
         auto &platform = AnonymizationPlatformProvider::instance();
-        platform.importConfigText(twoPlatformRoutes(), page<AnonymisationPlatformPage>());
+        platform.importConfigText(twoPlatformRoutesDocument(), page<AnonymisationPlatformPage>());
         return QTest::qWaitFor([&platform] { return platform.routes().size() == 2; }, kWait);
     }
 

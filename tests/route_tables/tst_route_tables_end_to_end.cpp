@@ -2,8 +2,8 @@
 // started and stopped with the button for the selected rows, and an account below the plan that
 // includes the feature sees only the note.
 #include "quelvane_app/components/qv_checkbox.h"
-#include "quelvane_app/utils/platform_config_document.h"
 #include "tests/route_tables/route_table_session.h"
+#include "tests/shell/platform_route_fixtures.h"
 
 #include <QLabel>
 #include <QTest>
@@ -21,18 +21,8 @@ enum class Feature { platform, services };
 // Two platform routes, stored through the import as a user would bring them.
 bool addRows(RouteTableSession<PlatformScreens> &s)
 {
-    std::map<std::int64_t, QuelvanePlatformRouteConstraint> routes;
-    for (std::int64_t key = 1; key <= 2; ++key) {
-        QuelvanePlatformRouteConstraint route;
-        route.id = key;
-        route.filterName = "Route " + std::to_string(key);
-        route.dataSource = "local_traffic_capture";
-        route.destinationFilters.push_back(QuelvanePlatformDestinationConstraints::fromJson(Json::parse(
-            R"({"protocols":{"protocol":"tcp"},"addresses":{"any":true},"ports":{"any":true}})")));
-        routes.emplace(key, route);
-    }
     auto &holder = s.holder();
-    holder.importConfigText(writePlatformConfigDocument(routes), s.page());
+    holder.importConfigText(twoPlatformRoutesDocument(), s.page());
     return QTest::qWaitFor([&] { return holder.routes().size() == 2 && s.row(2); }, kWait);
 }
 
