@@ -6,4 +6,3 @@
 // "Zürich" are one word, and "ss" finds "ß". Letters that are not a base letter with marks
 // (æ, ø, œ, ł, đ) are written out in plain Latin letters.
 QString foldForSearch(const QString &text);
-

@@ -86,8 +86,8 @@ void SelectListView::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.setFont(qvFont(kEmptyTextSize, QFont::Medium));
     painter.setPen(QVPalette::disabledGrey);
-    painter.drawText(viewport()->rect().adjusted(10, 10, -10, -10), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     m_emptyText);
+    painter.drawText(viewport()->rect().adjusted(10, 10, -10, -10),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
 }
 
 void SelectListView::fitToEntries(int width, int maxHeight)

@@ -3,7 +3,7 @@
 #include <QSystemTrayIcon>
 
 namespace {
-std::optional<bool> &decidedByTest()
+std::optional<bool> &overridden()
 {
     static std::optional<bool> decided;
     return decided;
@@ -12,12 +12,12 @@ std::optional<bool> &decidedByTest()
 
 bool SystemTray::isAvailable()
 {
-    if (decidedByTest())
-        return *decidedByTest();
+    if (overridden())
+        return *overridden();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void SystemTray::setAvailableForTests(std::optional<bool> available)
+void SystemTray::overrideAvailability(std::optional<bool> available)
 {
-    decidedByTest() = available;
+    overridden() = available;
 }

@@ -6,7 +6,7 @@
 // that lives in the tray is absent: no icon, no setting to keep the client running there.
 namespace SystemTray {
 bool isAvailable();
-// Tests decide the answer (an offscreen desktop never has a tray); none gives it back to the
-// desktop.
-void setAvailableForTests(std::optional<bool> available);
+// Decides the answer instead of the desktop (tests, and the screenshot tool: an offscreen
+// desktop never has a tray); none gives it back to the desktop.
+void overrideAvailability(std::optional<bool> available);
 } // namespace SystemTray

@@ -73,6 +73,6 @@ void showTargetCountryDialog(QWidget *screen, const QString &current,
                 choice.country = countries.at(static_cast<std::size_t>(index - 1));
             choose(choice);
         },
-        entries, i18n::tr.invisible_access.select_target_country(), static_cast<int>(entries.indexOf(current)),
-        std::move(search));
+        entries, i18n::tr.invisible_access.select_target_country(),
+        static_cast<int>(entries.indexOf(current)), std::move(search));
 }

@@ -176,7 +176,8 @@ void RouteConstraintCustomization::selectConstraint(NodeRole role)
         kinds, roleTitle(role));
 }
 
-void RouteConstraintCustomization::showChoiceList(NodeRole role, const QStringList &entries, SelectSearch search,
+void RouteConstraintCustomization::showChoiceList(NodeRole role, const QStringList &entries,
+                                                  SelectSearch search,
                                                   std::function<QuelvaneNodeConstraint(int)> choiceAt)
 {
     QPointer<RouteConstraintCustomization> self(this);
