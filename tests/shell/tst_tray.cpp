@@ -36,6 +36,7 @@
 Q_DECLARE_METATYPE(TrayState)
 Q_DECLARE_METATYPE(ProtectionLoss)
 Q_DECLARE_METATYPE(UserRouteStatus)
+Q_DECLARE_METATYPE(std::optional<UserRouteStatus>)
 
 using namespace std::chrono_literals;
 
