@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -288,7 +289,8 @@ QCoro::Task<void> InvisibleAccessProvider::connectOrDisconnect(QWidget *screen)
     if (m_startPresses.swallowsRepeat())
         co_return;
     // The user acts on the route now: an earlier loss is no longer news.
-    m_protectionLoss = ProtectionLoss::none;
+    if (std::exchange(m_protectionLoss, ProtectionLoss::none) != ProtectionLoss::none)
+        notifyListeners();
     if (status() == UserRouteStatus::ROUTE_INACTIVE) {
         m_startPresses.noteStart();
         co_await startRoute(screen);

@@ -41,12 +41,18 @@ QString foldForSearch(const QString &text)
     // Most entries (addresses, English names) are plain ASCII: no decomposition needed.
     if (isAscii(text))
         return text.toLower();
-    const QString decomposed = text.toCaseFolded().normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
+    // Marks go before the case folds: "İ" folds to nothing simpler, its bare "I" does.
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString bare;
+    bare.reserve(decomposed.size());
     for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare += c;
+    }
+    const QString caseless = bare.toCaseFolded();
+    QString folded;
+    folded.reserve(caseless.size());
+    for (const QChar c : caseless) {
         if (const char *spelled = spelledOut(c.unicode()))
             folded += QLatin1String(spelled);
         else

@@ -91,8 +91,11 @@ bool SelectDialog::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == m_filter->lineEdit())
         return filterKey(key) || QVModal::eventFilter(watched, event);
-    if (watched == m_view && !key->text().isEmpty() && key->text().at(0).isPrint() &&
-        key->text() != QStringLiteral(" ") && key->modifiers().testFlag(Qt::ControlModifier) == false) {
+    // Space stays the list's: it picks the current entry.
+    const bool typesText = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                           key->text() != QStringLiteral(" ") &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (watched == m_view && typesText) {
         m_filter->focusInput();
         QApplication::sendEvent(m_filter->lineEdit(), event);
         return true;

@@ -94,6 +94,19 @@ const QStringList kNodeTerms = {QStringLiteral("Germany\nDE\nKöln"), QStringLit
                                 QStringLiteral("Switzerland\nCH\nZürich"),
                                 QStringLiteral("Turkey\nTR\nİstanbul")};
 
+// Types `text` a key at a time, accented letters too (which keyClicks does not take).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 // The entries the list shows now, by their index among those given.
 QList<int> shownEntries(SelectDialog *dialog)
 {
@@ -443,7 +456,7 @@ private slots:
         QCOMPARE(dialog->filterField()->label(), QStringLiteral("Search by address, country, code or city"));
         // The field has the keyboard from the start.
         QTRY_COMPARE(QApplication::focusWidget(), dialog->filterField()->lineEdit());
-        QTest::keyClicks(QApplication::focusWidget(), typed);
+        typeText(QApplication::focusWidget(), typed);
         for (int key : keys) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
         }
@@ -472,8 +485,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         dialog->view()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), dialog->view());
-        QTest::keyClicks(dialog->view(), QStringLiteral("wi"));
-        QCOMPARE(dialog->filterField()->text(), QStringLiteral("wi"));
+        QTest::keyClicks(dialog->view(), QStringLiteral("wie"));
+        QCOMPARE(dialog->filterField()->text(), QStringLiteral("wie"));
         QCOMPARE(shownEntries(dialog), QList<int>({1}));
         dialog->view()->setFocus();
         // Escape from the list clears the filter before it closes anything.
