@@ -1,15 +1,8 @@
 #include "quelvane_app/utils/search_text.h"
 
-namespace {
-bool isAscii(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
+#include <QHash>
 
+namespace {
 // Letters that no decomposition takes apart, as a reader without them would type them.
 const char *spelledOut(char16_t c)
 {
@@ -34,29 +27,52 @@ const char *spelledOut(char16_t c)
         return nullptr;
     }
 }
+
+// One character as a search compares it: decomposed, without its marks (a mark alone becomes
+// nothing), case-folded, written out. Marks go before the case folds: "İ" folds to nothing
+// simpler, its bare "I" does.
+QString foldCharacter(QChar c)
+{
+    const QString decomposed = QString(c).normalized(QString::NormalizationForm_KD);
+    QString bare;
+    for (const QChar part : decomposed) {
+        if (part.category() != QChar::Mark_NonSpacing)
+            bare += part;
+    }
+    QString folded;
+    for (const QChar part : bare.toCaseFolded()) {
+        if (const char *spelled = spelledOut(part.unicode()))
+            folded += QLatin1String(spelled);
+        else
+            folded += part;
+    }
+    return folded;
+}
+
+// Lists of thousands of entries repeat a few dozen letters beyond ASCII: each is folded once.
+// Only the user-interface thread searches.
+const QString &foldedCharacter(QChar c)
+{
+    static QHash<char16_t, QString> known;
+    const auto found = known.constFind(c.unicode());
+    if (found != known.constEnd())
+        return *found;
+    return *known.insert(c.unicode(), foldCharacter(c));
+}
 } // namespace
 
 QString foldForSearch(const QString &text)
 {
-    // Most entries (addresses, English names) are plain ASCII: no decomposition needed.
-    if (isAscii(text))
-        return text.toLower();
-    // Marks go before the case folds: "İ" folds to nothing simpler, its bare "I" does.
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString bare;
-    bare.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            bare += c;
-    }
-    const QString caseless = bare.toCaseFolded();
     QString folded;
-    folded.reserve(caseless.size());
-    for (const QChar c : caseless) {
-        if (const char *spelled = spelledOut(c.unicode()))
-            folded += QLatin1String(spelled);
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x80)
+            folded += QChar(code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code);
+        else if (c.isSurrogate())
+            folded += c; // beyond the letters people type into a search
         else
-            folded += c;
+            folded += foldedCharacter(c);
     }
     return folded;
 }

@@ -39,6 +39,8 @@ void SelectListModel::setSearchTerms(const QStringList &terms)
 {
     m_terms = terms;
     m_keys.clear();
+    // Folded now, while the dialog opens, rather than on the first keystroke.
+    foldKeys();
 }
 
 void SelectListModel::foldKeys() const

@@ -37,6 +37,7 @@ private:
     QStringList m_texts;
     QStringList m_terms;
     int m_selectedRow;
-    // Each entry's text and terms as a search compares them, made on the first search.
+    // Each entry's text and terms as a search compares them, made with the terms or on the
+    // first search.
     mutable std::vector<QString> m_keys;
 };
