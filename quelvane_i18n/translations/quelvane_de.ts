@@ -1987,8 +1987,8 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <translation>Im Infobereich weiterlaufen, wenn das Fenster geschlossen wird</translation>
     </message>
     <message id="ornet.tray.keeps_running_in_the_tray">
-        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in this menu to close it.</source>
-        <translation>Quelvane Ornet läuft hier weiter, Ihre Routen bleiben unverändert. Wählen Sie in diesem Menü „Beenden“, um es zu schließen.</translation>
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet läuft hier weiter, Ihre Routen bleiben unverändert. Wählen Sie im Menü des Symbols „Beenden“, um es zu schließen.</translation>
     </message>
 </context>
 </TS>

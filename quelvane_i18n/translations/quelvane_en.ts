@@ -1987,8 +1987,8 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <translation>Keep running in the tray when the window is closed</translation>
     </message>
     <message id="ornet.tray.keeps_running_in_the_tray">
-        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in this menu to close it.</source>
-        <translation>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in this menu to close it.</translation>
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</translation>
     </message>
 </context>
 </TS>

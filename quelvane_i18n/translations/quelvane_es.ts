@@ -1987,8 +1987,8 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <translation>Seguir en la bandeja del sistema al cerrar la ventana</translation>
     </message>
     <message id="ornet.tray.keeps_running_in_the_tray">
-        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in this menu to close it.</source>
-        <translation>Quelvane Ornet sigue ejecutándose aquí y sus rutas no cambian. Elija Salir en este menú para cerrarlo.</translation>
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet sigue ejecutándose aquí y sus rutas no cambian. Elija Salir en el menú del icono para cerrarlo.</translation>
     </message>
 </context>
 </TS>

@@ -1987,8 +1987,8 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <translation>Rester dans la zone de notification à la fermeture de la fenêtre</translation>
     </message>
     <message id="ornet.tray.keeps_running_in_the_tray">
-        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in this menu to close it.</source>
-        <translation>Quelvane Ornet continue de fonctionner ici et vos routes restent telles quelles. Choisissez Quitter dans ce menu pour le fermer.</translation>
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet continue de fonctionner ici et vos routes restent telles quelles. Choisissez Quitter dans le menu de l'icône pour le fermer.</translation>
     </message>
 </context>
 </TS>

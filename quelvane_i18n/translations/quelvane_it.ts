@@ -1987,8 +1987,8 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <translation>Resta nell'area di notifica quando la finestra viene chiusa</translation>
     </message>
     <message id="ornet.tray.keeps_running_in_the_tray">
-        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in this menu to close it.</source>
-        <translation>Quelvane Ornet continua a funzionare qui e i tuoi percorsi restano invariati. Scegli Esci in questo menu per chiuderlo.</translation>
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet continua a funzionare qui e i tuoi percorsi restano invariati. Scegli Esci nel menu dell'icona per chiuderlo.</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,6 @@
 #include "quelvane_i18n/catalogue.h"
 #include "shot_support.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -24,15 +22,12 @@ SelectDialog *openDialog(QWidget *window)
     return nullptr;
 }
 
-// Typed a key at a time, as a person does.
-void type(QWidget *field, const QString &text)
+// Typed a letter at a time, as a person does, but without key presses: they would put the
+// client into keyboard navigation and the pictures after these into focus rings.
+void type(QLineEdit *field, const QString &text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &release);
-    }
+    for (const QChar c : text)
+        field->insert(QString(c));
 }
 
 void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &typed, const QString &name)
