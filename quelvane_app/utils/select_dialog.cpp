@@ -72,6 +72,7 @@ void SelectDialog::addFilter(const SelectSearch &search)
     m_filter->setInputHeight(kFilterHeight);
     m_filter->setAccessibleName(search.label);
     connect(m_filter, &QVInput::textChanged, m_view, &SelectListView::setFilterText);
+    m_view->steerFrom(m_filter->lineEdit());
     m_filter->lineEdit()->installEventFilter(this);
     // Letters typed while the list has the focus go to the field, not to the list's own search.
     m_view->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/utils/select_list_model.h"
+#include "quelvane_app/utils/select_list_view.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -103,7 +104,9 @@ void SelectEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (option.state & QStyle::State_MouseOver) {
         painter->fillRect(row, QColor(0, 0, 0, kHoverAlpha));
     }
-    if ((option.state & QStyle::State_HasFocus) && option.widget && showsFocusRing(option.widget)) {
+    const auto *list = qobject_cast<const SelectListView *>(option.widget);
+    const bool focused = (option.state & QStyle::State_HasFocus) && option.widget && showsFocusRing(option.widget);
+    if (focused || (list && list->ringsFromField(index))) {
         paintFocusRing(*painter, QRectF(row), kFocusRingRadius, QVPalette::accent);
     }
     QRect text = row.adjusted(kPadding, kPadding, -kPadding, -kPadding);

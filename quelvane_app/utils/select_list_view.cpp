@@ -72,6 +72,17 @@ QString SelectListView::filterText() const
     return m_filter->searchText();
 }
 
+void SelectListView::steerFrom(QWidget *field)
+{
+    m_steeringField = field;
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool SelectListView::ringsFromField(const QModelIndex &index) const
+{
+    return m_steeringField && m_steeringField->hasFocus() && isKeyboardNavigating() && index == currentIndex();
+}
+
 void SelectListView::setEmptyText(const QString &text)
 {
     m_emptyText = text;

@@ -2,6 +2,7 @@
 
 #include <QListView>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 class SelectEntryDelegate;
 class SelectFilterModel;
@@ -26,6 +27,11 @@ public:
     QString filterText() const;
     // Written where the entries would be while the filter leaves none.
     void setEmptyText(const QString &text);
+    // The list is moved through from `field` (a filter field that keeps the keyboard): it is no
+    // Tab stop of its own, and while the keyboard steers it from the field its current entry,
+    // the one Enter picks, wears the focus ring.
+    void steerFrom(QWidget *field);
+    bool ringsFromField(const QModelIndex &index) const;
 
     // Fixes the view at `width` and at the height of all its entries, or `maxHeight` beyond
     // which the entries scroll.
@@ -49,6 +55,7 @@ private:
     SelectFilterModel *m_filter;
     SelectEntryDelegate *m_delegate;
     QString m_emptyText;
+    QPointer<QWidget> m_steeringField;
     QPersistentModelIndex m_pressed;
 
     void showCurrent(int entry);

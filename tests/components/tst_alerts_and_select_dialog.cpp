@@ -467,9 +467,14 @@ private slots:
         }
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(shownEntries(dialog), shown);
-        if (!shown.isEmpty()) {
-            // Enter would pick the first entry shown.
+        if (!shown.isEmpty() && keys.isEmpty()) {
+            // Enter would pick the first entry shown, and the ring says so while the field keeps
+            // the keyboard.
             QCOMPARE(dialog->view()->entryRow(dialog->view()->currentIndex()), shown.first());
+            QCOMPARE(QApplication::focusWidget(), dialog->filterField()->lineEdit());
+            QCOMPARE(dialog->view()->ringsFromField(dialog->view()->currentIndex()), !typed.isEmpty());
+            QVERIFY(!dialog->view()->ringsFromField(dialog->view()->model()->index(shown.size() - 1, 0)) ||
+                    shown.size() == 1);
         }
         dialog->close();
     }
