@@ -18,6 +18,12 @@ endif()
 if(NOT QUELVANE_SOURCE_REVISION MATCHES "^[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]")
   message(FATAL_ERROR "QUELVANE_SOURCE_REVISION must be lower-case hexadecimal")
 endif()
+# The revision that --version names: "unknown" when the source was no git checkout.
+if(QUELVANE_SOURCE_REVISION STREQUAL _fallback_revision)
+  set(QUELVANE_REVISION_SHOWN "unknown")
+else()
+  set(QUELVANE_REVISION_SHOWN "${QUELVANE_SOURCE_REVISION}")
+endif()
 
 set(QUELVANE_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Application version as packaged")
 set(QUELVANE_CONSOLE_URL "https://console.quelvane.example" CACHE STRING "Account console address")

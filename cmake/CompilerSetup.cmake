@@ -106,3 +106,19 @@ if(NOT QUELVANE_FUZZ)
     endif()
   endforeach()
 endif()
+
+# Unity builds: the sources of each target compile in batches, so that the Qt and JSON headers
+# are read and their templates instantiated once a batch instead of once a file. A batch of 8
+# keeps the rebuild after touching one file short. The sources of a batch share one translation
+# unit, so a name local to one source (anonymous namespace, static) must not repeat another's.
+option(QUELVANE_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(QUELVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources a unity batch holds")
+if(QUELVANE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QUELVANE_UNITY_BATCH_SIZE})
+  # GCC takes a source included into a batch for a header and then warns about every coroutine
+  # frame that holds a lambda of that source ("has a field whose type has no linkage").
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
+endif()

@@ -7,14 +7,24 @@
 #include "quelvane_app/main_app/termination_signals.h"
 #include "quelvane_app/main_app/window_placement.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_config/version_text.h"
 #include "quelvane_runtime/free_memory.h"
 #include "quelvane_runtime/run_on_boot_desktop.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // Answered before anything of the window starts, so that it needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts(versionText("Quelvane Ornet").c_str());
+            return 0;
+        }
+    }
     StartupTrace::begin();
     limitRetainedFreeMemory();
     QApplication app(argc, argv);

@@ -189,3 +189,5 @@ void Catalogue::removeFromApplication()
 }
 
 } // namespace i18n
+
+#include "moc_catalogue.cpp"

@@ -3,16 +3,16 @@
 #include "quelvane_models/enum_names.h"
 
 namespace {
-constexpr auto kNames = enumNames<ApplicationMode>(
+constexpr auto kApplicationModeNames = enumNames<ApplicationMode>(
     "invisibleAccess", "invisibleServices", "anonymisationPlatform", "anonymisationServices", "brimwall");
 }
 
 std::string toString(ApplicationMode mode)
 {
-    return kNames.name(mode);
+    return kApplicationModeNames.name(mode);
 }
 
 std::optional<ApplicationMode> applicationModeFromName(std::string_view name)
 {
-    return kNames.exact(name);
+    return kApplicationModeNames.exact(name);
 }

@@ -42,4 +42,24 @@ std::string hopContinent(const std::string &continent)
     return i18n::tr.ornet.hop.continent_continent(QString::fromStdString(continent)).toStdString();
 }
 
+std::string routeStatus(UserRouteStatus status)
+{
+    const auto &texts = i18n::tr.status;
+    switch (status) {
+    case UserRouteStatus::PENDING_START:
+        return texts.connecting().toStdString();
+    case UserRouteStatus::ROUTE_ACTIVE:
+        return texts.connected().toStdString();
+    case UserRouteStatus::PENDING_STOP:
+        return texts.disconnecting().toStdString();
+    case UserRouteStatus::ROUTE_INACTIVE:
+        return texts.disconnected().toStdString();
+    case UserRouteStatus::RECONNECTING:
+    case UserRouteStatus::RECONNECTING_WITH_KILLSW:
+    case UserRouteStatus::PENDING_RECONNECTION:
+        break;
+    }
+    return texts.reconnecting().toStdString();
+}
+
 } // namespace model_texts

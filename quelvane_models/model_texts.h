@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quelvane_models/user_route_status.h"
+
 #include <string>
 
 // User-visible texts that records produce, in the current interface language.
@@ -16,5 +18,9 @@ std::string holonode();
 std::string hopIp(const std::string &ip);
 std::string hopCountry(const std::string &country);
 std::string hopContinent(const std::string &continent);
+
+// How the client names a route status: "Connecting...", "Connected", "Disconnecting...",
+// "Disconnected", and "Reconnecting..." for the three reconnecting statuses.
+std::string routeStatus(UserRouteStatus status);
 
 } // namespace model_texts

@@ -3,15 +3,15 @@
 #include "quelvane_models/enum_names.h"
 
 namespace {
-constexpr auto kNames = enumNames<QuelvaneMode>("privacy", "tunnel");
+constexpr auto kQuelvaneModeNames = enumNames<QuelvaneMode>("privacy", "tunnel");
 }
 
 std::string toString(QuelvaneMode mode)
 {
-    return kNames.name(mode);
+    return kQuelvaneModeNames.name(mode);
 }
 
 QuelvaneMode quelvaneModeFromText(std::string_view text)
 {
-    return kNames.ignoringCase(text).value_or(QuelvaneMode::privacy);
+    return kQuelvaneModeNames.ignoringCase(text).value_or(QuelvaneMode::privacy);
 }

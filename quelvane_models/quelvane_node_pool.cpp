@@ -1,6 +1,7 @@
 #include "quelvane_models/quelvane_node_pool.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 QuelvaneNodePool QuelvaneNodePool::getPoolFromRPC(std::vector<std::vector<QuelvaneNode>> lists)
 {
@@ -20,4 +21,17 @@ const std::vector<QuelvaneNode> &QuelvaneNodePool::list(QuelvaneNodeCompat compa
         break;
     }
     return puNodes;
+}
+
+std::vector<QuelvaneNode> QuelvaneNodePool::allNodes() const
+{
+    std::vector<QuelvaneNode> all;
+    std::unordered_set<std::string> seen;
+    for (const auto *nodes : {&puNodes, &masterNodes, &holoNodes}) {
+        for (const QuelvaneNode &node : *nodes) {
+            if (seen.insert(node.address).second)
+                all.push_back(node);
+        }
+    }
+    return all;
 }

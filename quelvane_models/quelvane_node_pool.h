@@ -16,4 +16,7 @@ struct QuelvaneNodePool {
 
     const std::vector<QuelvaneNode> &list(QuelvaneNodeCompat compat) const;
     const std::vector<QuelvaneNode> &candidatesFor(NodeRole role) const { return list(candidateList(role)); }
+    // Every node once (nodes are equal by address): the pu-capable list, then the master list,
+    // then the holonodes, each node where it first appears.
+    std::vector<QuelvaneNode> allNodes() const;
 };

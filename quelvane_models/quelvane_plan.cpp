@@ -5,17 +5,17 @@
 using namespace json_reader;
 
 namespace {
-constexpr auto kNames = enumNames<QuelvanePlanType>("Pexa", "Monra", "Vireth", "Duskel");
+constexpr auto kPlanNames = enumNames<QuelvanePlanType>("Pexa", "Monra", "Vireth", "Duskel");
 }
 
 std::string toString(QuelvanePlanType type)
 {
-    return kNames.name(type);
+    return kPlanNames.name(type);
 }
 
 std::optional<QuelvanePlanType> quelvanePlanTypeFromName(std::string_view name)
 {
-    return kNames.exact(name);
+    return kPlanNames.exact(name);
 }
 
 QuelvanePlan QuelvanePlan::fromJson(const Json &json)

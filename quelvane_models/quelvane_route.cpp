@@ -53,3 +53,8 @@ const std::optional<std::string> &QuelvaneRoute::hopAddress(NodeRole role) const
     }
     return pr;
 }
+
+bool QuelvaneRoute::isPrivacy() const
+{
+    return !service && (pr.has_value() || mode == QuelvaneMode::privacy);
+}

@@ -26,4 +26,7 @@ struct QuelvaneRoute {
     std::string toString() const { return toJson().dump(); }
 
     const std::optional<std::string> &hopAddress(NodeRole role) const;
+    // The device-wide privacy route (Invisible Access, or Brimwall's): no service, and a
+    // Holonode or the privacy mode.
+    bool isPrivacy() const;
 };

@@ -6,17 +6,18 @@
 using namespace json_reader;
 
 namespace {
-constexpr auto kNames = enumNames<SDKLogLevel>("Data", "Trace", "Debug", "Info", "Warning", "Error", "None");
+constexpr auto kSdkLogLevelNames =
+    enumNames<SDKLogLevel>("Data", "Trace", "Debug", "Info", "Warning", "Error", "None");
 }
 
 std::string toString(SDKLogLevel level)
 {
-    return kNames.name(level);
+    return kSdkLogLevelNames.name(level);
 }
 
 std::optional<SDKLogLevel> sdkLogLevelFromName(std::string_view name)
 {
-    return kNames.exact(name);
+    return kSdkLogLevelNames.exact(name);
 }
 
 SDKConfig SDKConfig::fromJson(const Json &json)

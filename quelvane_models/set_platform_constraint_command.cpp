@@ -3,10 +3,10 @@
 #include "quelvane_models/enum_names.h"
 
 namespace {
-constexpr auto kNames = enumNames<SetPlatformConstraintCommand>("add", "delete", "deleteAll");
+constexpr auto kCommandNames = enumNames<SetPlatformConstraintCommand>("add", "delete", "deleteAll");
 }
 
 std::string toString(SetPlatformConstraintCommand command)
 {
-    return kNames.name(command);
+    return kCommandNames.name(command);
 }

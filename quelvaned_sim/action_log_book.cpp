@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kKeptEntries = 2000;
+constexpr std::size_t kKeptActions = 2000;
 
 struct Setting {
     const char *key;
@@ -92,7 +92,7 @@ void ActionLogBook::add(const std::string &action, const Json &snapshot, const s
         entry["error"] = outcome.error;
     entry["connection_mode"] = connectionMode;
     m_state.actionLogs.push_back(entry);
-    while (m_state.actionLogs.size() > kKeptEntries)
+    while (m_state.actionLogs.size() > kKeptActions)
         m_state.actionLogs.erase(m_state.actionLogs.begin());
     appendToFile(entry);
     m_changed();

@@ -15,7 +15,7 @@ struct NodeSite {
 };
 
 // Real city coordinates; addresses come from the documentation ranges only.
-constexpr std::array<NodeSite, 64> kSites = {{
+constexpr std::array<NodeSite, 64> kNodeSites = {{
     {"Frankfurt", "Germany", "Europe", 50.1109, 8.6821},
     {"Berlin", "Germany", "Europe", 52.5200, 13.4050},
     {"Amsterdam", "Netherlands", "Europe", 52.3676, 4.9041},
@@ -129,8 +129,8 @@ Json makeNode(std::size_t index, const NodeSite &site, const std::string &addres
 Json builtInNodes()
 {
     Json nodes = Json::array();
-    for (std::size_t i = 0; i < kSites.size(); ++i) {
-        const auto &site = kSites[i];
+    for (std::size_t i = 0; i < kNodeSites.size(); ++i) {
+        const auto &site = kNodeSites[i];
         // A few nodes are listed but down, as on the live network.
         const bool active = i != 15 && i != 62 && i != 47;
         nodes.push_back(makeNode(i, site, addressOf(i), site.lat, site.lng, active));
@@ -142,10 +142,10 @@ Json generatedNodes(int count)
 {
     Json nodes = Json::array();
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
-        const auto &site = kSites[i % kSites.size()];
+        const auto &site = kNodeSites[i % kNodeSites.size()];
         // Each round over the cities lands a little apart (within about 0.3 degrees), so that
         // the map has something to group.
-        const auto round = static_cast<long>(i / kSites.size());
+        const auto round = static_cast<long>(i / kNodeSites.size());
         const double lat = site.lat + static_cast<double>((round * 7919) % 61 - 30) / 100.0;
         const double lng = site.lng + static_cast<double>((round * 104729) % 61 - 30) / 100.0;
         nodes.push_back(makeNode(i, site, generatedAddressOf(i), lat, lng, i % 47 != 15));

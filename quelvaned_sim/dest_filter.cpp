@@ -1,5 +1,7 @@
 #include "quelvaned_sim/dest_filter.h"
 
+#include "quelvaned_sim/plain_text.h"
+
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -7,29 +9,14 @@
 namespace dest_filter {
 namespace {
 
-std::string trim(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-std::string lower(std::string text)
-{
-    for (auto &c : text)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
-}
-
 std::vector<std::string> split(const std::string &text, char separator)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
         const auto pos = text.find(separator, start);
-        parts.push_back(trim(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start)));
+        parts.push_back(
+            trimmed(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start), " \t\r"));
         if (pos == std::string::npos)
             return parts;
         start = pos + 1;
@@ -43,7 +30,7 @@ std::vector<std::string> split(const std::string &text, char separator)
 
 bool isAny(const std::string &value)
 {
-    return value == "*" || lower(value) == "any";
+    return value == "*" || asciiLower(value) == "any";
 }
 
 // An IPv4 address as a 32-bit number; the text must be four decimal parts of 0 to 255.
@@ -95,15 +82,15 @@ template <typename ParseBound> Json parseValues(const std::string &field, const 
             continue;
         }
         const bool exclude = raw[0] == '!';
-        const std::string value = trim(exclude ? raw.substr(1) : raw);
+        const std::string value = trimmed(exclude ? raw.substr(1) : raw, " \t\r");
         const auto dash = value.find('-');
         Json range = Json::object();
         if (dash == std::string::npos) {
             range["from"] = bound(value);
             range["to"] = range["from"];
         } else {
-            range["from"] = bound(trim(value.substr(0, dash)));
-            range["to"] = bound(trim(value.substr(dash + 1)));
+            range["from"] = bound(trimmed(value.substr(0, dash), " \t\r"));
+            range["to"] = bound(trimmed(value.substr(dash + 1), " \t\r"));
         }
         out[exclude ? "exclude" : "include"].push_back(range);
     }
@@ -160,7 +147,7 @@ Json parseRule(const std::string &line)
     const auto fields = split(line, ';');
     if (fields.size() != 3)
         fail("a rule needs protocols, addresses and ports separated by ';'");
-    const std::string protocol = isAny(fields[0]) ? "any" : lower(fields[0]);
+    const std::string protocol = isAny(fields[0]) ? "any" : asciiLower(fields[0]);
     if (fields[0].find(',') != std::string::npos)
         fail("only a single protocol is allowed");
     if (protocol != "tcp" && protocol != "udp" && protocol != "icmp" && protocol != "any")

@@ -1,5 +1,6 @@
 // Procedures of the local users of the web mode.
 #include "quelvaned_sim/digest.h"
+#include "quelvaned_sim/plain_text.h"
 #include "quelvaned_sim/procedure_handlers.h"
 #include "quelvaned_sim/procedure_table.h"
 #include "quelvaned_sim/sim_context.h"
@@ -13,12 +14,6 @@ namespace {
 
 using namespace json_reader;
 using P = RPCProcedureName;
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 Json::iterator findUser(Json &users, const std::string &username)
 {
@@ -58,8 +53,9 @@ void registerWebUserProcedures(ProcedureTable &table, SimContext &ctx)
             throw SimError::sdk(QuelvaneSDKError::internal_error, "The user name is empty");
         const std::string digest = checkedDigest(user, "hashedPassword");
         const bool exists =
-            std::any_of(ctx.state.authUsers.begin(), ctx.state.authUsers.end(),
-                        [&](const Json &u) { return lower(u.value("username", "")) == lower(username); });
+            std::any_of(ctx.state.authUsers.begin(), ctx.state.authUsers.end(), [&](const Json &u) {
+                return asciiLower(u.value("username", "")) == asciiLower(username);
+            });
         if (exists)
             throw SimError::sdk(QuelvaneSDKError::internal_error, "User " + username + " already exists");
         ctx.state.authUsers.push_back(Json{{"username", username},

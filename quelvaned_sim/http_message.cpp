@@ -1,24 +1,11 @@
 #include "quelvaned_sim/http_message.h"
 
+#include "quelvaned_sim/plain_text.h"
+
 #include <QUrlQuery>
 #include <stdexcept>
 
 namespace {
-
-std::string lower(std::string text)
-{
-    for (auto &c : text)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
-}
-
-std::string trim(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 const char *reason(int status)
 {
@@ -71,7 +58,8 @@ std::optional<HttpRequest> HttpRequest::parse(const QByteArray &buffer, qsizetyp
         const auto colon = line.find(':');
         if (colon == std::string::npos)
             throw std::invalid_argument("bad header line");
-        request.headers[lower(trim(line.substr(0, colon)))] = trim(line.substr(colon + 1));
+        request.headers[asciiLower(trimmed(line.substr(0, colon), " \t"))] =
+            trimmed(line.substr(colon + 1), " \t");
     }
     qsizetype length = 0;
     if (const auto it = request.headers.find("content-length"); it != request.headers.end()) {
@@ -92,7 +80,7 @@ std::optional<HttpRequest> HttpRequest::parse(const QByteArray &buffer, qsizetyp
 
 std::string HttpRequest::header(const std::string &name) const
 {
-    const auto it = headers.find(lower(name));
+    const auto it = headers.find(asciiLower(name));
     return it == headers.end() ? std::string() : it->second;
 }
 
@@ -103,7 +91,7 @@ std::string HttpRequest::cookie(const std::string &name) const
     while (start < all.size()) {
         const auto end = all.find(';', start);
         const std::string pair =
-            trim(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            trimmed(all.substr(start, end == std::string::npos ? std::string::npos : end - start), " \t");
         const auto eq = pair.find('=');
         if (eq != std::string::npos && pair.substr(0, eq) == name)
             return pair.substr(eq + 1);

@@ -1,5 +1,7 @@
 #include "quelvaned_sim/route_snapshots.h"
 
+#include "quelvaned_sim/json_flag.h"
+
 namespace route_snapshots {
 namespace {
 
@@ -9,14 +11,6 @@ std::string text(const Json &object, const char *key, const std::string &fallbac
         return fallback;
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-bool flag(const Json &object, const char *key)
-{
-    if (!object.is_object())
-        return false;
-    const auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
 }
 
 Json snapshot(const std::string &id, const std::string &name)
@@ -69,7 +63,7 @@ std::string hopDisplay(const Json &hop)
 Json access(const Json &routeConstraint)
 {
     Json s = snapshot("invisible-access", "Invisible Access");
-    finish(s, routeConstraint, nullptr, nullptr, "Off", flag(routeConstraint, "start_on_boot"));
+    finish(s, routeConstraint, nullptr, nullptr, "Off", isFlagSet(routeConstraint, "start_on_boot"));
     return s;
 }
 
@@ -80,7 +74,7 @@ Json platform(const std::string &key, const Json &d)
     s["data_source_filter"] = text(d, "dataSourceFilter");
     finish(s, d.value("quelvaneRouteConstraint", Json(nullptr)), d.value("Route", Json(nullptr)),
            d.value("destinationFilters", Json(nullptr)), text(d, "refreshPeriod", "Off"),
-           flag(d, "startOnBoot"));
+           isFlagSet(d, "startOnBoot"));
     return s;
 }
 
@@ -91,7 +85,7 @@ Json apService(const std::string &key, const Json &d)
     s["data_source"] = text(d, "dataSource");
     s["data_source_filter"] = text(d, "dataSourceFilter");
     finish(s, d.value("tunnelRouteConstraint", Json(nullptr)), d.value("Route", Json(nullptr)), nullptr,
-           text(d, "refreshPeriod", "Off"), flag(d, "startOnBoot"));
+           text(d, "refreshPeriod", "Off"), isFlagSet(d, "startOnBoot"));
     return s;
 }
 
@@ -100,7 +94,7 @@ Json brimwall(const Json &d)
     Json s = snapshot("brimwall", "Brimwall");
     s["data_source"] = text(d, "dataSource");
     finish(s, d.value("quelvaneRouteConstraint", Json(nullptr)), d.value("quelvaneRoute", Json(nullptr)),
-           nullptr, "Off", flag(d, "startOnBoot"));
+           nullptr, "Off", isFlagSet(d, "startOnBoot"));
     return s;
 }
 

@@ -1,19 +1,13 @@
 #include "quelvaned_sim/scenario.h"
 
 #include "quelvane_config/config.h"
+#include "quelvaned_sim/plain_text.h"
 
 #include <QFile>
 
 namespace {
 
 using namespace json_reader;
-
-std::string lower(std::string text)
-{
-    for (auto &c : text)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
-}
 
 std::vector<std::string> stringList(const Json &object, const std::string &key)
 {
@@ -115,9 +109,9 @@ Scenario Scenario::fromFile(const std::string &path)
 
 const ScenarioAccount *Scenario::userByEmail(const std::string &email) const
 {
-    const auto wanted = lower(email);
+    const auto wanted = asciiLower(email);
     for (const auto &a : accounts) {
-        if (a.kind == ScenarioAccount::Kind::user && lower(a.email) == wanted)
+        if (a.kind == ScenarioAccount::Kind::user && asciiLower(a.email) == wanted)
             return &a;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "quelvaned_sim/session_manager.h"
 
 #include "quelvaned_sim/digest.h"
+#include "quelvaned_sim/plain_text.h"
 #include "quelvaned_sim/scenario.h"
 #include "quelvaned_sim/sim_error.h"
 #include "quelvaned_sim/sim_state.h"
@@ -16,14 +17,6 @@ constexpr std::size_t kKeptIssuedTokens = 50;
 std::string newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-}
-
-std::string trim(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 SimError badSession()
@@ -48,7 +41,7 @@ void SessionManager::expireOld()
 
 Json SessionManager::passwordSignIn(const std::string &email, const std::string &password)
 {
-    const ScenarioAccount *account = m_scenario.userByEmail(trim(email));
+    const ScenarioAccount *account = m_scenario.userByEmail(trimmed(email, " \t\r\n"));
     const bool matches = account && !account->passwordSha256.empty() &&
                          constantTimeEquals(sha256Hex(password), account->passwordSha256);
     if (!matches)
@@ -74,7 +67,7 @@ Json SessionManager::answerMfa(const std::string &mfaId, const std::string &mfaT
                                  "Unsupported one-time code type " + mfaType);
     const ScenarioAccount *account = m_scenario.accountById(it->second.accountId);
     const auto now = QDateTime::currentSecsSinceEpoch();
-    if (!account || !totp::verify(account->totpSecret, trim(code), now)) {
+    if (!account || !totp::verify(account->totpSecret, trimmed(code, " \t\r\n"), now)) {
         // Guessing six digits must not be possible: a few tries, then a new sign-in.
         if (--it->second.attemptsLeft <= 0)
             m_mfa.erase(it);
@@ -86,7 +79,7 @@ Json SessionManager::answerMfa(const std::string &mfaId, const std::string &mfaT
 
 Json SessionManager::startSso(const std::string &email, const std::string &redirectBase)
 {
-    const ScenarioAccount *account = m_scenario.userByEmail(trim(email));
+    const ScenarioAccount *account = m_scenario.userByEmail(trimmed(email, " \t\r\n"));
     if (!account || !account->sso)
         throw SimError::platform(QuelvaneAPIError::ERR_SSO_NOT_CONFIGURED);
     expireOld();

@@ -1,5 +1,6 @@
 #include "quelvaned_sim/start_on_boot.h"
 
+#include "quelvaned_sim/json_flag.h"
 #include "quelvaned_sim/route_engine.h"
 #include "quelvaned_sim/route_specs.h"
 #include "quelvaned_sim/scenario.h"
@@ -9,11 +10,6 @@
 #include "quelvaned_sim/sim_state.h"
 
 namespace {
-
-bool flag(const Json &object, const char *key)
-{
-    return object.is_object() && object.value(key, Json(false)).is_boolean() && object.value(key, false);
-}
 
 // Starts one route and links the definition to it; a definition that cannot start is
 // logged and left as it was.
@@ -40,23 +36,23 @@ void startRoutesOnBoot(SimContext &ctx)
     if (!ctx.session.tokenIsUsable())
         return;
     SimState &s = ctx.state;
-    if (s.applicationMode == "invisibleAccess" && flag(s.accessRouteConstraint, "start_on_boot")) {
+    if (s.applicationMode == "invisibleAccess" && isFlagSet(s.accessRouteConstraint, "start_on_boot")) {
         startLinked(ctx, "Invisible Access", route_specs::privacySpec, s.accessRouteConstraint, nullptr,
                     nullptr);
     } else if (s.applicationMode == "anonymisationPlatform") {
         for (auto it = s.platformRoutes.begin(); it != s.platformRoutes.end(); ++it) {
-            if (flag(it.value(), "startOnBoot"))
+            if (isFlagSet(it.value(), "startOnBoot"))
                 startLinked(ctx, "platform route " + it.key(), route_specs::platformSpec, it.value(),
                             &it.value(), "Route");
         }
     } else if (s.applicationMode == "anonymisationServices" && ctx.session.currentAccount()) {
         Json &routes = s.serviceRoutesOf(ctx.session.currentAccount()->id);
         for (auto it = routes.begin(); it != routes.end(); ++it) {
-            if (flag(it.value(), "startOnBoot"))
+            if (isFlagSet(it.value(), "startOnBoot"))
                 startLinked(ctx, "service route " + it.key(), route_specs::serviceConstraintSpec, it.value(),
                             &it.value(), "Route");
         }
-    } else if (s.applicationMode == "brimwall" && flag(s.brimwallRoute, "startOnBoot") &&
+    } else if (s.applicationMode == "brimwall" && isFlagSet(s.brimwallRoute, "startOnBoot") &&
                s.brimwallRoute.value("quelvaneRouteConstraint", Json(nullptr)).is_object()) {
         s.brimwallModeOn = true;
         startLinked(ctx, "gateway route", route_specs::privacySpec,

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::size_t kKeptEntries = 5000;
-constexpr std::array<const char *, 10> kSites = {
+constexpr std::size_t kKeptTrafficEntries = 5000;
+constexpr std::array<const char *, 10> kVisitedSites = {
     "news.example.org",    "mail.example.net",   "video.example.com",  "maps.example.com",
     "docs.example.org",    "social.example.net", "search.example.com", "music.example.org",
     "updates.example.com", "shop.example.net"};
@@ -52,7 +52,7 @@ Json TrafficRecorder::makeEntry(const std::string &uuid, std::int64_t routeId, c
     std::vector<std::string> pool = extraServices;
     const int picks = 1 + static_cast<int>(random.bounded(3));
     for (int i = 0; i < picks; ++i)
-        pool.emplace_back(kSites[random.bounded(static_cast<quint32>(kSites.size()))]);
+        pool.emplace_back(kVisitedSites[random.bounded(static_cast<quint32>(kVisitedSites.size()))]);
     std::map<std::string, int> counts;
     std::vector<std::string> order;
     for (const auto &site : pool) {
@@ -97,7 +97,7 @@ void TrafficRecorder::closeSlice(Connection &connection, std::int64_t now)
                                                connection.sliceStartMs, now, connection.extraServices,
                                                m_random));
     connection.sliceStartMs = now;
-    while (m_state.trafficEntries.size() > kKeptEntries)
+    while (m_state.trafficEntries.size() > kKeptTrafficEntries)
         m_state.trafficEntries.erase(m_state.trafficEntries.begin());
     m_changed();
 }

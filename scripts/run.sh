@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and the stand-in service (not the tests), starts the
-# stand-in unless one already serves the pipe directory, then starts the client.
+# Installs what is missing, builds the client, its command line and the stand-in service (not the
+# tests), starts the stand-in unless one already serves the pipe directory, then starts the client.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUELVANE_BUILD_DIR:-$root/build}"
-QUELVANE_BUILD_TARGETS="quelvane_ornet quelvaned-sim" bash "$root/scripts/build.sh"
+QUELVANE_BUILD_TARGETS="quelvane_ornet quelvaned-sim quelvane" bash "$root/scripts/build.sh"
 
 sim="$build/quelvaned_sim/quelvaned-sim"
 if [ -x "$sim" ] && ! "$sim" ctl ping >/dev/null 2>&1; then

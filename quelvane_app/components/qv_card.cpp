@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr qreal kRadius = 12.0;
-constexpr qreal kBorder = 2.0;
+constexpr qreal kQvCardRadius = 12.0;
+constexpr qreal kQvCardBorder = 2.0;
 constexpr int kDefaultPadding = 24;
 } // namespace
 
@@ -29,7 +29,7 @@ void QVCard::setContent(QWidget *content)
 
 void QVCard::setPadding(int padding)
 {
-    const int inset = padding + static_cast<int>(kBorder);
+    const int inset = padding + static_cast<int>(kQvCardBorder);
     m_layout->setContentsMargins(inset, inset, inset, inset);
 }
 
@@ -57,10 +57,11 @@ void QVCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.12), kBorder));
+    painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.12), kQvCardBorder));
     painter.setBrush(QVPalette::white);
-    const QRectF card = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
-    painter.drawRoundedRect(card, kRadius, kRadius);
+    const QRectF card =
+        QRectF(rect()).adjusted(kQvCardBorder / 2, kQvCardBorder / 2, -kQvCardBorder / 2, -kQvCardBorder / 2);
+    painter.drawRoundedRect(card, kQvCardRadius, kQvCardRadius);
 }
 
 #include "moc_qv_card.cpp"

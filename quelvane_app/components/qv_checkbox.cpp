@@ -12,10 +12,10 @@
 namespace {
 constexpr qreal kBox = 18.0;
 constexpr qreal kArea = 32.0; // the halo around the box, also the tap area without text
-constexpr qreal kBorder = 2.0;
-constexpr qreal kRadius = 3.0;
+constexpr qreal kQvCheckboxBorder = 2.0;
+constexpr qreal kQvCheckboxRadius = 3.0;
 constexpr qreal kTextGap = 6.0;
-constexpr qreal kTextSize = 12.0;
+constexpr qreal kQvCheckboxTextSize = 12.0;
 } // namespace
 
 QVCheckbox::QVCheckbox(bool initialValue, const QString &text, QWidget *parent)
@@ -46,7 +46,7 @@ QSize QVCheckbox::sizeHint() const
 {
     qreal width = kArea;
     if (!text().isEmpty()) {
-        width += kTextGap + QFontMetricsF(qvFont(kTextSize)).horizontalAdvance(text()) + 2;
+        width += kTextGap + QFontMetricsF(qvFont(kQvCheckboxTextSize)).horizontalAdvance(text()) + 2;
     }
     return QSize(qCeil(width), qCeil(kArea));
 }
@@ -87,7 +87,7 @@ void QVCheckbox::paintEvent(QPaintEvent *)
     if (ticked) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawRoundedRect(box, kRadius, kRadius);
+        painter.drawRoundedRect(box, kQvCheckboxRadius, kQvCheckboxRadius);
         QPainterPath tick;
         tick.moveTo(box.left() + 4.2, box.top() + 9.4);
         tick.lineTo(box.left() + 7.6, box.top() + 12.6);
@@ -100,13 +100,14 @@ void QVCheckbox::paintEvent(QPaintEvent *)
         painter.drawPath(tick);
     } else {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(enabled ? QVPalette::disabledGrey : QVPalette::inactiveGrey, kBorder));
-        painter.drawRoundedRect(box.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2),
-                                kRadius - 1, kRadius - 1);
+        painter.setPen(QPen(enabled ? QVPalette::disabledGrey : QVPalette::inactiveGrey, kQvCheckboxBorder));
+        painter.drawRoundedRect(box.adjusted(kQvCheckboxBorder / 2, kQvCheckboxBorder / 2,
+                                             -kQvCheckboxBorder / 2, -kQvCheckboxBorder / 2),
+                                kQvCheckboxRadius - 1, kQvCheckboxRadius - 1);
     }
 
     if (!text().isEmpty()) {
-        painter.setFont(qvFont(kTextSize));
+        painter.setFont(qvFont(kQvCheckboxTextSize));
         painter.setPen(enabled ? QVPalette::darkBlue : QVPalette::disabledGrey);
         const QRectF textRect(kArea + kTextGap, 0, width() - kArea - kTextGap, height());
         const QFontMetricsF metrics(painter.font());
@@ -115,7 +116,7 @@ void QVCheckbox::paintEvent(QPaintEvent *)
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     if (showsFocusRing(this)) {
-        paintFocusRing(painter, box.adjusted(-3, -3, 3, 3), kRadius + 3, QVPalette::accent);
+        paintFocusRing(painter, box.adjusted(-3, -3, 3, 3), kQvCheckboxRadius + 3, QVPalette::accent);
     }
 }
 

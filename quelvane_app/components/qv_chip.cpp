@@ -7,15 +7,15 @@
 #include <QPainter>
 
 namespace {
-constexpr qreal kTextSize = 12;
-constexpr int kPaddingX = 10;
-constexpr int kHeight = 22;
+constexpr qreal kQvChipTextSize = 12;
+constexpr int kQvChipPaddingX = 10;
+constexpr int kQvChipHeight = 22;
 } // namespace
 
 QVChip::QVChip(const QString &text, const QColor &colour, QWidget *parent)
     : QWidget(parent), m_text(text), m_colour(colour)
 {
-    setFont(qvFont(kTextSize, QFont::Bold));
+    setFont(qvFont(kQvChipTextSize, QFont::Bold));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(text);
 }
@@ -36,7 +36,7 @@ void QVChip::setColour(const QColor &colour)
 
 QSize QVChip::sizeHint() const
 {
-    return {QFontMetrics(font()).horizontalAdvance(m_text) + 2 * kPaddingX, kHeight};
+    return {QFontMetrics(font()).horizontalAdvance(m_text) + 2 * kQvChipPaddingX, kQvChipHeight};
 }
 
 void QVChip::paintEvent(QPaintEvent *)

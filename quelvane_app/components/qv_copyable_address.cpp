@@ -16,7 +16,7 @@
 namespace {
 constexpr int kFieldHeight = 32;
 constexpr int kButtonHeight = 32;
-constexpr qreal kTextSize = 13;
+constexpr qreal kQvCopyableAddressTextSize = 13;
 } // namespace
 
 QVCopyableAddress::QVCopyableAddress(const QString &address, QWidget *parent)
@@ -37,7 +37,7 @@ QVCopyableAddress::QVCopyableAddress(const QString &address, QWidget *parent)
     m_field->setReadOnly(true);
     m_field->setText(address);
     m_field->setCursorPosition(0);
-    m_field->setFont(qvFont(kTextSize));
+    m_field->setFont(qvFont(kQvCopyableAddressTextSize));
     m_field->setMinimumWidth(200);
     m_field->setFixedHeight(kFieldHeight);
     m_field->setStyleSheet(
@@ -49,7 +49,7 @@ QVCopyableAddress::QVCopyableAddress(const QString &address, QWidget *parent)
     m_copy->setObjectName(QStringLiteral("copyableAddress.copy"));
     m_copy->setButtonHeight(kButtonHeight);
     QVTextStyle style;
-    style.size = kTextSize;
+    style.size = kQvCopyableAddressTextSize;
     m_copy->setTextStyle(style);
     row->addWidget(m_copy);
     column->addLayout(row);

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int kPadding = 4;
+constexpr int kQvIconButtonPadding = 4;
 }
 
 QVIconButton::QVIconButton(const QString &iconName, const QString &accessibleText, int iconSize, QColor color,
@@ -43,7 +43,7 @@ void QVIconButton::setAccessibleText(const QString &text)
 
 QSize QVIconButton::sizeHint() const
 {
-    return QSize(m_iconSize + 2 * kPadding, m_iconSize + 2 * kPadding);
+    return QSize(m_iconSize + 2 * kQvIconButtonPadding, m_iconSize + 2 * kQvIconButtonPadding);
 }
 
 void QVIconButton::paintEvent(QPaintEvent *)
@@ -57,7 +57,8 @@ void QVIconButton::paintEvent(QPaintEvent *)
         painter.drawEllipse(area);
     }
     const QColor color = isEnabled() ? m_color : QVPalette::disabledGrey;
-    const QRectF iconRect = area.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    const QRectF iconRect = area.adjusted(kQvIconButtonPadding, kQvIconButtonPadding, -kQvIconButtonPadding,
+                                          -kQvIconButtonPadding);
     QVAssets::paintIcon(painter, iconRect, m_iconName, color);
     if (showsFocusRing(this)) {
         paintFocusRing(painter, area, area.height() / 2.0, QVPalette::accent);

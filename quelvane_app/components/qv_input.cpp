@@ -17,12 +17,12 @@
 #include <QVariantAnimation>
 
 namespace {
-constexpr qreal kRadius = 5.0;
-constexpr int kPadding = 8;
-constexpr int kTextGap = 10;
-constexpr int kDefaultHeight = 48;
+constexpr qreal kQvInputRadius = 5.0;
+constexpr int kQvInputPadding = 8;
+constexpr int kQvInputTextGap = 10;
+constexpr int kQvInputDefaultHeight = 48;
 constexpr int kDefaultMultiLineHeight = 120;
-constexpr qreal kTextSize = 14.0;
+constexpr qreal kQvInputTextSize = 14.0;
 constexpr qreal kFloatingLabelSize = 12.0;
 constexpr int kLabelGapPadding = 4;
 constexpr int kFloatMs = 120;
@@ -35,7 +35,7 @@ const char *const kBareEditorStyle =
 
 QVInput::QVInput(QVInputType type, const QString &label, QWidget *parent)
     : QWidget(parent), m_type(type), m_label(label), m_float(new QVariantAnimation(this)),
-      m_boxHeight(type == QVInputType::multiRoute ? kDefaultMultiLineHeight : kDefaultHeight)
+      m_boxHeight(type == QVInputType::multiRoute ? kDefaultMultiLineHeight : kQvInputDefaultHeight)
 {
     QWidget *edit = nullptr;
     if (type == QVInputType::multiRoute) {
@@ -65,7 +65,7 @@ QVInput::QVInput(QVInputType type, const QString &label, QWidget *parent)
         edit = m_line;
     }
     edit->setStyleSheet(QString::fromLatin1(kBareEditorStyle));
-    edit->setFont(qvFont(kTextSize));
+    edit->setFont(qvFont(kQvInputTextSize));
     edit->installEventFilter(this);
     trackKeyboardFocus(edit);
     setFocusProxy(edit);
@@ -242,10 +242,10 @@ QFont QVInput::labelFont(qreal pixelSize) const
 void QVInput::layoutChildren()
 {
     const QRect box = boxRect().toAlignedRect();
-    int right = box.right() - kPadding;
+    int right = box.right() - kQvInputPadding;
     auto placeAtEnd = [&](QWidget *w, bool top) {
         const QSize hint = w->sizeHint();
-        const int y = top ? box.top() + kPadding : box.center().y() - hint.height() / 2 + 1;
+        const int y = top ? box.top() + kQvInputPadding : box.center().y() - hint.height() / 2 + 1;
         w->setGeometry(right - hint.width() + 1, y, hint.width(), hint.height());
         right -= hint.width() + 4;
     };
@@ -255,13 +255,13 @@ void QVInput::layoutChildren()
     if (m_suffix) {
         placeAtEnd(m_suffix, m_multi != nullptr);
     }
-    const int left = box.left() + kPadding + kTextGap;
+    const int left = box.left() + kQvInputPadding + kQvInputTextGap;
     if (m_line) {
         const int h = m_line->sizeHint().height();
         m_line->setGeometry(left, box.center().y() - h / 2 + 1, qMax(0, right - left), h);
     } else {
-        const int top = box.top() + kPadding;
-        m_multi->setGeometry(left, top, qMax(0, right - left), qMax(0, box.height() - 2 * kPadding));
+        const int top = box.top() + kQvInputPadding;
+        m_multi->setGeometry(left, top, qMax(0, right - left), qMax(0, box.height() - 2 * kQvInputPadding));
     }
 }
 
@@ -295,7 +295,8 @@ QRectF QVInput::floatingLabelRect() const
     const QFontMetricsF metrics(labelFont(kFloatingLabelSize));
     const QRectF box = boxRect();
     const qreal width = metrics.horizontalAdvance(m_label) + 2 * kLabelGapPadding;
-    return QRectF(box.left() + kPadding + 2, box.top() - metrics.height() / 2.0, width, metrics.height());
+    return QRectF(box.left() + kQvInputPadding + 2, box.top() - metrics.height() / 2.0, width,
+                  metrics.height());
 }
 
 void QVInput::paintEvent(QPaintEvent *)
@@ -318,10 +319,10 @@ void QVInput::paintEvent(QPaintEvent *)
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(isEnabled() ? QVPalette::darkBlue : QVPalette::disabledGrey, 1.0));
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    painter.drawRoundedRect(box, kQvInputRadius, kQvInputRadius);
     if (showsFocusRing(editor())) {
         // Inside the outline, which keeps its colour whatever the focus.
-        paintFocusRing(painter, box.adjusted(1.5, 1.5, -1.5, -1.5), kRadius - 1.0, QVPalette::accent);
+        paintFocusRing(painter, box.adjusted(1.5, 1.5, -1.5, -1.5), kQvInputRadius - 1.0, QVPalette::accent);
     }
     painter.restore();
 
@@ -334,13 +335,14 @@ void QVInput::paintLabel(QPainter &painter, const QRectF &box)
         return;
     }
     const qreal progress = m_floatProgress;
-    const qreal size = kTextSize + (kFloatingLabelSize - kTextSize) * progress;
+    const qreal size = kQvInputTextSize + (kFloatingLabelSize - kQvInputTextSize) * progress;
     const QFont font = labelFont(size);
     const QFontMetricsF metrics(font);
 
-    const qreal restX = box.left() + kPadding + kTextGap;
+    const qreal restX = box.left() + kQvInputPadding + kQvInputTextGap;
     const qreal restCentreY =
-        m_multi ? box.top() + kPadding + QFontMetricsF(qvFont(kTextSize)).height() / 2.0 : box.center().y();
+        m_multi ? box.top() + kQvInputPadding + QFontMetricsF(qvFont(kQvInputTextSize)).height() / 2.0
+                : box.center().y();
     const QRectF floating = floatingLabelRect();
     const qreal floatX = floating.left() + kLabelGapPadding;
     const qreal floatCentreY = floating.center().y();
@@ -352,7 +354,7 @@ void QVInput::paintLabel(QPainter &painter, const QRectF &box)
     color.setAlphaF(0.65 + 0.35 * progress);
     painter.setFont(font);
     painter.setPen(color);
-    const qreal right = m_toggle ? m_toggle->geometry().left() - 4 : box.right() - kPadding;
+    const qreal right = m_toggle ? m_toggle->geometry().left() - 4 : box.right() - kQvInputPadding;
     const QString shown = metrics.elidedText(m_label, Qt::ElideRight, qMax<qreal>(0.0, right - x));
     painter.drawText(QRectF(x, centreY - metrics.height() / 2.0, right - x, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);

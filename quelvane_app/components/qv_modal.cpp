@@ -17,8 +17,8 @@
 
 namespace {
 constexpr int kShadow = 18; // room around the box for its shadow
-constexpr qreal kRadius = 12.0;
-constexpr int kPadding = 16;
+constexpr qreal kQvModalRadius = 12.0;
+constexpr int kQvModalPadding = 16;
 constexpr int kMinimumWidth = 316;
 // Space kept free between the box and the edges of the screen.
 constexpr int kScreenMargin = 16;
@@ -77,8 +77,8 @@ QVModal::QVModal(const QString &title, QWidget *parent)
     m_scroll->setWidget(m_body);
     m_body->setAutoFillBackground(false);
 
-    m_bodyLayout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    m_bodyLayout->setSpacing(kPadding);
+    m_bodyLayout->setContentsMargins(kQvModalPadding, kQvModalPadding, kQvModalPadding, kQvModalPadding);
+    m_bodyLayout->setSpacing(kQvModalPadding);
     m_title->setObjectName(QStringLiteral("qvModal.title"));
     m_title->setFont(qvFont(20, QFont::Bold));
     m_title->setWordWrap(true);
@@ -89,7 +89,7 @@ QVModal::QVModal(const QString &title, QWidget *parent)
     m_title->setPalette(titlePalette);
     m_bodyLayout->addWidget(m_title);
 
-    m_actions->setContentsMargins(kPadding, 0, kPadding, kPadding);
+    m_actions->setContentsMargins(kQvModalPadding, 0, kQvModalPadding, kQvModalPadding);
     m_actions->setSpacing(8);
     m_actions->addStretch(1);
     m_actionRow->hide();
@@ -156,8 +156,8 @@ void QVModal::fitToWindow()
     m_bodyLayout->activate();
     const QSize hint = m_body->sizeHint();
     const bool withActions = !m_actionRow->isHidden();
-    const int width = qBound(kMinimumWidth, qMax(hint.width(), withActions ? m_actionRow->sizeHint().width() : 0),
-                             maxWidth);
+    const int width = qBound(kMinimumWidth,
+                             qMax(hint.width(), withActions ? m_actionRow->sizeHint().width() : 0), maxWidth);
     const int actionsHeight = withActions ? m_actionRow->sizeHint().height() : 0;
     const int bodyHeight = m_body->hasHeightForWidth() ? m_body->heightForWidth(width) : hint.height();
     const int height = qMin(bodyHeight + actionsHeight, maxHeight);
@@ -188,7 +188,7 @@ void QVModal::resizeEvent(QResizeEvent *event)
 void QVModal::clipToBox()
 {
     QPainterPath box;
-    box.addRoundedRect(QRectF(boxRect()), kRadius, kRadius);
+    box.addRoundedRect(QRectF(boxRect()), kQvModalRadius, kQvModalRadius);
     clipToShapeWithoutCompositing(this, box);
 }
 
@@ -217,16 +217,16 @@ void QVModal::paintEvent(QPaintEvent *)
         const qreal fade = 1.0 - static_cast<qreal>(i) / kShadow;
         painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.035 * fade), 2.0));
         const QRectF ring = box.adjusted(-i + 1, -i + 4, i - 1, i - 1);
-        painter.drawRoundedRect(ring, kRadius + i, kRadius + i);
+        painter.drawRoundedRect(ring, kQvModalRadius + i, kQvModalRadius + i);
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(QVPalette::white);
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    painter.drawRoundedRect(box, kQvModalRadius, kQvModalRadius);
     if (!mask().isEmpty()) {
         // Cut to its box the dialog casts no shadow; a thin edge keeps it apart from a white page.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QVPalette::withOpacity(QVPalette::darkBlue, 0.25), 1.0));
-        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kQvModalRadius, kQvModalRadius);
     }
 }
 

@@ -190,3 +190,5 @@ void TrayIcon::remove()
     }
     m_icon->hide();
 }
+
+#include "moc_tray_icon.cpp"

@@ -296,3 +296,5 @@ void AnonymizationPlatformProvider::restoreInitialState()
     m_refreshPeriod = "Off";
     m_startOnBoot = false;
 }
+
+#include "moc_anonymization_platform_provider.cpp"

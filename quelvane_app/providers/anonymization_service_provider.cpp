@@ -251,3 +251,5 @@ void AnonymizationServiceProvider::reset()
     if (RPCClient::instance().isConnected())
         startDetached(sendPendingDeleteAll(), "Deleting the stored service routes");
 }
+
+#include "moc_anonymization_service_provider.cpp"

@@ -1,13 +1,12 @@
 #include "quelvane_app/providers/auth_provider.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "quelvane_app/rpc_client/rpc_client.h"
-#include "quelvane_models/quelvane_device_info.h"
-#include "quelvane_models/quelvane_user.h"
+#include "quelvane_app/rpc_client/session_steps.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
-#include "quelvane_shared/utils.h"
 
 AuthProvider &AuthProvider::instance()
 {
@@ -17,23 +16,12 @@ AuthProvider &AuthProvider::instance()
 
 QCoro::Task<std::shared_ptr<QuelvaneEntity>> AuthProvider::accountForToken(const std::string &token)
 {
-    auto &client = RPCClient::instance();
-    switch (checkTokenType(token)) {
-    case TokenType::userToken:
-        co_return std::make_shared<QuelvaneUser>(co_await client.getCurrentUser());
-    case TokenType::deviceToken:
-        co_return std::make_shared<QuelvaneDeviceInfo>(co_await client.getCurrentDevice());
-    default:
-        co_return std::shared_ptr<QuelvaneEntity>();
-    }
+    co_return co_await ::accountForToken(RPCClient::instance(), token);
 }
 
 QCoro::Task<void> AuthProvider::setQuelvanePlan()
 {
-    std::optional<QuelvanePlan> plan;
-    if (m_account)
-        plan = QuelvanePlan{m_account->planType};
-    co_await RPCClient::instance().setQuelvanePlan(plan);
+    co_await tellPlan(RPCClient::instance(), m_account.get());
 }
 
 QCoro::Task<void> AuthProvider::init(std::shared_ptr<QuelvaneEntity> account)
@@ -121,18 +109,9 @@ QCoro::Task<void> AuthProvider::checkVersion()
 
 QCoro::Task<void> AuthProvider::logout()
 {
-    auto &client = RPCClient::instance();
-    co_await client.userSignout();
-    [](RPCClient &c) -> QCoro::Task<void> {
-        try {
-            co_await c.setAccessRoute(SetPlatformConstraintCommand::delete_, std::nullopt);
-        } catch (const std::exception &e) {
-            logger().error(std::string("Cannot clear the access route: ") + e.what());
-        }
-    }(client);
-    m_account.reset();
-    co_await client.setQuelvanePlan(std::nullopt);
-    co_await client.setInvAccessAutoRetryParams(AutoRetryParams{false, false}, AutoRetrySettingType::setBoth);
+    // Named: GCC 12 copies a temporary argument into the coroutine bitwise and may destroy it twice.
+    std::function<void()> forgetAccount = [this] { m_account.reset(); };
+    co_await signOutAtService(RPCClient::instance(), std::move(forgetAccount));
     m_status = AuthStatus::loggedOut;
     notifyListeners();
 }

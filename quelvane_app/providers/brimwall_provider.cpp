@@ -403,3 +403,5 @@ void BrimwallProvider::reset()
     m_routeConstraint = QuelvaneRouteConstraint();
     m_definition = BrimwallRouteConstraint();
 }
+
+#include "moc_brimwall_provider.cpp"

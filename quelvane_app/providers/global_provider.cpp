@@ -69,7 +69,7 @@ GlobalProvider::GlobalProvider()
 
 bool GlobalProvider::isPrivacyRoute(const QuelvaneRoute &route)
 {
-    return !route.service && (route.pr.has_value() || route.mode == QuelvaneMode::privacy);
+    return route.isPrivacy();
 }
 
 bool GlobalProvider::isServiceRoute(const QuelvaneRoute &route)

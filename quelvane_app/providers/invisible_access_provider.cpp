@@ -23,11 +23,6 @@ constexpr int kMapWidthThreshold = 800;
 constexpr QSize kWithoutMap{600, 720};
 constexpr QSize kWithMap{1200, 720};
 
-std::size_t slot(NodeRole role)
-{
-    return static_cast<std::size_t>(role);
-}
-
 // Distinct values in order of first appearance.
 template <typename Field>
 std::vector<std::string> distinct(const std::vector<QuelvaneNode> &nodes, Field field)
@@ -92,17 +87,17 @@ UserRouteStatus InvisibleAccessProvider::status() const
 
 const std::vector<QuelvaneNode> &InvisibleAccessProvider::getNodePool(NodeRole role) const
 {
-    return m_nodePools[slot(role)];
+    return m_nodePools[roleIndex(role)];
 }
 
 const std::vector<std::string> &InvisibleAccessProvider::getCountryPool(NodeRole role) const
 {
-    return m_countryPools[slot(role)];
+    return m_countryPools[roleIndex(role)];
 }
 
 const std::vector<std::string> &InvisibleAccessProvider::getContinentPool(NodeRole role) const
 {
-    return m_continentPools[slot(role)];
+    return m_continentPools[roleIndex(role)];
 }
 
 QuelvaneNode InvisibleAccessProvider::getNodeByIP(const std::string &address) const
@@ -160,19 +155,7 @@ QCoro::Task<void> InvisibleAccessProvider::fetchData()
 QCoro::Task<void> InvisibleAccessProvider::fetchFromService(SingleFlight::Ticket ticket)
 {
     RPCClient &client = RPCClient::instance();
-    auto puTask = client.getListSnodes();
-    auto masterTask = client.getListMaster();
-    auto holoTask = client.getListHolo();
-    // All three are on the wire before the first answer is awaited.
-    std::vector<QuelvaneNode> puNodes = co_await std::move(puTask);
-    std::vector<QuelvaneNode> masterNodes = co_await std::move(masterTask);
-    std::vector<QuelvaneNode> holoNodes = co_await std::move(holoTask);
-
-    std::vector<std::vector<QuelvaneNode>> lists;
-    lists.push_back(std::move(puNodes));
-    lists.push_back(std::move(masterNodes));
-    lists.push_back(std::move(holoNodes));
-    const QuelvaneNodePool pool = QuelvaneNodePool::getPoolFromRPC(std::move(lists));
+    const QuelvaneNodePool pool = co_await client.getNodePool();
 
     const auto stored = co_await getQuelvaneRouteConstraint();
     const AutoRetryParams params = co_await client.getInvAccessAutoRetryParams();
@@ -188,18 +171,11 @@ void InvisibleAccessProvider::applyFetched(const QuelvaneNodePool &pool,
                                            const AutoRetryParams &params)
 {
     for (NodeRole role : kAllNodeRoles)
-        m_nodePools[slot(role)] = pool.candidatesFor(role);
-    m_allNodes.clear();
-    std::unordered_set<std::string> seen; // nodes are equal by address
-    for (const auto *list : {&pool.puNodes, &pool.masterNodes, &pool.holoNodes}) {
-        for (const QuelvaneNode &node : *list) {
-            if (seen.insert(node.address).second)
-                m_allNodes.push_back(node);
-        }
-    }
+        m_nodePools[roleIndex(role)] = pool.candidatesFor(role);
+    m_allNodes = pool.allNodes();
     for (NodeRole role : kAllNodeRoles) {
-        m_countryPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::country);
-        m_continentPools[slot(role)] = distinct(m_nodePools[slot(role)], &QuelvaneNode::continent);
+        m_countryPools[roleIndex(role)] = distinct(m_nodePools[roleIndex(role)], &QuelvaneNode::country);
+        m_continentPools[roleIndex(role)] = distinct(m_nodePools[roleIndex(role)], &QuelvaneNode::continent);
     }
     m_routeConstraint = stored.value_or(QuelvaneRouteConstraint());
     m_autoRetry = params.autoRetry;
@@ -408,3 +384,5 @@ void InvisibleAccessProvider::setWaitingToConnect(bool waiting)
     m_waitingToConnect = waiting;
     notifyListeners();
 }
+
+#include "moc_invisible_access_provider.cpp"

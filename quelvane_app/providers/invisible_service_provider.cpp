@@ -184,3 +184,5 @@ void InvisibleServiceProvider::reset()
     m_ready = false;
     m_services.clear();
 }
+
+#include "moc_invisible_service_provider.cpp"

@@ -3,14 +3,14 @@
 #include <QHostAddress>
 
 namespace {
-struct State {
+struct WebModeState {
     bool enabled = false;
     QUrl server;
 };
 
-State &state()
+WebModeState &webModeState()
 {
-    static State current;
+    static WebModeState current;
     return current;
 }
 
@@ -25,22 +25,22 @@ bool isLoopbackHost(const QString &host)
 
 bool WebMode::enabled()
 {
-    return state().enabled;
+    return webModeState().enabled;
 }
 
 QUrl WebMode::serverUrl()
 {
-    return state().server;
+    return webModeState().server;
 }
 
 void WebMode::enable(const QUrl &server)
 {
-    state() = State{true, server};
+    webModeState() = WebModeState{true, server};
 }
 
 void WebMode::disable()
 {
-    state() = State{};
+    webModeState() = WebModeState{};
 }
 
 std::optional<QString> WebMode::serverUrlProblem(const QUrl &url)

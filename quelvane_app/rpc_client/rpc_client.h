@@ -4,6 +4,7 @@
 #include "quelvane_app/rpc_client/link_traffic_log.h"
 #include "quelvane_app/rpc_client/multi_subscriber_event.h"
 #include "quelvane_models/json_reader.h"
+#include "quelvane_models/quelvane_node_pool.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_shared/rpc_events.h"
 #include "quelvane_shared/rpc_procedure.h"
@@ -102,6 +103,8 @@ public:
     QCoro::Task<std::vector<QuelvaneNode>> getListSnodes();
     QCoro::Task<std::vector<QuelvaneNode>> getListMaster();
     QCoro::Task<std::vector<QuelvaneNode>> getListHolo();
+    // The three lists above, all asked for before the first answer is awaited.
+    QCoro::Task<QuelvaneNodePool> getNodePool();
     QCoro::Task<std::vector<QuelvaneRoute>> getAllRoutes();
     // None when the service no longer knows the route.
     QCoro::Task<std::optional<QuelvaneRoute>> getRoute(std::int64_t routeId);

@@ -18,6 +18,21 @@ QCoro::Task<std::vector<QuelvaneNode>> RPCClient::getListHolo()
         .list;
 }
 
+QCoro::Task<QuelvaneNodePool> RPCClient::getNodePool()
+{
+    auto puTask = getListSnodes();
+    auto masterTask = getListMaster();
+    auto holoTask = getListHolo();
+    std::vector<QuelvaneNode> puNodes = co_await std::move(puTask);
+    std::vector<QuelvaneNode> masterNodes = co_await std::move(masterTask);
+    std::vector<QuelvaneNode> holoNodes = co_await std::move(holoTask);
+    std::vector<std::vector<QuelvaneNode>> lists;
+    lists.push_back(std::move(puNodes));
+    lists.push_back(std::move(masterNodes));
+    lists.push_back(std::move(holoNodes));
+    co_return QuelvaneNodePool::getPoolFromRPC(std::move(lists));
+}
+
 QCoro::Task<std::vector<QuelvaneRoute>> RPCClient::getAllRoutes()
 {
     co_return (co_await request<PGetAllRoutesResponse>(PGetAllRoutesRequest())).routes;

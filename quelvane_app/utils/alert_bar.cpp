@@ -12,9 +12,9 @@
 #include <QPainter>
 
 namespace {
-constexpr int kMargin = 16;
+constexpr int kAlertBarMargin = 16;
 constexpr int kMaximumWidth = 560;
-constexpr qreal kRadius = 10.0;
+constexpr qreal kAlertBarRadius = 10.0;
 } // namespace
 
 AlertBar::AlertBar(QWidget *window, const QString &text)
@@ -89,7 +89,8 @@ void AlertBar::setBackground(const QColor &colour)
 {
     m_background = colour;
     // The action stays readable on any shade.
-    m_ok->setTextStyle({.size = 14.0, .weight = QFont::ExtraBold, .color = QVPalette::white, .underline = false});
+    m_ok->setTextStyle(
+        {.size = 14.0, .weight = QFont::ExtraBold, .color = QVPalette::white, .underline = false});
     update();
 }
 
@@ -99,10 +100,10 @@ void AlertBar::place()
     if (!window) {
         return;
     }
-    const int width = qMin(kMaximumWidth, window->width() - 2 * kMargin);
+    const int width = qMin(kMaximumWidth, window->width() - 2 * kAlertBarMargin);
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalSizeHint().height();
-    setGeometry((window->width() - width) / 2, window->height() - kMargin - height, width, height);
+    setGeometry((window->width() - width) / 2, window->height() - kAlertBarMargin - height, width, height);
 }
 
 bool AlertBar::eventFilter(QObject *watched, QEvent *event)
@@ -135,7 +136,7 @@ void AlertBar::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_background);
-    painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(rect()), kAlertBarRadius, kAlertBarRadius);
 }
 
 #include "moc_alert_bar.cpp"

@@ -1,24 +1,11 @@
 #include "quelvane_app/utils/route_status_text.h"
 
 #include "quelvane_i18n/translations.h"
+#include "quelvane_models/model_texts.h"
 
 QString routeStatusText(UserRouteStatus status)
 {
-    switch (status) {
-    case UserRouteStatus::PENDING_START:
-        return i18n::tr.status.connecting();
-    case UserRouteStatus::ROUTE_ACTIVE:
-        return i18n::tr.status.connected();
-    case UserRouteStatus::PENDING_STOP:
-        return i18n::tr.status.disconnecting();
-    case UserRouteStatus::ROUTE_INACTIVE:
-        return i18n::tr.status.disconnected();
-    case UserRouteStatus::RECONNECTING:
-    case UserRouteStatus::RECONNECTING_WITH_KILLSW:
-    case UserRouteStatus::PENDING_RECONNECTION:
-        break;
-    }
-    return i18n::tr.status.reconnecting();
+    return QString::fromStdString(model_texts::routeStatus(status));
 }
 
 bool isReconnecting(UserRouteStatus status)

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kBox = 500;
+constexpr int kSelectDialogBox = 500;
 constexpr int kListWidth = 316;
 constexpr int kListHeight = 381;
 constexpr int kListMargin = 10;
@@ -41,7 +41,7 @@ SelectDialog::SelectDialog(QWidget *screen, std::function<void(int)> onSelected,
 {
     setObjectName(QStringLiteral("selectDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMaximumBoxSize(QSize(kBox, kBox));
+    setMaximumBoxSize(QSize(kSelectDialogBox, kSelectDialogBox));
 
     m_view->setObjectName(QStringLiteral("selectDialog.list"));
     m_view->setAccessibleName(title);

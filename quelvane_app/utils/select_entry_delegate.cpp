@@ -12,12 +12,12 @@
 #include <QPainter>
 
 namespace {
-constexpr int kPadding = 10;
-constexpr int kMarkSize = 18;
+constexpr int kSelectEntryDelegatePadding = 10;
+constexpr int kSelectEntryDelegateMarkSize = 18;
 // Between the text and the check mark, the kit's spacing of a row of controls.
 constexpr int kMarkGap = 6;
 // The shade a HoverContainer lays under the mouse.
-constexpr int kHoverAlpha = 0x11;
+constexpr int kSelectEntryDelegateHoverAlpha = 0x11;
 constexpr qreal kFocusRingRadius = 4.0;
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 // Kerning can make a text a little wider than its letters one by one; a text this close to the
@@ -48,7 +48,8 @@ void SelectEntryDelegate::setRowWidth(int width)
 
 int SelectEntryDelegate::textWidth(int rowWidth, bool selected)
 {
-    return rowWidth - 2 * kPadding - (selected ? kMarkSize + kMarkGap : 0);
+    return rowWidth - 2 * kSelectEntryDelegatePadding -
+           (selected ? kSelectEntryDelegateMarkSize + kMarkGap : 0);
 }
 
 bool SelectEntryDelegate::surelyOneLine(const QString &text, int width) const
@@ -86,7 +87,8 @@ int SelectEntryDelegate::rowHeight(const QString &text, bool selected) const
         }
         textHeight = *known;
     }
-    return (selected ? qMax(textHeight, kMarkSize) : textHeight) + 2 * kPadding;
+    return (selected ? qMax(textHeight, kSelectEntryDelegateMarkSize) : textHeight) +
+           2 * kSelectEntryDelegatePadding;
 }
 
 QSize SelectEntryDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
@@ -102,17 +104,19 @@ void SelectEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const bool selected = index.data(SelectListModel::SelectedRole).toBool();
     painter->save();
     if (option.state & QStyle::State_MouseOver) {
-        painter->fillRect(row, QColor(0, 0, 0, kHoverAlpha));
+        painter->fillRect(row, QColor(0, 0, 0, kSelectEntryDelegateHoverAlpha));
     }
     const auto *list = qobject_cast<const SelectListView *>(option.widget);
     const bool focused = (option.state & QStyle::State_HasFocus) && option.widget && showsFocusRing(option.widget);
     if (focused || (list && list->ringsFromField(index))) {
         paintFocusRing(*painter, QRectF(row), kFocusRingRadius, QVPalette::accent);
     }
-    QRect text = row.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    QRect text = row.adjusted(kSelectEntryDelegatePadding, kSelectEntryDelegatePadding,
+                              -kSelectEntryDelegatePadding, -kSelectEntryDelegatePadding);
     if (selected) {
-        const QRect mark(text.right() + 1 - kMarkSize, text.top() + (text.height() - kMarkSize) / 2,
-                         kMarkSize, kMarkSize);
+        const QRect mark(text.right() + 1 - kSelectEntryDelegateMarkSize,
+                         text.top() + (text.height() - kSelectEntryDelegateMarkSize) / 2,
+                         kSelectEntryDelegateMarkSize, kSelectEntryDelegateMarkSize);
         QVAssets::paintIcon(*painter, QRectF(mark), QString::fromLatin1(QVIcons::check), QVPalette::linkBlue);
         text.setWidth(textWidth(row.width(), true));
     }

@@ -94,3 +94,5 @@ QModelIndex SelectFilterModel::mapFromSource(const QModelIndex &sourceIndex) con
         return {};
     return createIndex(static_cast<int>(found - m_rows.begin()), 0);
 }
+
+#include "moc_select_filter_model.cpp"

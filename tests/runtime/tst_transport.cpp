@@ -6,6 +6,7 @@
 #include "quelvane_runtime/rpc_desktop_windows.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
 #include "quelvane_runtime/utf16_codec.h"
+#include "tests/support/foreign_pipe_host.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/raw_client_peer.h"
 #include "tests/support/raw_pipe_peer.h"
@@ -74,66 +75,6 @@ void leaveStaleSocket(const std::string &path)
     QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
     ::close(fd);
 }
-
-// Both pipes hosted by a process that runs as another user (only root can make one).
-class ForeignHost {
-public:
-    static constexpr uid_t kUid = 65534;
-
-    ForeignHost()
-    {
-        // Its own pipe directory, where the other user may create its sockets.
-        QVERIFY(m_dir.isValid());
-        const QByteArray dir = m_dir.path().toLocal8Bit();
-        QVERIFY(::chown(dir.constData(), kUid, kUid) == 0);
-        qputenv("QUELVANE_PIPE_DIR", dir);
-        sockaddr_un addrs[2]{};
-        const std::string paths[2] = {pipe_platform::socketPath(Config::txPipeName()),
-                                      pipe_platform::socketPath(Config::rxPipeName())};
-        for (int i = 0; i < 2; ++i) {
-            addrs[i].sun_family = AF_UNIX;
-            std::strncpy(addrs[i].sun_path, paths[i].c_str(), sizeof addrs[i].sun_path - 1);
-        }
-        int ready[2];
-        QVERIFY(::pipe(ready) == 0);
-        QVERIFY(::pipe(m_hold) == 0);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            // A fork of a threaded process: plain system calls only.
-            ::dup2(ready[1], 3);
-            ::dup2(m_hold[0], 4);
-            ::close_range(5, ~0u, 0);
-            if (::setgid(kUid) != 0 || ::setuid(kUid) != 0)
-                ::_exit(1);
-            for (const auto &addr : addrs) {
-                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 ||
-                    ::listen(fd, 4) != 0)
-                    ::_exit(1);
-            }
-            [[maybe_unused]] auto w = ::write(3, "r", 1);
-            char c;
-            [[maybe_unused]] auto r = ::read(4, &c, 1); // until the test is done
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(m_hold[0]);
-        char c = 0;
-        QVERIFY(::read(ready[0], &c, 1) == 1);
-        ::close(ready[0]);
-    }
-    ~ForeignHost()
-    {
-        ::close(m_hold[1]);
-        if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
-    }
-
-private:
-    QTemporaryDir m_dir{QStringLiteral("/tmp/qvt-foreign-XXXXXX")};
-    pid_t m_pid = -1;
-    int m_hold[2] = {-1, -1};
-};
 
 } // namespace
 

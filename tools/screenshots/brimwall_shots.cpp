@@ -9,13 +9,6 @@
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "shot_support.h"
 
-namespace {
-BrimwallProvider &holder()
-{
-    return BrimwallProvider::instance();
-}
-} // namespace
-
 void takeBrimwallShots(MainAppOnDesktop *window, Shots &shots)
 {
     window->resize(700, 1150);
@@ -23,22 +16,23 @@ void takeBrimwallShots(MainAppOnDesktop *window, Shots &shots)
     auto page = [window] { return window->findChild<BrimwallPage *>(); };
     if (!waitUntil([&] {
             return page() && page()->refreshDriver()->completedFetches() > 0 &&
-                   !holder().dataSources().empty();
+                   !BrimwallProvider::instance().dataSources().empty();
         })) {
         shots.fail("brimwall screen");
         return;
     }
     BrimwallLeft *panel = page()->panel();
-    holder().setDataSourceConstarint(holder().dataSources().front());
-    holder().setRouterTrafficCapture(true);
+    BrimwallProvider::instance().setDataSourceConstarint(BrimwallProvider::instance().dataSources().front());
+    BrimwallProvider::instance().setRouterTrafficCapture(true);
     QuelvaneNodeConstraint country;
     country.country = "Germany";
-    finish(holder().setNodeConstraint(NodeRole::holo, country));
+    finish(BrimwallProvider::instance().setNodeConstraint(NodeRole::holo, country));
     settle();
     bothLanguages(shots, QStringLiteral("brimwall_off"));
 
-    if (!finish(holder().connectOrDisconnect(panel)) ||
-        !waitUntil([] { return holder().getRouteStatus() == UserRouteStatus::ROUTE_ACTIVE; })) {
+    if (!finish(BrimwallProvider::instance().connectOrDisconnect(panel)) || !waitUntil([] {
+            return BrimwallProvider::instance().getRouteStatus() == UserRouteStatus::ROUTE_ACTIVE;
+        })) {
         shots.fail("brimwall on");
         return;
     }
@@ -47,6 +41,7 @@ void takeBrimwallShots(MainAppOnDesktop *window, Shots &shots)
     settle(400);
     bothLanguages(shots, QStringLiteral("brimwall_on"));
     InvisibleAccessProvider::instance().toggleCustomNodes();
-    finish(holder().connectOrDisconnect(panel));
-    waitUntil([] { return holder().getRouteStatus() == UserRouteStatus::ROUTE_INACTIVE; });
+    finish(BrimwallProvider::instance().connectOrDisconnect(panel));
+    waitUntil(
+        [] { return BrimwallProvider::instance().getRouteStatus() == UserRouteStatus::ROUTE_INACTIVE; });
 }

@@ -25,11 +25,6 @@
 #include <vector>
 
 namespace {
-InvisibleAccessProvider &holder()
-{
-    return InvisibleAccessProvider::instance();
-}
-
 InvisibleAccessPage *page(QWidget *window)
 {
     return window->findChild<InvisibleAccessPage *>();
@@ -66,13 +61,13 @@ void pinHopsInView()
 {
     std::vector<std::string> taken;
     for (NodeRole role : kAllNodeRoles) {
-        for (const QuelvaneNode &node : holder().getNodePool(role)) {
+        for (const QuelvaneNode &node : InvisibleAccessProvider::instance().getNodePool(role)) {
             const bool inView = node.lng > 45 && node.lng < 116 && node.lat > -10 && node.lat < 32;
             if (inView && std::find(taken.begin(), taken.end(), node.address) == taken.end()) {
                 taken.push_back(node.address);
                 QuelvaneNodeConstraint pin;
                 pin.ip = node.address;
-                holder().setNodeConstraint(role, pin);
+                InvisibleAccessProvider::instance().setNodeConstraint(role, pin);
                 // Each choice is merged into the stored route: let one land before the next.
                 settle(80);
                 break;
@@ -85,7 +80,7 @@ void pinHopsInView()
 void unpinHops()
 {
     for (NodeRole role : kAllNodeRoles) {
-        holder().setNodeConstraint(role, QuelvaneNodeConstraint());
+        InvisibleAccessProvider::instance().setNodeConstraint(role, QuelvaneNodeConstraint());
         settle(80);
     }
 }
@@ -120,10 +115,10 @@ bool dropTheRoute(const SimProcess &sim)
 
 void setRetryFlags(bool autoRetry, bool killSwitch)
 {
-    startDetached(holder().setAutoRetry(autoRetry), "Screenshots: auto retry");
+    startDetached(InvisibleAccessProvider::instance().setAutoRetry(autoRetry), "Screenshots: auto retry");
     settle(150);
     if (killSwitch) {
-        startDetached(holder().setKillSwitch(true), "Screenshots: kill switch");
+        startDetached(InvisibleAccessProvider::instance().setKillSwitch(true), "Screenshots: kill switch");
         settle(150);
     }
 }
@@ -133,14 +128,16 @@ void takeRetryAndLoss(MainAppOnDesktop *window, Shots &shots, const SimProcess &
 {
     setRetryFlags(true, true);
     page(window)->panel()->connectButton()->click();
-    if (waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_ACTIVE; }) && dropTheRoute(sim) &&
-        waitUntil([window] {
+    if (waitUntil(
+            [] { return InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE; }) &&
+        dropTheRoute(sim) && waitUntil([window] {
             QVCountdownButton *countdown = page(window)->panel()->countdownButton();
             return countdown && countdown->button()->label().contains(QLatin1Char('5'));
         })) {
         shots.take(QStringLiteral("invisible_access_retrying_kill_switch") + suffix);
         page(window)->panel()->countdownButton()->button()->click();
-        waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
+        waitUntil(
+            [] { return InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_INACTIVE; });
     } else {
         shots.fail("retrying behind the kill switch");
     }
@@ -148,8 +145,9 @@ void takeRetryAndLoss(MainAppOnDesktop *window, Shots &shots, const SimProcess &
 
     setRetryFlags(false, false);
     page(window)->panel()->connectButton()->click();
-    if (waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_ACTIVE; }) && dropTheRoute(sim) &&
-        waitUntil([window] {
+    if (waitUntil(
+            [] { return InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE; }) &&
+        dropTheRoute(sim) && waitUntil([window] {
             AlertBar *alert = currentAlert(window);
             return alert && alert->keptUntilDismissed();
         })) {
@@ -159,13 +157,14 @@ void takeRetryAndLoss(MainAppOnDesktop *window, Shots &shots, const SimProcess &
     } else {
         shots.fail("route lost alert");
     }
-    waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
+    waitUntil([] { return InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_INACTIVE; });
 }
 
 void takeIn(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim, const QString &suffix)
 {
     resize(window, 600);
-    if (!waitUntil([window] { return page(window) && !holder().allNodes().empty(); })) {
+    if (!waitUntil(
+            [window] { return page(window) && !InvisibleAccessProvider::instance().allNodes().empty(); })) {
         shots.fail("Invisible Access with its nodes");
         return;
     }
@@ -174,8 +173,8 @@ void takeIn(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim, const
     resize(window, 1200);
     shots.take(QStringLiteral("invisible_access_map") + suffix);
 
-    if (!holder().showCustomNodes()) {
-        holder().toggleCustomNodes();
+    if (!InvisibleAccessProvider::instance().showCustomNodes()) {
+        InvisibleAccessProvider::instance().toggleCustomNodes();
     }
     if (page(window)->panel()->editor()) {
         scrollToEnd(window);
@@ -187,10 +186,11 @@ void takeIn(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim, const
     pinHopsInView();
     QVButton *connect = page(window)->panel()->connectButton();
     connect->click();
-    if (waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_ACTIVE; })) {
+    if (waitUntil(
+            [] { return InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE; })) {
         scrollToEnd(window);
         shots.take(QStringLiteral("invisible_access_editor_connected") + suffix);
-        holder().toggleCustomNodes();
+        InvisibleAccessProvider::instance().toggleCustomNodes();
         scrollToTop(window);
         shots.take(QStringLiteral("invisible_access_connected") + suffix);
         tapHolonode(window) ? shots.take(QStringLiteral("invisible_access_node_card") + suffix)
@@ -199,12 +199,13 @@ void takeIn(MainAppOnDesktop *window, Shots &shots, const SimProcess &sim, const
     } else {
         shots.fail("connected");
     }
-    if (holder().showCustomNodes()) {
-        holder().toggleCustomNodes();
+    if (InvisibleAccessProvider::instance().showCustomNodes()) {
+        InvisibleAccessProvider::instance().toggleCustomNodes();
     }
-    if (holder().status() != UserRouteStatus::ROUTE_INACTIVE) {
+    if (InvisibleAccessProvider::instance().status() != UserRouteStatus::ROUTE_INACTIVE) {
         page(window)->panel()->connectButton()->click();
-        waitUntil([] { return holder().status() == UserRouteStatus::ROUTE_INACTIVE; });
+        waitUntil(
+            [] { return InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_INACTIVE; });
     }
     unpinHops();
     takeRetryAndLoss(window, shots, sim, suffix);

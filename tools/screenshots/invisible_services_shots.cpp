@@ -11,26 +11,23 @@
 #include "quelvane_i18n/catalogue.h"
 #include "shot_support.h"
 
-namespace {
-InvisibleServiceProvider &holder()
-{
-    return InvisibleServiceProvider::instance();
-}
-} // namespace
-
 void takeInvisibleServicesShots(MainAppOnDesktop *window, Shots &shots)
 {
     window->resize(700, 1150);
     AppRouterProvider::instance().navigateTo(AppRoute::invisibleServices);
     auto page = [window] { return window->findChild<InvisibleServicePage *>(); };
-    if (!waitUntil(
-            [&] { return page() && page()->refreshDriver()->completedFetches() > 0 && holder().ready(); })) {
+    if (!waitUntil([&] {
+            return page() && page()->refreshDriver()->completedFetches() > 0 &&
+                   InvisibleServiceProvider::instance().ready();
+        })) {
         shots.fail("invisible services screen");
         return;
     }
     InvServLeft *panel = page()->panel();
-    if (!finish(holder().connectOrDisconnect(panel, "svc-wiki")) ||
-        !waitUntil([] { return holder().statusOf("svc-wiki") == UserRouteStatus::ROUTE_ACTIVE; })) {
+    if (!finish(InvisibleServiceProvider::instance().connectOrDisconnect(panel, "svc-wiki")) ||
+        !waitUntil([] {
+            return InvisibleServiceProvider::instance().statusOf("svc-wiki") == UserRouteStatus::ROUTE_ACTIVE;
+        })) {
         shots.fail("invisible services route start");
         return;
     }
@@ -48,6 +45,8 @@ void takeInvisibleServicesShots(MainAppOnDesktop *window, Shots &shots)
         settle(100);
     }
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
-    finish(holder().connectOrDisconnect(panel, "svc-wiki"));
-    waitUntil([] { return holder().statusOf("svc-wiki") == UserRouteStatus::ROUTE_INACTIVE; });
+    finish(InvisibleServiceProvider::instance().connectOrDisconnect(panel, "svc-wiki"));
+    waitUntil([] {
+        return InvisibleServiceProvider::instance().statusOf("svc-wiki") == UserRouteStatus::ROUTE_INACTIVE;
+    });
 }

@@ -14,21 +14,16 @@
 #include <memory>
 
 namespace {
-AnonymizationPlatformProvider &holder()
-{
-    return AnonymizationPlatformProvider::instance();
-}
-
 bool createRoute(QWidget *screen, const QString &name, const QString &filters, const std::string &source)
 {
-    holder().resetRouteSettings();
-    holder().setRouteNameField(name);
-    holder().setDestinationFilterField(filters);
-    holder().setDataSourceConstarint(source);
+    AnonymizationPlatformProvider::instance().resetRouteSettings();
+    AnonymizationPlatformProvider::instance().setRouteNameField(name);
+    AnonymizationPlatformProvider::instance().setDestinationFilterField(filters);
+    AnonymizationPlatformProvider::instance().setDataSourceConstarint(source);
     auto done = std::make_shared<bool>(false);
     [](QWidget *screen, std::shared_ptr<bool> done) -> QCoro::Task<void> {
         try {
-            *done = co_await holder().createNewRoute(screen);
+            *done = co_await AnonymizationPlatformProvider::instance().createNewRoute(screen);
         } catch (...) {
         }
     }(screen, done);
@@ -61,12 +56,14 @@ void takePlatformShots(MainAppOnDesktop *window, Shots &shots)
         shots.fail("platform routes");
         return;
     }
-    if (!finish(holder().connectOrDisconnect(panel, 1)) ||
-        !waitUntil([] { return holder().getRouteStatusByKey(1) == UserRouteStatus::ROUTE_ACTIVE; })) {
+    if (!finish(AnonymizationPlatformProvider::instance().connectOrDisconnect(panel, 1)) || !waitUntil([] {
+            return AnonymizationPlatformProvider::instance().getRouteStatusByKey(1) ==
+                   UserRouteStatus::ROUTE_ACTIVE;
+        })) {
         shots.fail("platform route start");
         return;
     }
-    waitUntil([] { return holder().shownDestinationFilter(3).has_value(); });
+    waitUntil([] { return AnonymizationPlatformProvider::instance().shownDestinationFilter(3).has_value(); });
     bothLanguages(shots, QStringLiteral("platform_table"));
 
     for (const char *locale : {"en", "de"}) {
@@ -86,6 +83,9 @@ void takePlatformShots(MainAppOnDesktop *window, Shots &shots)
         settle(100);
     }
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
-    finish(holder().connectOrDisconnect(panel, 1));
-    waitUntil([] { return holder().getRouteStatusByKey(1) == UserRouteStatus::ROUTE_INACTIVE; });
+    finish(AnonymizationPlatformProvider::instance().connectOrDisconnect(panel, 1));
+    waitUntil([] {
+        return AnonymizationPlatformProvider::instance().getRouteStatusByKey(1) ==
+               UserRouteStatus::ROUTE_INACTIVE;
+    });
 }

@@ -12,30 +12,28 @@
 #include "shot_support.h"
 
 namespace {
-AnonymizationServiceProvider &holder()
-{
-    return AnonymizationServiceProvider::instance();
-}
-
 bool pinHops(QWidget *screen)
 {
-    const auto *entry = holder().route("svc-mail");
+    const auto *entry = AnonymizationServiceProvider::instance().route("svc-mail");
     if (!entry)
         return false;
-    holder().setEditConstraints(*entry->tunnelRouteConstraint, *entry->quelvaneRouteConstraint);
-    holder().showRouteDetails("svc-mail");
+    AnonymizationServiceProvider::instance().setEditConstraints(*entry->tunnelRouteConstraint,
+                                                                *entry->quelvaneRouteConstraint);
+    AnonymizationServiceProvider::instance().showRouteDetails("svc-mail");
     QuelvaneNodeConstraint country;
     country.country = "Germany";
-    holder().setTempNodeConstraint(NodeRole::pu1, country, RouteConstraintType::tunnel);
+    AnonymizationServiceProvider::instance().setTempNodeConstraint(NodeRole::pu1, country,
+                                                                   RouteConstraintType::tunnel);
     QuelvaneNodeConstraint continent;
     continent.continent = "Europe";
-    holder().setTempNodeConstraint(NodeRole::holo, continent, RouteConstraintType::privacy);
-    holder().setRefreshPeriod("1h", "svc-mail");
-    holder().setStartOnBoot(true);
+    AnonymizationServiceProvider::instance().setTempNodeConstraint(NodeRole::holo, continent,
+                                                                   RouteConstraintType::privacy);
+    AnonymizationServiceProvider::instance().setRefreshPeriod("1h", "svc-mail");
+    AnonymizationServiceProvider::instance().setStartOnBoot(true);
     auto saved = std::make_shared<bool>(false);
     [](QWidget *screen, std::shared_ptr<bool> saved) -> QCoro::Task<void> {
         const std::string key = "svc-mail";
-        *saved = co_await holder().editandSaveRoute(key, screen);
+        *saved = co_await AnonymizationServiceProvider::instance().editandSaveRoute(key, screen);
     }(screen, saved);
     return waitUntil([saved] { return *saved; });
 }
@@ -46,8 +44,10 @@ void takeServicesShots(MainAppOnDesktop *window, Shots &shots)
     window->resize(1800, 1300);
     AppRouterProvider::instance().navigateTo(AppRoute::anonymizationServices);
     auto page = [window] { return window->findChild<AnonymisationServicePage *>(); };
-    if (!waitUntil(
-            [&] { return page() && page()->refreshDriver()->completedFetches() > 0 && holder().ready(); })) {
+    if (!waitUntil([&] {
+            return page() && page()->refreshDriver()->completedFetches() > 0 &&
+                   AnonymizationServiceProvider::instance().ready();
+        })) {
         shots.fail("services screen");
         return;
     }
@@ -56,8 +56,10 @@ void takeServicesShots(MainAppOnDesktop *window, Shots &shots)
         shots.fail("services edit");
         return;
     }
-    if (!finish(holder().connectOrDisconnect("svc-wiki", panel)) || !waitUntil([] {
-            return holder().getRouteStatusByKey("svc-wiki") == UserRouteStatus::ROUTE_ACTIVE;
+    if (!finish(AnonymizationServiceProvider::instance().connectOrDisconnect("svc-wiki", panel)) ||
+        !waitUntil([] {
+            return AnonymizationServiceProvider::instance().getRouteStatusByKey("svc-wiki") ==
+                   UserRouteStatus::ROUTE_ACTIVE;
         })) {
         shots.fail("services route start");
         return;
@@ -77,6 +79,9 @@ void takeServicesShots(MainAppOnDesktop *window, Shots &shots)
         settle(100);
     }
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
-    finish(holder().connectOrDisconnect("svc-wiki", panel));
-    waitUntil([] { return holder().getRouteStatusByKey("svc-wiki") == UserRouteStatus::ROUTE_INACTIVE; });
+    finish(AnonymizationServiceProvider::instance().connectOrDisconnect("svc-wiki", panel));
+    waitUntil([] {
+        return AnonymizationServiceProvider::instance().getRouteStatusByKey("svc-wiki") ==
+               UserRouteStatus::ROUTE_INACTIVE;
+    });
 }

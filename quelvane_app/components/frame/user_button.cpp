@@ -9,14 +9,14 @@
 #include "quelvane_app/components/whole_text_tool_tip.h"
 
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr int kHeight = 40;
-constexpr qreal kRadius = 32.0;
+constexpr qreal kUserButtonRadius = 32.0;
 constexpr int kPaddingX = 16;
-constexpr int kIconSize = 20;
+constexpr int kUserButtonIconSize = 20;
 constexpr int kGap = 8;
 // What is left of a long name when the bar is narrow.
 constexpr int kMinNameWidth = 60;
@@ -42,13 +42,13 @@ QSize UserButton::sizeHint() const
 {
     // Measured as painted, with a pixel to spare for rounding.
     const int nameWidth = qCeil(QFontMetricsF(nameFont()).horizontalAdvance(text())) + 1;
-    return QSize(kPaddingX * 2 + kIconSize + kGap + nameWidth, kHeight);
+    return QSize(kPaddingX * 2 + kUserButtonIconSize + kGap + nameWidth, kHeight);
 }
 
 QSize UserButton::minimumSizeHint() const
 {
     const QSize whole = sizeHint();
-    return QSize(qMin(whole.width(), kPaddingX * 2 + kIconSize + kGap + kMinNameWidth), kHeight);
+    return QSize(qMin(whole.width(), kPaddingX * 2 + kUserButtonIconSize + kGap + kMinNameWidth), kHeight);
 }
 
 bool UserButton::event(QEvent *event)
@@ -77,13 +77,14 @@ void UserButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = qMin(kRadius, pill.height() / 2.0);
+    const qreal radius = qMin(kUserButtonRadius, pill.height() / 2.0);
     painter.setPen(QPen(QVPalette::white, 1.0));
     painter.setBrush(m_hovered || isDown() ? QVPalette::withOpacity(QVPalette::white, 0.12)
                                            : QColor(Qt::transparent));
     painter.drawRoundedRect(pill, radius, radius);
 
-    const QRectF iconRect(kPaddingX, (height() - kIconSize) / 2.0, kIconSize, kIconSize);
+    const QRectF iconRect(kPaddingX, (height() - kUserButtonIconSize) / 2.0, kUserButtonIconSize,
+                          kUserButtonIconSize);
     QVAssets::paintIcon(painter, iconRect, QString::fromLatin1(QVIcons::user), QVPalette::white);
 
     painter.setFont(nameFont());

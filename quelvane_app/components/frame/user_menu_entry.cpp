@@ -9,11 +9,11 @@
 #include <QLabel>
 
 namespace {
-constexpr int kHeight = 48;
-constexpr int kIconSize = 20;
-constexpr int kGap = 12;
-constexpr int kPaddingX = 16;
-constexpr qreal kTextSize = 14.0;
+constexpr int kUserMenuEntryHeight = 48;
+constexpr int kUserMenuEntryIconSize = 20;
+constexpr int kUserMenuEntryGap = 12;
+constexpr int kUserMenuEntryPaddingX = 16;
+constexpr qreal kUserMenuEntryTextSize = 14.0;
 constexpr int kExternalMarkSize = 14;
 } // namespace
 
@@ -21,16 +21,16 @@ UserMenuEntry::UserMenuEntry(const QString &iconName, bool danger, bool external
     : HoverContainer(nullptr, parent), m_colour(danger ? QVPalette::errorRed : QVPalette::darkBlue)
 {
     setClickable(true);
-    setFixedHeight(kHeight);
+    setFixedHeight(kUserMenuEntryHeight);
 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(kPaddingX, 0, kPaddingX, 0);
-    layout->setSpacing(kGap);
-    layout->addWidget(new QVIcon(iconName, kIconSize, m_colour, row));
+    layout->setContentsMargins(kUserMenuEntryPaddingX, 0, kUserMenuEntryPaddingX, 0);
+    layout->setSpacing(kUserMenuEntryGap);
+    layout->addWidget(new QVIcon(iconName, kUserMenuEntryIconSize, m_colour, row));
     m_label = new QLabel(row);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setFont(qvFont(kTextSize, danger ? QFont::DemiBold : QFont::Medium));
+    m_label->setFont(qvFont(kUserMenuEntryTextSize, danger ? QFont::DemiBold : QFont::Medium));
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, m_colour);
     m_label->setPalette(palette);

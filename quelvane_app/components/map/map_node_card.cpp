@@ -10,8 +10,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kGap = 12;   // between the marker's centre and the card
-constexpr int kMargin = 6; // between the card and the map's edges
+constexpr int kMapNodeCardGap = 12; // between the marker's centre and the card
+constexpr int kMargin = 6;          // between the card and the map's edges
 constexpr int kPadding = 10;
 
 QLabel *textLabel(QWidget *parent, qreal size, QFont::Weight weight, const QColor &color)
@@ -90,13 +90,13 @@ void MapNodeCard::placeBeside(const QPointF &anchor)
         return;
     adjustSize();
     const QSize size = sizeHint();
-    int x = qRound(anchor.x()) + kGap;
+    int x = qRound(anchor.x()) + kMapNodeCardGap;
     if (x + size.width() > area->width() - kMargin)
-        x = qRound(anchor.x()) - kGap - size.width(); // the other side of the marker
+        x = qRound(anchor.x()) - kMapNodeCardGap - size.width(); // the other side of the marker
     // Below the marker first: its hop label lies above it.
-    int y = qRound(anchor.y()) + kGap;
+    int y = qRound(anchor.y()) + kMapNodeCardGap;
     if (y + size.height() > area->height() - kMargin)
-        y = qRound(anchor.y()) - kGap - size.height();
+        y = qRound(anchor.y()) - kMapNodeCardGap - size.height();
     x = std::clamp(x, kMargin, std::max(kMargin, area->width() - kMargin - size.width()));
     y = std::clamp(y, kMargin, std::max(kMargin, area->height() - kMargin - size.height()));
     setGeometry(x, y, size.width(), size.height());

@@ -21,27 +21,25 @@ namespace {
 constexpr int kBoxWidth = 560;
 constexpr int kLeftWidth = 220;
 
-AnonymizationPlatformProvider &holder()
-{
-    return AnonymizationPlatformProvider::instance();
-}
 } // namespace
 
 AnonPlatformAdvanced::AnonPlatformAdvanced(std::optional<std::int64_t> routeKey, QWidget *screen)
-    : RouteEditorDialog(holder(), QStringLiteral("anonymisationPlatform.editor"),
+    : RouteEditorDialog(AnonymizationPlatformProvider::instance(),
+                        QStringLiteral("anonymisationPlatform.editor"),
                         i18n::tr.anonymisation_platform.manage_route(), kBoxWidth, screen),
       m_routeKey(routeKey), m_screen(screen)
 {
     if (m_routeKey) {
-        if (const QuelvanePlatformRouteConstraint *entry = holder().route(*m_routeKey)) {
-            holder().setEditRouteConstraint(
+        if (const QuelvanePlatformRouteConstraint *entry =
+                AnonymizationPlatformProvider::instance().route(*m_routeKey)) {
+            AnonymizationPlatformProvider::instance().setEditRouteConstraint(
                 entry->quelvaneRouteConstraint.value_or(QuelvaneRouteConstraint()));
-            holder().setRefreshPeriod(entry->refreshPeriod);
+            AnonymizationPlatformProvider::instance().setRefreshPeriod(entry->refreshPeriod);
         }
     } else {
-        holder().setEditRouteConstraint(QuelvaneRouteConstraint());
+        AnonymizationPlatformProvider::instance().setEditRouteConstraint(QuelvaneRouteConstraint());
         // A new route never inherits the flag of a route edited before.
-        holder().setStartOnBoot(false);
+        AnonymizationPlatformProvider::instance().setStartOnBoot(false);
     }
 
     auto *content = new QWidget;
@@ -50,7 +48,7 @@ AnonPlatformAdvanced::AnonPlatformAdvanced(std::optional<std::int64_t> routeKey,
     m_name->setObjectName(QStringLiteral("anonymisationPlatform.editor.name"));
     m_name->setInputHeight(60);
     connect(m_name, &QVInput::textChanged, this,
-            [](const QString &value) { holder().setRouteNameField(value); });
+            [](const QString &value) { AnonymizationPlatformProvider::instance().setRouteNameField(value); });
     column->addWidget(m_name);
     column->addWidget(divider(content));
     QWidget *left = buildLeftColumn(content);
@@ -58,10 +56,12 @@ AnonPlatformAdvanced::AnonPlatformAdvanced(std::optional<std::int64_t> routeKey,
     addColumns(column, left, m_hops, content);
     setContent(content);
 
-    connect(&holder(), &Provider::changed, this, &AnonPlatformAdvanced::render);
+    connect(&AnonymizationPlatformProvider::instance(), &Provider::changed, this,
+            &AnonPlatformAdvanced::render);
     // However the editor closes, the next one starts from automatic hops.
-    connect(this, &QDialog::finished, this,
-            [] { holder().setEditRouteConstraint(QuelvaneRouteConstraint()); });
+    connect(this, &QDialog::finished, this, [] {
+        AnonymizationPlatformProvider::instance().setEditRouteConstraint(QuelvaneRouteConstraint());
+    });
 
     if (m_routeKey) {
         m_filled = false;
@@ -84,8 +84,9 @@ QWidget *AnonPlatformAdvanced::buildLeftColumn(QWidget *parent)
     info->setObjectName(QStringLiteral("anonymisationPlatform.editor.filterFormat"));
     connect(info, &QVIconButton::clicked, this, [this] { showFilterFormatDialog(this); });
     m_destinationFilter->setSuffixWidget(info);
-    connect(m_destinationFilter, &QVInput::textChanged, this,
-            [](const QString &value) { holder().setDestinationFilterField(value); });
+    connect(m_destinationFilter, &QVInput::textChanged, this, [](const QString &value) {
+        AnonymizationPlatformProvider::instance().setDestinationFilterField(value);
+    });
     column->addWidget(m_destinationFilter);
     // A filter the service refuses is explained right under it.
     m_error = new QVErrorText(QString(), left);
@@ -111,8 +112,8 @@ QWidget *AnonPlatformAdvanced::buildLeftColumn(QWidget *parent)
 
 void AnonPlatformAdvanced::render()
 {
-    showText(m_name, holder().routeNameField());
-    showText(m_destinationFilter, holder().destinationFilterField());
+    showText(m_name, AnonymizationPlatformProvider::instance().routeNameField());
+    showText(m_destinationFilter, AnonymizationPlatformProvider::instance().destinationFilterField());
     renderFields();
     saveButton()->setEnabled(m_filled);
     saveButton()->setLoading(m_saving);
@@ -120,8 +121,8 @@ void AnonPlatformAdvanced::render()
 
 void AnonPlatformAdvanced::clearFilters()
 {
-    holder().setDestinationFilterField(QString());
-    holder().setDataSourceFilterField(QString());
+    AnonymizationPlatformProvider::instance().setDestinationFilterField(QString());
+    AnonymizationPlatformProvider::instance().setDataSourceFilterField(QString());
 }
 
 void AnonPlatformAdvanced::save()
@@ -142,7 +143,8 @@ QCoro::Task<void> AnonPlatformAdvanced::saveAndClose(AnonPlatformAdvanced *edito
     bool saved = false;
     std::optional<QString> refused;
     try {
-        auto saving = key ? holder().editandSaveRoute(*key, screen) : holder().createNewRoute(screen);
+        auto saving = key ? AnonymizationPlatformProvider::instance().editandSaveRoute(*key, screen)
+                          : AnonymizationPlatformProvider::instance().createNewRoute(screen);
         saved = co_await std::move(saving);
     } catch (const QuelvaneSDKException &e) {
         // The service's own words follow, unless they only repeat the explanation.
@@ -170,10 +172,12 @@ QCoro::Task<void> AnonPlatformAdvanced::fillFromRoute(AnonPlatformAdvanced *edit
 {
     const QPointer<AnonPlatformAdvanced> self(editor);
     QWidget *screen = self->m_screen;
-    auto filling = holder().showRouteDetails(screen, key, true);
+    auto filling = AnonymizationPlatformProvider::instance().showRouteDetails(screen, key, true);
     co_await std::move(filling);
     if (!self)
         co_return;
     self->m_filled = true;
     self->render();
 }
+
+#include "moc_anon_platform_advanced.cpp"

@@ -14,11 +14,6 @@ constexpr int kActionWidth = 130;
 constexpr int kActionHeight = 30;
 constexpr int kActionTextSize = 14;
 
-AnonymizationPlatformProvider &holder()
-{
-    return AnonymizationPlatformProvider::instance();
-}
-
 QVButton *actionButton(const QString &objectName, QWidget *parent)
 {
     auto *button = new QVButton(QString(), QVButtonType::primary, parent);
@@ -33,7 +28,8 @@ QVButton *actionButton(const QString &objectName, QWidget *parent)
 } // namespace
 
 AnonPlatformLeft::AnonPlatformLeft(QWidget *parent)
-    : RouteTablePanel(holder(), {QStringLiteral("anonymisationPlatform"), "platform", true, false}, parent)
+    : RouteTablePanel(AnonymizationPlatformProvider::instance(),
+                      {QStringLiteral("anonymisationPlatform"), "platform", true, false}, parent)
 {
     build();
 }
@@ -55,12 +51,14 @@ void AnonPlatformLeft::buildFeatureButtons(QHBoxLayout *row, QWidget *parent)
     addTopRowButton(row, m_create);
     m_import = actionButton(QStringLiteral("anonymisationPlatform.import"), parent);
     connect(m_import, &QVButton::clicked, this, [this] {
-        startWithFailureAlert(this, holder().selectConfigFile(this), "Importing platform routes");
+        startWithFailureAlert(this, AnonymizationPlatformProvider::instance().selectConfigFile(this),
+                              "Importing platform routes");
     });
     addTopRowButton(row, m_import);
     m_export = actionButton(QStringLiteral("anonymisationPlatform.export"), parent);
     connect(m_export, &QVButton::clicked, this, [this] {
-        startWithFailureAlert(this, holder().exportConfigFile(this), "Exporting platform routes");
+        startWithFailureAlert(this, AnonymizationPlatformProvider::instance().exportConfigFile(this),
+                              "Exporting platform routes");
     });
     addTopRowButton(row, m_export);
 }
@@ -85,3 +83,5 @@ void AnonPlatformLeft::openEditor(std::optional<std::int64_t> key)
     auto *editor = new AnonPlatformAdvanced(key, this);
     editor->open();
 }
+
+#include "moc_anon_platform_left.cpp"

@@ -39,3 +39,5 @@ PlatformRouteRow *AnonPlatformRouteTable::row(RouteKey key) const
 {
     return static_cast<PlatformRouteRow *>(RouteTableWidget::row(std::to_string(key)));
 }
+
+#include "moc_anon_platform_route_table.cpp"

@@ -10,3 +10,5 @@ AnonymisationPlatformAdvanced::AnonymisationPlatformAdvanced(std::optional<std::
 {
     setObjectName(QStringLiteral("anonymisationPlatform.editor.hops"));
 }
+
+#include "moc_anonymisation_platform_advanced.cpp"

@@ -21,3 +21,5 @@ AnonPlatformLeft *AnonymisationPlatformPage::panel() const
 {
     return static_cast<AnonPlatformLeft *>(panelWidget());
 }
+
+#include "moc_anonymisation_platform_page.cpp"

@@ -22,14 +22,11 @@ namespace {
 constexpr int kNameWidth = 150;
 constexpr int kCountdownWidth = 175;
 
-AnonymizationPlatformProvider &holder()
-{
-    return AnonymizationPlatformProvider::instance();
-}
 } // namespace
 
 PlatformRouteRow::PlatformRouteRow(RouteKey key, QWidget *screen, std::function<void(RouteKey)> onEdit)
-    : RouteTableRow(holder(), std::to_string(key), screen, [onEdit, key] { onEdit(key); },
+    : RouteTableRow(AnonymizationPlatformProvider::instance(), std::to_string(key), screen,
+                    [onEdit, key] { onEdit(key); },
                     {QStringLiteral("anonymisationPlatform"), "platform", {}}),
       m_key(key)
 {
@@ -100,8 +97,8 @@ QString PlatformRouteRow::checkboxName() const
 
 void PlatformRouteRow::renderRow()
 {
-    const auto it = holder().routes().find(m_key);
-    if (it == holder().routes().end())
+    const auto it = AnonymizationPlatformProvider::instance().routes().find(m_key);
+    if (it == AnonymizationPlatformProvider::instance().routes().end())
         return;
     const QuelvanePlatformRouteConstraint &entry = it->second;
 
@@ -110,10 +107,10 @@ void PlatformRouteRow::renderRow()
     m_name->setText(QFontMetrics(m_name->font()).elidedText(shownName, Qt::ElideRight, kNameWidth));
     m_name->setToolTip(shownName);
 
-    const auto filters = holder().shownDestinationFilter(m_key);
+    const auto filters = AnonymizationPlatformProvider::instance().shownDestinationFilter(m_key);
     m_destinationFilters->setText(filters.value_or(QString()));
     if (!filters)
-        holder().requestDestinationFilterText(m_key, m_screen);
+        AnonymizationPlatformProvider::instance().requestDestinationFilterText(m_key, m_screen);
     m_hops->setText(platformHopSummary(entry.quelvaneRouteConstraint, runningRoute()));
 
     renderConnect();
@@ -123,7 +120,7 @@ void PlatformRouteRow::renderRow()
 
 void PlatformRouteRow::renderConnect()
 {
-    const UserRouteStatus status = holder().getRouteStatusByKey(m_key);
+    const UserRouteStatus status = AnonymizationPlatformProvider::instance().getRouteStatusByKey(m_key);
     if (isReconnecting(status)) {
         if (!m_countdown) {
             const RouteKey key = m_key;
@@ -132,7 +129,7 @@ void PlatformRouteRow::renderConnect()
             m_countdown->setButtonWidth(kCountdownWidth);
             m_countdown->setButtonHeight(kButtonHeight);
             m_countdown->setSecondsSource([key]() -> QCoro::Task<std::optional<int>> {
-                const auto routeId = holder().getRouteId(key);
+                const auto routeId = AnonymizationPlatformProvider::instance().getRouteId(key);
                 if (!routeId)
                     co_return std::nullopt;
                 co_return co_await GlobalProvider::instance().getAutoReconnectStatus(*routeId);
@@ -141,13 +138,16 @@ void PlatformRouteRow::renderConnect()
                 return i18n::tr.anonymisation_platform.retrying_in_seconds(QString::number(seconds));
             });
             m_countdown->setPlainLabel([key] {
-                return connectButtonLabel(holder().getRouteStatusByKey(key), holder().isRouteWaiting(key));
+                return connectButtonLabel(AnonymizationPlatformProvider::instance().getRouteStatusByKey(key),
+                                          AnonymizationPlatformProvider::instance().isRouteWaiting(key));
             });
             m_countdown->setTypeSource([] { return QVButtonType::secondary; });
-            m_countdown->setDisabledTest([key] { return holder().isCheckboxSelected(key); });
+            m_countdown->setDisabledTest(
+                [key] { return AnonymizationPlatformProvider::instance().isCheckboxSelected(key); });
             connect(m_countdown, &QVCountdownButton::clicked, this, [this] {
-                startDetached(holder().connectOrDisconnect(m_screen, m_key, true),
-                              "Starting or stopping a platform route");
+                startDetached(
+                    AnonymizationPlatformProvider::instance().connectOrDisconnect(m_screen, m_key, true),
+                    "Starting or stopping a platform route");
             });
             m_connectSlot->addWidget(m_countdown);
         }
@@ -162,7 +162,7 @@ void PlatformRouteRow::renderConnect()
         m_countdown = nullptr;
     }
     m_connect->show();
-    renderConnectButton(!holder().isCheckboxSelected(m_key));
+    renderConnectButton(!AnonymizationPlatformProvider::instance().isCheckboxSelected(m_key));
 }
 
 void PlatformRouteRow::pressDelete()
@@ -170,6 +170,9 @@ void PlatformRouteRow::pressDelete()
     const RouteKey key = m_key;
     QPointer<QWidget> screen = m_screen;
     showDeleteRouteConfirmation(m_screen, [key, screen] {
-        startWithFailureAlert(screen, holder().deletePlatformRoute(key), "Deleting a platform route");
+        startWithFailureAlert(screen, AnonymizationPlatformProvider::instance().deletePlatformRoute(key),
+                              "Deleting a platform route");
     });
 }
+
+#include "moc_platform_route_row.cpp"

@@ -118,3 +118,5 @@ void AnonymisationServiceAdvanced::changeEvent(QEvent *event)
         renderHeaders();
     QWidget::changeEvent(event);
 }
+
+#include "moc_anonymisation_service_advanced.cpp"

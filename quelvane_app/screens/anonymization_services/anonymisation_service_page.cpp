@@ -5,34 +5,32 @@
 #include "quelvane_runtime/log_desktop.h"
 
 namespace {
-AnonymizationServiceProvider &holder()
-{
-    return AnonymizationServiceProvider::instance();
-}
-
 // The stored table first (the one the page asked for when shown): rows built from the services
 // keep the settings stored with them, and a late table cannot replace them.
 QCoro::Task<void> fetchPage(bool awaitTable, bool showLoading)
 {
     if (awaitTable)
-        co_await holder().fetchRouteConstraints();
-    co_await holder().fetchData(showLoading);
+        co_await AnonymizationServiceProvider::instance().fetchRouteConstraints();
+    co_await AnonymizationServiceProvider::instance().fetchData(showLoading);
     logger().info("updated service list");
 }
 } // namespace
 
 AnonymisationServicePage::AnonymisationServicePage(QWidget *parent)
-    : RouteTablePage(holder(), QStringLiteral("anonymisationServices"), "service", parent)
+    : RouteTablePage(AnonymizationServiceProvider::instance(), QStringLiteral("anonymisationServices"),
+                     "service", parent)
 {
     start(new AnonymizationServiceLeft(this), AppRoute::anonymizationServices, [this] {
         const bool awaitTable = !m_tableAwaited;
         m_tableAwaited = true;
         return fetchPage(awaitTable, refreshDriver()->fetchShowsLoading());
     });
-    refreshDriver()->setOnDisposed([] { holder().clearReadyState(); });
+    refreshDriver()->setOnDisposed([] { AnonymizationServiceProvider::instance().clearReadyState(); });
 }
 
 AnonymizationServiceLeft *AnonymisationServicePage::panel() const
 {
     return static_cast<AnonymizationServiceLeft *>(panelWidget());
 }
+
+#include "moc_anonymisation_service_page.cpp"

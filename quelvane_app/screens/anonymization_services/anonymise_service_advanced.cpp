@@ -13,32 +13,30 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kBoxWidth = 760;
-constexpr int kLeftWidth = 200;
+constexpr int kAnonymiseServiceAdvancedBoxWidth = 760;
+constexpr int kAnonymiseServiceAdvancedLeftWidth = 200;
 constexpr int kHeaderSize = 16;
 constexpr int kSpaceAboveButtons = 250;
 
-AnonymizationServiceProvider &holder()
-{
-    return AnonymizationServiceProvider::instance();
-}
-
 QCoro::Task<void> saveRow(std::string key, QWidget *screen)
 {
-    co_await holder().editandSaveRoute(key, screen);
+    co_await AnonymizationServiceProvider::instance().editandSaveRoute(key, screen);
 }
 } // namespace
 
 AnonymiseServiceAdvanced::AnonymiseServiceAdvanced(std::string serviceKey, QWidget *screen)
-    : RouteEditorDialog(holder(), QStringLiteral("anonymisationServices.editor"), QString(), kBoxWidth,
-                        screen),
+    : RouteEditorDialog(AnonymizationServiceProvider::instance(),
+                        QStringLiteral("anonymisationServices.editor"), QString(),
+                        kAnonymiseServiceAdvancedBoxWidth, screen),
       m_serviceKey(std::move(serviceKey)), m_screen(screen)
 {
     // The editor starts from the row as stored; nothing reaches the row before Save.
-    if (const QuelvaneAnonServiceConstraint *entry = holder().route(m_serviceKey)) {
-        holder().setEditConstraints(entry->tunnelRouteConstraint.value_or(QuelvaneRouteConstraint()),
-                                    entry->quelvaneRouteConstraint.value_or(QuelvaneRouteConstraint()));
-        holder().showRouteDetails(m_serviceKey);
+    if (const QuelvaneAnonServiceConstraint *entry =
+            AnonymizationServiceProvider::instance().route(m_serviceKey)) {
+        AnonymizationServiceProvider::instance().setEditConstraints(
+            entry->tunnelRouteConstraint.value_or(QuelvaneRouteConstraint()),
+            entry->quelvaneRouteConstraint.value_or(QuelvaneRouteConstraint()));
+        AnonymizationServiceProvider::instance().showRouteDetails(m_serviceKey);
     }
 
     auto *content = new QWidget;
@@ -49,9 +47,11 @@ AnonymiseServiceAdvanced::AnonymiseServiceAdvanced(std::string serviceKey, QWidg
     addColumns(column, left, m_panels, content);
     setContent(content);
 
-    connect(&holder(), &Provider::changed, this, &AnonymiseServiceAdvanced::render);
+    connect(&AnonymizationServiceProvider::instance(), &Provider::changed, this,
+            &AnonymiseServiceAdvanced::render);
     // However the editor closes (Cancel, Save, a click outside), the next one starts empty.
-    connect(this, &QDialog::finished, this, [] { holder().resetRouteSettings(); });
+    connect(this, &QDialog::finished, this,
+            [] { AnonymizationServiceProvider::instance().resetRouteSettings(); });
     render();
 }
 
@@ -76,7 +76,7 @@ QWidget *AnonymiseServiceAdvanced::buildHeader(QWidget *parent)
 QWidget *AnonymiseServiceAdvanced::buildLeftColumn(QWidget *parent)
 {
     auto *left = new QWidget(parent);
-    QVBoxLayout *column = makeFieldColumn(left, kLeftWidth);
+    QVBoxLayout *column = makeFieldColumn(left, kAnonymiseServiceAdvancedLeftWidth);
     column->addWidget(makeDataSourceButton(left));
     column->addWidget(makeSourceFilter(left));
     column->addWidget(makeRefreshPeriodRow(left));
@@ -100,10 +100,11 @@ void AnonymiseServiceAdvanced::render()
 {
     const auto &services = i18n::tr.invisible_services;
     // The header keeps the names it was opened with: the holder's are emptied as it closes.
-    if (!holder().tenantName().isEmpty())
-        m_organization->setText(services.organization_name(holder().tenantName()));
-    if (!holder().serviceName().isEmpty())
-        m_name->setText(services.name_name(holder().serviceName()));
+    if (!AnonymizationServiceProvider::instance().tenantName().isEmpty())
+        m_organization->setText(
+            services.organization_name(AnonymizationServiceProvider::instance().tenantName()));
+    if (!AnonymizationServiceProvider::instance().serviceName().isEmpty())
+        m_name->setText(services.name_name(AnonymizationServiceProvider::instance().serviceName()));
     renderFields();
 }
 
@@ -114,3 +115,5 @@ void AnonymiseServiceAdvanced::save()
     startDetached(saveRow(m_serviceKey, m_screen), "Saving a service route");
     accept();
 }
+
+#include "moc_anonymise_service_advanced.cpp"

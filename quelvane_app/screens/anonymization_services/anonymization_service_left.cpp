@@ -36,3 +36,5 @@ AnonymiseServiceAdvanced *AnonymizationServiceLeft::openEditor(const std::string
     editor->open();
     return editor;
 }
+
+#include "moc_anonymization_service_left.cpp"

@@ -10,3 +10,5 @@ ServiceHopCustomization::ServiceHopCustomization(std::string serviceKey, RouteCo
                       ? QStringLiteral("anonymisationServices.editor.tunnelHops")
                       : QStringLiteral("anonymisationServices.editor.privacyHops"));
 }
+
+#include "moc_service_hop_customization.cpp"

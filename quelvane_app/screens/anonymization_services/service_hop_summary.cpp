@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kIndent = QStringLiteral("    ");
+const QString kServiceHopSummaryIndent = QStringLiteral("    ");
 constexpr int kShownKeyCharacters = 4;
 
 using Lines = std::array<std::pair<const char *, NodeRole>, 5>;
@@ -39,7 +39,8 @@ QString tunnelHopText(const QuelvaneNodeConstraint &choice, NodeRole role, const
     }
     if (isAutomatic(choice)) {
         const QString automatic = i18n::tr.invisible_access.advanced.automatic();
-        return current.isEmpty() ? automatic : automatic + QLatin1Char('\n') + kIndent + current;
+        return current.isEmpty() ? automatic
+                                 : automatic + QLatin1Char('\n') + kServiceHopSummaryIndent + current;
     }
     return current.isEmpty() ? pinnedText(choice) : current;
 }
@@ -49,9 +50,9 @@ QString summary(const Lines &lines, int count, const std::function<QString(NodeR
     QString out;
     for (int i = 0; i < count; ++i) {
         const auto &[name, role] = lines[static_cast<std::size_t>(i)];
-        out += kIndent + QString::fromLatin1(name) + text(role) + QLatin1Char('\n');
+        out += kServiceHopSummaryIndent + QString::fromLatin1(name) + text(role) + QLatin1Char('\n');
     }
-    return out + kIndent;
+    return out + kServiceHopSummaryIndent;
 }
 
 } // namespace

@@ -19,15 +19,11 @@ constexpr int kIndicatorSize = 15;
 constexpr int kButtonTextSize = 15;
 constexpr int kActionMargin = 10;
 
-AnonymizationServiceProvider &holder()
-{
-    return AnonymizationServiceProvider::instance();
-}
 } // namespace
 
 ServiceRouteRow::ServiceRouteRow(ServiceKey key, QWidget *screen,
                                  std::function<void(const ServiceKey &)> onEdit)
-    : RouteTableRow(holder(), key, screen, [onEdit, key] { onEdit(key); },
+    : RouteTableRow(AnonymizationServiceProvider::instance(), key, screen, [onEdit, key] { onEdit(key); },
                     {QStringLiteral("anonymisationServices"), "service", qreal(kButtonTextSize)})
 {
     QWidget *statusBlock = buildStatusBlock();
@@ -95,18 +91,18 @@ QWidget *ServiceRouteRow::buildActions()
 
 QString ServiceRouteRow::checkboxName() const
 {
-    const QuelvaneAnonServiceConstraint *entry = holder().route(id());
+    const QuelvaneAnonServiceConstraint *entry = AnonymizationServiceProvider::instance().route(id());
     return entry ? QString::fromStdString(entry->quelvaneServices.nickname) : QString();
 }
 
 void ServiceRouteRow::renderRow()
 {
-    const QuelvaneAnonServiceConstraint *entry = holder().route(id());
+    const QuelvaneAnonServiceConstraint *entry = AnonymizationServiceProvider::instance().route(id());
     if (!entry)
         return;
     const QuelvaneTenantAccess &service = entry->quelvaneServices;
-    const UserRouteStatus status = holder().getRouteStatusByKey(id());
-    const bool usable = holder().isServiceActive(id());
+    const UserRouteStatus status = AnonymizationServiceProvider::instance().getRouteStatusByKey(id());
+    const bool usable = AnonymizationServiceProvider::instance().isServiceActive(id());
     const auto &services = i18n::tr.invisible_services;
 
     m_indicator->setVisible(service.active);
@@ -114,7 +110,7 @@ void ServiceRouteRow::renderRow()
     if (!service.active)
         m_statusText->setText(services.offline());
     m_refresh->setColor(usable ? QColor(Qt::black) : QVPalette::disabledGrey);
-    m_refresh->setEnabled(usable && holder().getRouteId(id()).has_value());
+    m_refresh->setEnabled(usable && AnonymizationServiceProvider::instance().getRouteId(id()).has_value());
 
     m_tenant->setText(QString::fromStdString(service.tenantName));
     m_info->setText(services.name_name(QString::fromStdString(service.nickname)) + QLatin1Char('\n') +
@@ -133,9 +129,12 @@ void ServiceRouteRow::renderRow()
 
 void ServiceRouteRow::pressOpen()
 {
-    const QuelvaneAnonServiceConstraint *entry = holder().route(id());
+    const QuelvaneAnonServiceConstraint *entry = AnonymizationServiceProvider::instance().route(id());
     if (!entry)
         return;
-    LinkHandler::openWithFeedback(m_screen, entry->quelvaneServices.launchLink(),
-                                  LinkHandler::serviceLinkSchemes(holder().services()));
+    LinkHandler::openWithFeedback(
+        m_screen, entry->quelvaneServices.launchLink(),
+        LinkHandler::serviceLinkSchemes(AnonymizationServiceProvider::instance().services()));
 }
+
+#include "moc_service_route_row.cpp"

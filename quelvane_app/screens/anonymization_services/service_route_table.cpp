@@ -7,14 +7,14 @@
 namespace {
 // Columns 1 to 4 and 10 are as wide as their content; 5 to 9 share what is left; 11 keeps the
 // table's default.
-const QList<int> kWidths = {48, 175, 80, 140, 0, 0, 0, 0, 0, 150, 110};
+const QList<int> kServiceRouteTableWidths = {48, 175, 80, 140, 0, 0, 0, 0, 0, 150, 110};
 } // namespace
 
 ServiceRouteTable::ServiceRouteTable(QWidget *screen, std::function<void(const ServiceKey &)> onEdit,
                                      QWidget *parent)
     : RouteTableWidget(AnonymizationServiceProvider::instance(),
-                       {QStringLiteral("anonymisationServices"), &ServiceRouteTable::headings, kWidths,
-                        &s_selectAll,
+                       {QStringLiteral("anonymisationServices"), &ServiceRouteTable::headings,
+                        kServiceRouteTableWidths, &s_selectAll,
                         [screen, onEdit](const RowId &id) {
                             return std::make_unique<ServiceRouteRow>(id, screen, onEdit);
                         }},
@@ -41,3 +41,5 @@ ServiceRouteRow *ServiceRouteTable::row(const ServiceKey &key) const
 {
     return static_cast<ServiceRouteRow *>(RouteTableWidget::row(key));
 }
+
+#include "moc_service_route_table.cpp"

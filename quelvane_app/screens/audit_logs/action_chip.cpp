@@ -11,10 +11,10 @@
 #include <QPainter>
 
 namespace {
-constexpr int kIconSize = 14;
+constexpr int kActionChipIconSize = 14;
 constexpr int kPadX = 8;
-constexpr int kGap = 4;
-constexpr int kHeight = 24;
+constexpr int kActionChipGap = 4;
+constexpr int kActionChipHeight = 24;
 constexpr qreal kFontSize = 12;
 
 QString labelOf(LogAction action)
@@ -75,7 +75,8 @@ const char *iconOf(LogAction action)
 QSize sizeOf(LogAction action)
 {
     const QFontMetrics metrics(qvFont(kFontSize, QFont::DemiBold));
-    return {2 * kPadX + kIconSize + kGap + metrics.horizontalAdvance(labelOf(action)) + 2, kHeight};
+    return {2 * kPadX + kActionChipIconSize + kActionChipGap + metrics.horizontalAdvance(labelOf(action)) + 2,
+            kActionChipHeight};
 }
 
 void paint(QPainter &painter, const QRectF &origin, LogAction action)
@@ -85,17 +86,19 @@ void paint(QPainter &painter, const QRectF &origin, LogAction action)
                       qMin<qreal>(size.width(), origin.width()), size.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(origin.adjusted(0, -kHeight, 0, kHeight));
+    painter.setClipRect(origin.adjusted(0, -kActionChipHeight, 0, kActionChipHeight));
     const QColor colour = colourOf(action);
     const QRectF box = chip.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(QVPalette::withOpacity(colour, 0.3), 1.0));
     painter.setBrush(QVPalette::withOpacity(colour, 0.1));
-    painter.drawRoundedRect(box, kHeight / 2.0, kHeight / 2.0);
-    const QRectF icon(chip.left() + kPadX, chip.center().y() - kIconSize / 2.0, kIconSize, kIconSize);
+    painter.drawRoundedRect(box, kActionChipHeight / 2.0, kActionChipHeight / 2.0);
+    const QRectF icon(chip.left() + kPadX, chip.center().y() - kActionChipIconSize / 2.0, kActionChipIconSize,
+                      kActionChipIconSize);
     QVAssets::paintIcon(painter, icon, QString::fromLatin1(iconOf(action)), colour);
     painter.setPen(colour);
     painter.setFont(qvFont(kFontSize, QFont::DemiBold));
-    painter.drawText(QRectF(icon.right() + kGap, chip.top(), chip.right() - icon.right() - kGap, chip.height()),
+    painter.drawText(QRectF(icon.right() + kActionChipGap, chip.top(),
+                            chip.right() - icon.right() - kActionChipGap, chip.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, labelOf(action));
     painter.restore();
 }

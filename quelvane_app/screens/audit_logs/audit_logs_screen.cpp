@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <functional>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,11 +19,12 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 constexpr int kTitleBarHeight = 40;
 constexpr int kTabHeight = 40;
-constexpr int kIconSize = 16;
+constexpr int kAuditLogsScreenIconSize = 16;
 constexpr int kIndicator = 3;
 
 // The window's dark band: the title over the tab bar.
@@ -78,14 +78,15 @@ protected:
         const QColor colour = m_selected ? QVPalette::white : QVPalette::withOpacity(QVPalette::white, 0.3);
         const QFont font = qvFont(12, QFont::DemiBold);
         const int textWidth = QFontMetrics(font).horizontalAdvance(m_label);
-        const int contentWidth = kIconSize + 4 + textWidth;
+        const int contentWidth = kAuditLogsScreenIconSize + 4 + textWidth;
         const int left = (width() - contentWidth) / 2;
-        const QRectF icon(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize);
+        const QRectF icon(left, (height() - kAuditLogsScreenIconSize) / 2.0, kAuditLogsScreenIconSize,
+                          kAuditLogsScreenIconSize);
         QVAssets::paintIcon(painter, icon, m_icon, colour);
         painter.setFont(font);
         painter.setPen(colour);
-        painter.drawText(QRect(left + kIconSize + 4, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_label);
+        painter.drawText(QRect(left + kAuditLogsScreenIconSize + 4, 0, textWidth + 2, height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, m_label);
         if (m_selected)
             painter.fillRect(QRect(0, height() - kIndicator, width(), kIndicator), QVPalette::white);
     }

@@ -11,8 +11,8 @@
 #include <QTextLayout>
 
 namespace {
-constexpr qreal kIconSize = 14;
-constexpr qreal kIconGap = 4;
+constexpr qreal kLogCellDelegateIconSize = 14;
+constexpr qreal kLogCellDelegateIconGap = 4;
 constexpr qreal kDetailsIcon = 20;
 constexpr qreal kDetailsPadding = 4;
 
@@ -54,7 +54,7 @@ void paintLines(QPainter *painter, const QRectF &inner, const LogCell &cell)
     for (const LogCellLine &line : cell.lines) {
         const QFont font = line.font();
         const QFontMetricsF metrics(font);
-        const qreal textWidth = width - (line.icon ? kIconSize + kIconGap : 0);
+        const qreal textWidth = width - (line.icon ? kLogCellDelegateIconSize + kLogCellDelegateIconGap : 0);
         QStringList texts = wrapped(line.text, font, qMax<qreal>(0, textWidth), line.maxLines);
         const qreal height = metrics.height() + (texts.size() - 1) * metrics.lineSpacing();
         total += height;
@@ -69,9 +69,10 @@ void paintLines(QPainter *painter, const QRectF &inner, const LogCell &cell)
         const QFontMetricsF metrics(font);
         qreal x = inner.left();
         if (line.icon) {
-            const QRectF icon(x, y + (metrics.height() - kIconSize) / 2, kIconSize, kIconSize);
+            const QRectF icon(x, y + (metrics.height() - kLogCellDelegateIconSize) / 2,
+                              kLogCellDelegateIconSize, kLogCellDelegateIconSize);
             QVAssets::paintIcon(*painter, icon, QString::fromLatin1(line.icon), line.colour);
-            x += kIconSize + kIconGap;
+            x += kLogCellDelegateIconSize + kLogCellDelegateIconGap;
         }
         painter->setFont(font);
         painter->setPen(line.colour);
@@ -93,7 +94,8 @@ void paintDetails(QPainter *painter, const QRectF &inner, bool hovered)
         painter->setBrush(QVPalette::withOpacity(QVPalette::darkBlue, 0.07));
         painter->drawEllipse(area);
     }
-    QVAssets::paintIcon(*painter, area.adjusted(kDetailsPadding, kDetailsPadding, -kDetailsPadding, -kDetailsPadding),
+    QVAssets::paintIcon(*painter,
+                        area.adjusted(kDetailsPadding, kDetailsPadding, -kDetailsPadding, -kDetailsPadding),
                         QString::fromLatin1(QVIcons::info), log_page_parts::blue);
 }
 } // namespace

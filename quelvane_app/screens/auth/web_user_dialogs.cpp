@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 constexpr int kFormWidth = 380;
 constexpr int kRowGap = 14;
-constexpr int kButtonHeight = 40;
+constexpr int kWebUserDialogsButtonHeight = 40;
 constexpr auto kMessageDuration = 2s;
 
 QLabel *smallText(const QString &text, QWidget *parent, const QColor &colour = QVPalette::disabledGrey)
@@ -42,7 +42,7 @@ QVButton *dialogButton(const QString &label, QVButtonType type, const QString &n
     auto *button = new QVButton(label, type, parent);
     button->setObjectName(name);
     button->setAccessibleName(label);
-    button->setButtonHeight(kButtonHeight);
+    button->setButtonHeight(kWebUserDialogsButtonHeight);
     return button;
 }
 } // namespace
@@ -78,8 +78,8 @@ QVInput *WebUserFormDialog::addInput(bool password, const QString &name, const Q
     auto *input = new QVInput(password ? QVInputType::password : QVInputType::text, label, content());
     input->setObjectName(objectName() + QLatin1Char('.') + name);
     if (password)
-        input->lineEdit()->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
-                                               Qt::ImhNoPredictiveText);
+        input->lineEdit()->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                               Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     connect(input, &QVInput::submitted, this,
             [this] { startWithFailureAlert(messageWindow(), submit(), "Saving a local user failed"); });
     m_column->addWidget(input);
@@ -119,7 +119,8 @@ void WebUserFormDialog::clearForm()
 }
 
 AddAuthUserDialog::AddAuthUserDialog(QWidget *parent)
-    : WebUserFormDialog(i18n::tr.authentication_settings.add_new_user(), QStringLiteral("addAuthUser"), parent)
+    : WebUserFormDialog(i18n::tr.authentication_settings.add_new_user(), QStringLiteral("addAuthUser"),
+                        parent)
 {
     const auto &texts = i18n::tr.authentication_settings;
     username = addInput(false, QStringLiteral("username"), texts.usernameemail());
@@ -161,12 +162,13 @@ QCoro::Task<void> AddAuthUserDialog::submit()
         accept();
     }
     if (window)
-        showAuthenticationSettingsMessage(window, i18n::tr.authentication_settings.user_username_added_successfully(name));
+        showAuthenticationSettingsMessage(
+            window, i18n::tr.authentication_settings.user_username_added_successfully(name));
 }
 
 ChangeAuthPasswordDialog::ChangeAuthPasswordDialog(QWidget *parent)
-    : WebUserFormDialog(i18n::tr.authentication_settings.change_password(), QStringLiteral("changeAuthPassword"),
-                        parent)
+    : WebUserFormDialog(i18n::tr.authentication_settings.change_password(),
+                        QStringLiteral("changeAuthPassword"), parent)
 {
     const auto &texts = i18n::tr.authentication_settings;
     current = addInput(true, QStringLiteral("current"), texts.current_password());
@@ -194,7 +196,8 @@ QCoro::Task<void> ChangeAuthPasswordDialog::submit()
         }
     }
     const QString typed = next->text();
-    if (const auto problem = WebUserChecks::passwordChangeProblem(current->text(), typed, confirmation->text(), stored)) {
+    if (const auto problem =
+            WebUserChecks::passwordChangeProblem(current->text(), typed, confirmation->text(), stored)) {
         showMessage(*problem);
         co_return;
     }
@@ -207,10 +210,12 @@ QCoro::Task<void> ChangeAuthPasswordDialog::submit()
         accept();
     }
     if (window)
-        showAuthenticationSettingsMessage(window, i18n::tr.authentication_settings.password_changed_successfully());
+        showAuthenticationSettingsMessage(window,
+                                          i18n::tr.authentication_settings.password_changed_successfully());
 }
 
-QVModal *showDeleteAuthUserConfirmation(QWidget *screen, const QString &username, std::function<void()> onDelete)
+QVModal *showDeleteAuthUserConfirmation(QWidget *screen, const QString &username,
+                                        std::function<void()> onDelete)
 {
     const auto &texts = i18n::tr.authentication_settings;
     auto *modal = new QVModal(texts.confirm_delete(), screen);
@@ -221,12 +226,12 @@ QVModal *showDeleteAuthUserConfirmation(QWidget *screen, const QString &username
     question->setObjectName(QStringLiteral("deleteAuthUser.question"));
     question->setFont(qvFont(14, QFont::Medium));
     modal->setContent(question);
-    auto *cancel = dialogButton(texts.cancel(), QVButtonType::secondary, QStringLiteral("deleteAuthUser.cancel"),
-                                nullptr);
+    auto *cancel = dialogButton(texts.cancel(), QVButtonType::secondary,
+                                QStringLiteral("deleteAuthUser.cancel"), nullptr);
     QObject::connect(cancel, &QVButton::clicked, modal, &QDialog::reject);
     modal->addActionWidget(cancel);
-    auto *remove = dialogButton(texts.delete_(), QVButtonType::secondary, QStringLiteral("deleteAuthUser.delete"),
-                                nullptr);
+    auto *remove = dialogButton(texts.delete_(), QVButtonType::secondary,
+                                QStringLiteral("deleteAuthUser.delete"), nullptr);
     remove->setBackgroundColor(QVPalette::errorRed);
     remove->setBorder(QVPalette::errorRed);
     QVTextStyle onRed;

@@ -16,21 +16,16 @@
 namespace {
 constexpr int kSmallSize = 12;
 
-BrimwallProvider &holder()
-{
-    return BrimwallProvider::instance();
-}
-
 // "Selected data source: local traffic capture, eth0 (Ethernet)", the choices in bold.
 QString dataSourceLine()
 {
     QString line = i18n::tr.anonymisation_platform.selected_data_source().toHtmlEscaped();
-    if (holder().routerTraffic()) {
+    if (BrimwallProvider::instance().routerTraffic()) {
         line += QStringLiteral(" <b>") +
                 i18n::tr.anonymisation_platform.local_traffic_capture().toHtmlEscaped() +
                 QStringLiteral(", </b>");
     }
-    const std::string &selected = holder().selectedDataSource();
+    const std::string &selected = BrimwallProvider::instance().selectedDataSource();
     if (!selected.empty())
         line += QStringLiteral(" <b>") +
                 QString::fromStdString(dataSourceStringToDisplay(selected)).toHtmlEscaped() +
@@ -39,7 +34,8 @@ QString dataSourceLine()
 }
 } // namespace
 
-BrimwallLeft::BrimwallLeft(QWidget *parent) : RoutePanel(QStringLiteral("brimwall"), brimwallRouteFeature(), parent)
+BrimwallLeft::BrimwallLeft(QWidget *parent)
+    : RoutePanel(QStringLiteral("brimwall"), brimwallRouteFeature(), parent)
 {
     build();
     render();

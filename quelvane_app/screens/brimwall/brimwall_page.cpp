@@ -36,3 +36,5 @@ void BrimwallPage::showEvent(QShowEvent *event)
                       "Loading the Brimwall definition");
     }
 }
+
+#include "moc_brimwall_page.cpp"

@@ -17,10 +17,6 @@ constexpr int kDialogSize = 400;
 constexpr int kEntrySize = 13;
 constexpr int kQuestionSize = 15;
 
-BrimwallProvider &holder()
-{
-    return BrimwallProvider::instance();
-}
 } // namespace
 
 DataSourceDialog::DataSourceDialog(QWidget *parent)
@@ -40,7 +36,7 @@ DataSourceDialog::DataSourceDialog(QWidget *parent)
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
-    const std::vector<std::string> &sources = holder().dataSources();
+    const std::vector<std::string> &sources = BrimwallProvider::instance().dataSources();
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::string name = sources[i];
         auto *entry = new ClickableText(QString::fromStdString(dataSourceStringToDisplay(name)), list);
@@ -48,7 +44,7 @@ DataSourceDialog::DataSourceDialog(QWidget *parent)
         entry->setTextFormat(Qt::PlainText);
         entry->setFont(qvFont(kEntrySize, QFont::Bold));
         connect(entry, &ClickableText::clicked, this, [this, name] {
-            holder().setDataSourceConstarint(name);
+            BrimwallProvider::instance().setDataSourceConstarint(name);
             markSelected();
         });
         rows->addWidget(entry);
@@ -62,12 +58,12 @@ DataSourceDialog::DataSourceDialog(QWidget *parent)
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
 
-    m_routerTraffic = new QVCheckbox(holder().routerTraffic(),
+    m_routerTraffic = new QVCheckbox(BrimwallProvider::instance().routerTraffic(),
                                      i18n::tr.anonymisation_platform.do_you_want_to_capture_router_traffic());
     m_routerTraffic->setObjectName(QStringLiteral("brimwall.dataSourceDialog.routerTraffic"));
     m_routerTraffic->setFont(qvFont(kQuestionSize));
     connect(m_routerTraffic, &QVCheckbox::changed, this,
-            [](bool checked) { holder().setRouterTrafficCapture(checked); });
+            [](bool checked) { BrimwallProvider::instance().setRouterTrafficCapture(checked); });
     column->addWidget(m_routerTraffic);
     setContent(content);
 
@@ -84,10 +80,13 @@ DataSourceDialog::DataSourceDialog(QWidget *parent)
 
 void DataSourceDialog::markSelected()
 {
-    const std::vector<std::string> &sources = holder().dataSources();
+    const std::vector<std::string> &sources = BrimwallProvider::instance().dataSources();
     for (int i = 0; i < m_entries.size(); ++i) {
-        const bool selected = static_cast<std::size_t>(i) < sources.size() &&
-                              sources[static_cast<std::size_t>(i)] == holder().selectedDataSource();
+        const bool selected =
+            static_cast<std::size_t>(i) < sources.size() &&
+            sources[static_cast<std::size_t>(i)] == BrimwallProvider::instance().selectedDataSource();
         m_entries[i]->setTextColor(selected ? QVPalette::linkBlue : QVPalette::darkBlue);
     }
 }
+
+#include "moc_data_source_dialog.cpp"

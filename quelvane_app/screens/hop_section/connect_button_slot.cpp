@@ -8,7 +8,7 @@
 #include "quelvane_i18n/translations.h"
 
 namespace {
-constexpr int kButtonHeight = 44;
+constexpr int kConnectButtonSlotButtonHeight = 44;
 
 QCoro::Task<std::optional<int>> privacyRouteReconnectSeconds()
 {
@@ -26,7 +26,7 @@ ConnectButtonSlot::ConnectButtonSlot(const RouteFeature &feature, const QString 
 {
     setContentsMargins(0, 0, 0, 0);
     m_button->setObjectName(m_prefix + QStringLiteral(".connectButton"));
-    m_button->setButtonHeight(kButtonHeight);
+    m_button->setButtonHeight(kConnectButtonSlotButtonHeight);
     m_button->setButtonWidth(QVButton::fullWidth);
     QObject::connect(m_button, &QVButton::clicked, this,
                      [this] { m_feature.connectOrDisconnect(m_screen, false); });
@@ -39,7 +39,7 @@ void ConnectButtonSlot::render()
         if (!m_countdown) {
             m_countdown = new QVCountdownButton(m_button->parentWidget());
             m_countdown->setObjectName(m_prefix + QStringLiteral(".countdownButton"));
-            m_countdown->setButtonHeight(kButtonHeight);
+            m_countdown->setButtonHeight(kConnectButtonSlotButtonHeight);
             m_countdown->setButtonWidth(QVButton::fullWidth);
             m_countdown->setSecondsSource(&privacyRouteReconnectSeconds);
             m_countdown->setCountdownLabel([](int seconds) {
@@ -70,6 +70,6 @@ void ConnectButtonSlot::render()
     m_button->show();
     m_button->setLabel(m_feature.connectLabel());
     m_button->setType(m_feature.isRunning() || m_feature.isWaitingToConnect() ? QVButtonType::secondary
-                                                                                : QVButtonType::primary);
+                                                                              : QVButtonType::primary);
     m_button->setEnabled(!m_feature.connectBlocked());
 }

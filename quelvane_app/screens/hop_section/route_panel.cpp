@@ -17,10 +17,10 @@
 #include <vector>
 
 namespace {
-constexpr int kRowGap = 18;
+constexpr int kRoutePanelRowGap = 18;
 constexpr int kTitleSize = 26;
 constexpr int kStatusSize = 16;
-constexpr int kIndicatorSize = 25;
+constexpr int kRoutePanelIndicatorSize = 25;
 constexpr int kBodySize = 13;
 } // namespace
 
@@ -34,7 +34,7 @@ RoutePanel::~RoutePanel() = default;
 void RoutePanel::build()
 {
     m_column = addColumn();
-    m_column->setSpacing(kRowGap);
+    m_column->setSpacing(kRoutePanelRowGap);
     QWidget *content = m_column->parentWidget();
 
     m_title = panelText(content, kTitleSize, QFont::Bold);
@@ -43,7 +43,7 @@ void RoutePanel::build()
 
     auto *statusRow = new QHBoxLayout;
     statusRow->setSpacing(10);
-    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, content);
+    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kRoutePanelIndicatorSize, content);
     m_indicator->setObjectName(nameFor("statusIndicator"));
     statusRow->addWidget(m_indicator, 0, Qt::AlignVCenter);
     m_statusText = panelText(content, kStatusSize, QFont::Bold);
@@ -77,7 +77,8 @@ void RoutePanel::build()
     m_column->addStretch(1);
 
     // The node cache and the node editor's open state live in the Invisible Access holder.
-    std::vector<Provider *> sources{&m_feature->holder(), &GlobalProvider::instance(), &AuthProvider::instance()};
+    std::vector<Provider *> sources{&m_feature->holder(), &GlobalProvider::instance(),
+                                    &AuthProvider::instance()};
     if (sources.front() != &InvisibleAccessProvider::instance())
         sources.push_back(&InvisibleAccessProvider::instance());
     for (Provider *source : sources)

@@ -14,7 +14,7 @@
 #include <QHBoxLayout>
 
 namespace {
-constexpr int kBodySize = 13;
+constexpr int kRouteSwitchesBodySize = 13;
 
 const QuelvaneEntity *account()
 {
@@ -32,7 +32,7 @@ QWidget *switchRow(QVCheckbox *box, ClickableText *label)
     // The label wraps (translations run long) and is part of the switch's tap area.
     label->setParent(row);
     label->setWordWrap(true);
-    label->setFont(qvFont(kBodySize, QFont::Medium));
+    label->setFont(qvFont(kRouteSwitchesBodySize, QFont::Medium));
     label->setTextColor(QVPalette::darkBlue);
     // The first line sits level with the box; further lines run below it.
     const int lineHeight = QFontMetrics(label->font()).height();
@@ -83,16 +83,17 @@ RouteSwitches::Switch RouteSwitches::addSwitch(const QString &name,
 {
     Switch added{new QVCheckbox(false, QString(), m_content), new ClickableText(QString(), m_content)};
     added.box->setObjectName(name);
-    QObject::connect(added.box, &QVCheckbox::changed, this,
-                     [this, box = added.box, refusal = std::move(refusal), apply = std::move(apply)](bool checked) {
-                         // A refused change puts the box back and says why.
-                         if (const std::optional<QString> refused = refusal()) {
-                             box->setChecked(!checked);
-                             showAlert(m_screen, *refused);
-                             return;
-                         }
-                         apply(checked);
-                     });
+    QObject::connect(
+        added.box, &QVCheckbox::changed, this,
+        [this, box = added.box, refusal = std::move(refusal), apply = std::move(apply)](bool checked) {
+            // A refused change puts the box back and says why.
+            if (const std::optional<QString> refused = refusal()) {
+                box->setChecked(!checked);
+                showAlert(m_screen, *refused);
+                return;
+            }
+            apply(checked);
+        });
     addWidget(switchRow(added.box, added.label));
     return added;
 }
@@ -100,8 +101,8 @@ RouteSwitches::Switch RouteSwitches::addSwitch(const QString &name,
 void RouteSwitches::render()
 {
     const auto &texts = i18n::tr.invisible_access;
-    renderSwitch(m_autoRetry.box, m_autoRetry.label, texts.auto_retry_on_connection_lost_preserve_connectivity(),
-                 m_feature.autoRetry());
+    renderSwitch(m_autoRetry.box, m_autoRetry.label,
+                 texts.auto_retry_on_connection_lost_preserve_connectivity(), m_feature.autoRetry());
     renderSwitch(m_killSwitch.box, m_killSwitch.label, texts.kill_switch_mode_preserve_anonymity(),
                  m_feature.killSwitch());
     renderSwitch(m_startOnBoot.box, m_startOnBoot.label, i18n::tr.common.start_on_apps_boot(),

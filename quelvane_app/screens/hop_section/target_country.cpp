@@ -9,11 +9,6 @@
 #include <QStringList>
 
 namespace {
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
 QString countryOfNode(const std::string &address)
 {
     return countryDisplayName(InvisibleAccessProvider::instance().getNodeByIP(address).country);
@@ -43,11 +38,13 @@ QString targetAddressText(const HoloTarget &target)
     const QuelvaneNodeConstraint &holo = target.choice;
     QString lines;
     if (target.status == UserRouteStatus::ROUTE_ACTIVE) {
-        const QString ip = holo.ip ? text(*holo.ip) : target.connected ? text(*target.connected) : automatic;
+        const QString ip = holo.ip            ? QString::fromStdString(*holo.ip)
+                           : target.connected ? QString::fromStdString(*target.connected)
+                                              : automatic;
         lines = texts.your_public_ip_is_publicvisibleip(ip) + QLatin1Char('\n') + texts.country();
     } else {
         lines = texts.selected_target_holonode() + QLatin1Char('\n') +
-                texts.ip_publicvisibleip__country(holo.ip ? text(*holo.ip) : automatic);
+                texts.ip_publicvisibleip__country(holo.ip ? QString::fromStdString(*holo.ip) : automatic);
     }
     return lines.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral(" <b>") +
            targetCountry(target).toHtmlEscaped() + QStringLiteral("</b>");

@@ -13,16 +13,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kRowGap = 18;
+constexpr int kInvAccessLeftRowGap = 18;
 constexpr int kMapButtonHeight = 25;
 constexpr int kMapButtonInset = 20;
 constexpr int kMapButtonGap = 8; // between the column and the map button's strip
 constexpr int kMapButtonTextSize = 12;
 
-InvisibleAccessProvider &holder()
-{
-    return InvisibleAccessProvider::instance();
-}
 } // namespace
 
 InvAccessLeft::InvAccessLeft(QWidget *parent)
@@ -31,7 +27,7 @@ InvAccessLeft::InvAccessLeft(QWidget *parent)
     build();
     // The map strip keeps the gap below the column.
     QMargins margins = column()->contentsMargins();
-    margins.setBottom(kRowGap);
+    margins.setBottom(kInvAccessLeftRowGap);
     column()->setContentsMargins(margins);
 
     // The map button keeps a strip of its own under the column, so it never lies over the
@@ -49,7 +45,8 @@ InvAccessLeft::InvAccessLeft(QWidget *parent)
     QVTextStyle small;
     small.size = kMapButtonTextSize;
     m_mapButton->setTextStyle(small);
-    connect(m_mapButton, &QVButton::clicked, this, [this] { holder().toggleMap(this); });
+    connect(m_mapButton, &QVButton::clicked, this,
+            [this] { InvisibleAccessProvider::instance().toggleMap(this); });
     mapRowLayout->addWidget(m_mapButton);
     stack()->addWidget(m_mapRow);
     render();
@@ -60,7 +57,7 @@ void InvAccessLeft::renderFeatureRows()
     const bool showingMap = InvisibleAccessProvider::screenBigEnoughForMap(this);
     m_mapButton->setLabel(showingMap ? i18n::tr.common.hide_map() : i18n::tr.common.show_map());
     m_mapButton->setIconName(showingMap ? QString() : QString::fromLatin1(QVIcons::map));
-    m_mapRow->setVisible(holder().canToggleMap());
+    m_mapRow->setVisible(InvisibleAccessProvider::instance().canToggleMap());
 }
 
 InvAccessAdvancedCustomization *InvAccessLeft::editor() const

@@ -171,3 +171,5 @@ void InvAccessMap::render()
         showNodeCard(m_map->nodeCardId());
     }
 }
+
+#include "moc_inv_access_map.cpp"

@@ -72,3 +72,5 @@ void InvisibleAccessPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     arrange();
 }
+
+#include "moc_invisible_access_page.cpp"

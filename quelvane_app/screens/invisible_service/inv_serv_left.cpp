@@ -12,15 +12,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTitleSize = 26;
-constexpr int kBodySize = 13;
+constexpr int kInvServLeftTitleSize = 26;
+constexpr int kInvServLeftBodySize = 13;
 constexpr int kCardGap = 10;
 constexpr int kLoadingSize = 50;
 
-InvisibleServiceProvider &holder()
-{
-    return InvisibleServiceProvider::instance();
-}
 } // namespace
 
 InvServLeft::InvServLeft(QWidget *parent) : FeaturePanel(QStringLiteral("invisibleServices"), parent)
@@ -30,7 +26,7 @@ InvServLeft::InvServLeft(QWidget *parent) : FeaturePanel(QStringLiteral("invisib
     stack()->addWidget(m_loading, 1, Qt::AlignCenter);
     buildColumn();
 
-    connect(&holder(), &Provider::changed, this, &InvServLeft::render);
+    connect(&InvisibleServiceProvider::instance(), &Provider::changed, this, &InvServLeft::render);
     connect(&GlobalProvider::instance(), &Provider::changed, this, &InvServLeft::render);
     render();
 }
@@ -40,14 +36,14 @@ void InvServLeft::buildColumn()
     QVBoxLayout *column = addColumn();
     QWidget *content = column->parentWidget();
     column->setSpacing(20);
-    m_title = panelText(content, kTitleSize, QFont::Bold);
+    m_title = panelText(content, kInvServLeftTitleSize, QFont::Bold);
     m_title->setObjectName(nameFor("title"));
     column->addWidget(m_title);
     m_cardColumn = new QVBoxLayout;
     m_cardColumn->setContentsMargins(0, 0, 0, 0);
     m_cardColumn->setSpacing(kCardGap);
     column->addLayout(m_cardColumn);
-    m_empty = panelText(content, kBodySize, QFont::Medium);
+    m_empty = panelText(content, kInvServLeftBodySize, QFont::Medium);
     m_empty->setObjectName(nameFor("empty"));
     column->addWidget(m_empty);
     column->addStretch(1);
@@ -64,7 +60,7 @@ ServiceCard *InvServLeft::card(const std::string &serviceId) const
 
 void InvServLeft::render()
 {
-    if (!holder().ready()) {
+    if (!InvisibleServiceProvider::instance().ready()) {
         showOnly(m_loading);
         return;
     }
@@ -73,7 +69,7 @@ void InvServLeft::render()
         return;
     m_title->setText(i18n::tr.ornet.titles.invisible_services());
     rebuildCards();
-    const bool empty = holder().services().empty();
+    const bool empty = InvisibleServiceProvider::instance().services().empty();
     m_empty->setVisible(empty);
     m_empty->setText(i18n::tr.invisible_services.you_dont_yet_have_any_service_if_you_want_to_access_ser());
 }
@@ -81,7 +77,7 @@ void InvServLeft::render()
 void InvServLeft::rebuildCards()
 {
     // The cards stay while the same services are listed in the same order; each shows its state.
-    const std::vector<QuelvaneTenantAccess> &services = holder().services();
+    const std::vector<QuelvaneTenantAccess> &services = InvisibleServiceProvider::instance().services();
     bool same = static_cast<std::size_t>(m_cards.size()) == services.size();
     for (std::size_t i = 0; same && i < services.size(); ++i)
         same = m_cards[static_cast<int>(i)]->serviceId() == services[i].id;

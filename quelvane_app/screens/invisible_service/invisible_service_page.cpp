@@ -28,3 +28,5 @@ InvisibleServicePage::InvisibleServicePage(QWidget *parent) : QWidget(parent), m
     m_driver->setOnFailed([this] { m_left->setErrorText(PageRefreshDriver::unknownErrorText()); });
     m_driver->setOnDisposed([] { InvisibleServiceProvider::instance().clearReadyState(); });
 }
+
+#include "moc_invisible_service_page.cpp"

@@ -20,28 +20,23 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIndicatorSize = 15;
-constexpr int kSmallSize = 12;
+constexpr int kServiceCardIndicatorSize = 15;
+constexpr int kServiceCardSmallSize = 12;
 constexpr int kNameSize = 16;
-constexpr int kButtonHeight = 30;
-constexpr int kButtonTextSize = 14;
+constexpr int kServiceCardButtonHeight = 30;
+constexpr int kServiceCardButtonTextSize = 14;
 constexpr int kMoreWidth = 50;
 constexpr int kMoreHeight = 25;
 constexpr int kInfoWidth = 350;
-
-InvisibleServiceProvider &holder()
-{
-    return InvisibleServiceProvider::instance();
-}
 
 QVButton *cardButton(QWidget *parent, const QString &objectName)
 {
     auto *button = new QVButton(QString(), QVButtonType::primary, parent);
     button->setObjectName(objectName);
-    button->setButtonHeight(kButtonHeight);
+    button->setButtonHeight(kServiceCardButtonHeight);
     button->setButtonWidth(QVButton::fullWidth);
     QVTextStyle style;
-    style.size = kButtonTextSize;
+    style.size = kServiceCardButtonTextSize;
     button->setTextStyle(style);
     return button;
 }
@@ -74,7 +69,7 @@ ServiceCard::ServiceCard(std::string serviceId, QWidget *screen, QWidget *parent
     auto *top = new QHBoxLayout;
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    m_tenant = panelText(content, kSmallSize, QFont::Medium);
+    m_tenant = panelText(content, kServiceCardSmallSize, QFont::Medium);
     m_tenant->setObjectName(prefix + QStringLiteral("tenant"));
     names->addWidget(m_tenant);
     m_name = panelText(content, kNameSize, QFont::Bold);
@@ -92,12 +87,12 @@ ServiceCard::ServiceCard(std::string serviceId, QWidget *screen, QWidget *parent
 
     auto *statusRow = new QHBoxLayout;
     statusRow->setSpacing(6);
-    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, content);
+    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kServiceCardIndicatorSize, content);
     statusRow->addWidget(m_indicator, 0, Qt::AlignVCenter);
-    m_offlineMark =
-        new QVIcon(QString::fromLatin1(QVIcons::close), kIndicatorSize, QVPalette::offlineRed, content);
+    m_offlineMark = new QVIcon(QString::fromLatin1(QVIcons::close), kServiceCardIndicatorSize,
+                               QVPalette::offlineRed, content);
     statusRow->addWidget(m_offlineMark, 0, Qt::AlignVCenter);
-    m_statusText = panelText(content, kSmallSize, QFont::Medium);
+    m_statusText = panelText(content, kServiceCardSmallSize, QFont::Medium);
     m_statusText->setObjectName(prefix + QStringLiteral("status"));
     statusRow->addWidget(m_statusText, 1, Qt::AlignVCenter);
     column->addLayout(statusRow);
@@ -106,7 +101,8 @@ ServiceCard::ServiceCard(std::string serviceId, QWidget *screen, QWidget *parent
     buttons->setSpacing(10);
     m_connect = cardButton(content, prefix + QStringLiteral("connect"));
     connect(m_connect, &QVButton::clicked, this, [this] {
-        startDetached(holder().connectOrDisconnect(m_screen, m_id), "Starting or stopping a service's route");
+        startDetached(InvisibleServiceProvider::instance().connectOrDisconnect(m_screen, m_id),
+                      "Starting or stopping a service's route");
     });
     buttons->addWidget(m_connect, 1);
     m_open = cardButton(content, prefix + QStringLiteral("open"));
@@ -119,12 +115,12 @@ ServiceCard::ServiceCard(std::string serviceId, QWidget *screen, QWidget *parent
 
 void ServiceCard::render()
 {
-    const QuelvaneTenantAccess *service = holder().service(m_id);
+    const QuelvaneTenantAccess *service = InvisibleServiceProvider::instance().service(m_id);
     if (!service)
         return;
-    const UserRouteStatus status = holder().statusOf(m_id);
+    const UserRouteStatus status = InvisibleServiceProvider::instance().statusOf(m_id);
     const bool idle = status == UserRouteStatus::ROUTE_INACTIVE;
-    const bool waiting = holder().isWaitingToConnect(m_id);
+    const bool waiting = InvisibleServiceProvider::instance().isWaitingToConnect(m_id);
     const auto &texts = i18n::tr.invisible_services;
 
     m_tenant->setText(QString::fromStdString(service->tenantName));
@@ -155,16 +151,17 @@ void ServiceCard::render()
 
 void ServiceCard::pressOpen()
 {
-    const QuelvaneTenantAccess *service = holder().service(m_id);
+    const QuelvaneTenantAccess *service = InvisibleServiceProvider::instance().service(m_id);
     if (!service)
         return;
-    LinkHandler::openWithFeedback(m_screen, service->launchLink(),
-                                  LinkHandler::serviceLinkSchemes(holder().services()));
+    LinkHandler::openWithFeedback(
+        m_screen, service->launchLink(),
+        LinkHandler::serviceLinkSchemes(InvisibleServiceProvider::instance().services()));
 }
 
 QVModal *ServiceCard::showServiceInfoDialog()
 {
-    const QuelvaneTenantAccess *service = holder().service(m_id);
+    const QuelvaneTenantAccess *service = InvisibleServiceProvider::instance().service(m_id);
     if (!service)
         return nullptr;
     const auto &texts = i18n::tr.invisible_services;
@@ -197,3 +194,5 @@ QVModal *ServiceCard::showServiceInfoDialog()
     modal->open();
     return modal;
 }
+
+#include "moc_service_card.cpp"

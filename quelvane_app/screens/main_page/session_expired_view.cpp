@@ -15,10 +15,10 @@
 
 namespace {
 constexpr int kLockSize = 64;
-constexpr int kTextSize = 16;
+constexpr int kSessionExpiredViewTextSize = 16;
 constexpr int kButtonWidth = 250;
-constexpr int kButtonHeight = 44;
-constexpr int kButtonGap = 20;
+constexpr int kSessionExpiredViewButtonHeight = 44;
+constexpr int kSessionExpiredViewButtonGap = 20;
 
 void signInAgain()
 {
@@ -37,7 +37,7 @@ QVButton *button(const QString &objectName, QWidget *parent)
     auto *b = new QVButton(QString(), QVButtonType::primary, parent);
     b->setObjectName(objectName);
     b->setButtonWidth(kButtonWidth);
-    b->setButtonHeight(kButtonHeight);
+    b->setButtonHeight(kSessionExpiredViewButtonHeight);
     return b;
 }
 } // namespace
@@ -56,18 +56,18 @@ SessionExpiredView::SessionExpiredView(const QString &prefix, std::function<QCor
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setFont(qvFont(kTextSize, QFont::Bold));
+    text->setFont(qvFont(kSessionExpiredViewTextSize, QFont::Bold));
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, QVPalette::darkBlue);
     text->setPalette(palette);
     column->addWidget(text);
-    column->addSpacing(kButtonGap);
+    column->addSpacing(kSessionExpiredViewButtonGap);
 
     m_login = button(prefix + QStringLiteral(".sessionExpired.login"), this);
     m_login->setLabel(i18n::tr.landing_page.login());
     connect(m_login, &QVButton::clicked, this, [] { signInAgain(); });
     column->addWidget(m_login, 0, Qt::AlignHCenter);
-    column->addSpacing(kButtonGap);
+    column->addSpacing(kSessionExpiredViewButtonGap);
 
     m_stopRoutes = button(prefix + QStringLiteral(".sessionExpired.stopRoutes"), this);
     m_stopRoutes->setLabel(i18n::tr.anonymisation_platform.stop_routes());

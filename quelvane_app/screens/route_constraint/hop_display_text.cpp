@@ -4,13 +4,6 @@
 #include "quelvane_app/utils/country_names.h"
 #include "quelvane_i18n/translations.h"
 
-namespace {
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-} // namespace
-
 QString currentHopWithCountry(NodeRole role, const std::string &address)
 {
     std::string country;
@@ -19,13 +12,15 @@ QString currentHopWithCountry(NodeRole role, const std::string &address)
             country = node.country;
         }
     }
-    return i18n::tr.invisible_access.current_info_country(text(address), countryDisplayName(country));
+    return i18n::tr.invisible_access.current_info_country(QString::fromStdString(address),
+                                                          countryDisplayName(country));
 }
 
 QString nodeChoiceText(const std::string &address)
 {
     const QuelvaneNode node = InvisibleAccessProvider::instance().getNodeByIP(address);
-    return text(address) + QStringLiteral(" (") + countryDisplayName(node.country) + QLatin1Char(')');
+    return QString::fromStdString(address) + QStringLiteral(" (") + countryDisplayName(node.country) +
+           QLatin1Char(')');
 }
 
 QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::optional<QString> &current)
@@ -37,8 +32,9 @@ QString hopTextWithCountry(const QuelvaneNodeConstraint &choice, const std::opti
         return current ? *current : countryDisplayName(*choice.country);
     }
     if (choice.continent) {
-        return current ? *current + QStringLiteral(" [") + text(*choice.continent) + QLatin1Char(']')
-                       : text(*choice.continent);
+        return current ? *current + QStringLiteral(" [") + QString::fromStdString(*choice.continent) +
+                             QLatin1Char(']')
+                       : QString::fromStdString(*choice.continent);
     }
     const QString automatic = i18n::tr.invisible_access.advanced.automatic();
     return current ? automatic + QStringLiteral(" (") + *current + QLatin1Char(')') : automatic;
@@ -50,9 +46,10 @@ QString hopTextWithCurrentAddress(const QuelvaneNodeConstraint &choice,
     if (choice.ip)
         return nodeChoiceText(*choice.ip);
     const QString chosen = choice.country     ? countryDisplayName(*choice.country)
-                           : choice.continent ? text(*choice.continent)
+                           : choice.continent ? QString::fromStdString(*choice.continent)
                                               : i18n::tr.invisible_access.advanced.automatic();
     if (!connected)
         return chosen;
-    return chosen + QLatin1Char(' ') + i18n::tr.invisible_access.current_info(text(*connected));
+    return chosen + QLatin1Char(' ') +
+           i18n::tr.invisible_access.current_info(QString::fromStdString(*connected));
 }

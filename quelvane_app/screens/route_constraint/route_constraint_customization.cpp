@@ -28,11 +28,6 @@ constexpr int kGapBeforeButton = 8;
 // Lets the first dialog close before the second opens over the same window.
 constexpr auto kSecondDialogDelay = 50ms;
 
-std::size_t slot(NodeRole role)
-{
-    return static_cast<std::size_t>(role);
-}
-
 QString roleObjectName(NodeRole role)
 {
     return QStringLiteral("routeConstraint.hop.") + QString::fromStdString(toString(role));
@@ -43,11 +38,11 @@ RouteConstraintCustomization::RouteConstraintCustomization(QWidget *parent) : QW
 {
     setObjectName(QStringLiteral("routeConstraint"));
     const auto &advanced = i18n::tr.invisible_access.advanced;
-    m_titles[slot(NodeRole::pu1)] = advanced.select_pu1_node();
-    m_titles[slot(NodeRole::pu2)] = advanced.select_pu2_node();
-    m_titles[slot(NodeRole::master)] = advanced.select_master_node();
-    m_titles[slot(NodeRole::slave)] = advanced.select_slave_node();
-    m_titles[slot(NodeRole::holo)] = advanced.select_holonode();
+    m_titles[roleIndex(NodeRole::pu1)] = advanced.select_pu1_node();
+    m_titles[roleIndex(NodeRole::pu2)] = advanced.select_pu2_node();
+    m_titles[roleIndex(NodeRole::master)] = advanced.select_master_node();
+    m_titles[roleIndex(NodeRole::slave)] = advanced.select_slave_node();
+    m_titles[roleIndex(NodeRole::holo)] = advanced.select_holonode();
 }
 
 QLabel *RouteConstraintCustomization::explanation()
@@ -72,7 +67,7 @@ void RouteConstraintCustomization::addHopButton(QVBoxLayout *column, NodeRole ro
     // A connected hop's label carries its address and country, longer than one line.
     button->setWrapsText(true);
     connect(button, &QVButton::clicked, this, [this, role] { selectConstraint(role); });
-    m_buttons[slot(role)] = button;
+    m_buttons[roleIndex(role)] = button;
     column->addSpacing(kGapBeforeButton);
     column->addWidget(button);
 }
@@ -131,7 +126,7 @@ void RouteConstraintCustomization::render()
     }
     const bool locked = hopsLocked();
     for (NodeRole role : kAllNodeRoles) {
-        QVButton *button = m_buttons[slot(role)];
+        QVButton *button = m_buttons[roleIndex(role)];
         button->setLabel(getNodeDisplayConstraint(role));
         button->setEnabled(!locked);
         button->setVisible(showsRole(role));
@@ -246,3 +241,5 @@ void RouteConstraintCustomization::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_route_constraint_customization.cpp"

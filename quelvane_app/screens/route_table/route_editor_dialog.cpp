@@ -23,8 +23,8 @@ constexpr int kSaveWidth = 110;
 constexpr int kSaveHeight = 30;
 constexpr int kSaveTextSize = 14;
 constexpr int kHeadingSize = 15;
-constexpr int kSmallSize = 12;
-constexpr int kGap = 12;
+constexpr int kRouteEditorDialogSmallSize = 12;
+constexpr int kRouteEditorDialogGap = 12;
 constexpr int kColumnGap = 20;
 // The box's own margins, on either side of the form.
 constexpr int kBoxMargin = 16;
@@ -45,7 +45,7 @@ QVBoxLayout *RouteEditorDialog::makeForm(QWidget *content)
     content->setMinimumWidth(m_width - 2 * kBoxMargin);
     auto *form = new QVBoxLayout(content);
     form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(kGap);
+    form->setSpacing(kRouteEditorDialogGap);
     return form;
 }
 
@@ -54,7 +54,7 @@ QVBoxLayout *RouteEditorDialog::makeFieldColumn(QWidget *fields, int width)
     fields->setFixedWidth(width);
     auto *column = new QVBoxLayout(fields);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kGap);
+    column->setSpacing(kRouteEditorDialogGap);
     return column;
 }
 
@@ -95,13 +95,13 @@ QWidget *RouteEditorDialog::makeRefreshPeriodRow(QWidget *parent)
     m_refreshPeriod = new QComboBox(periodRow);
     m_refreshPeriod->setObjectName(m_prefix + QStringLiteral("refreshPeriod"));
     m_refreshPeriod->addItems(refreshPeriodTexts(refreshPeriods()));
-    m_refreshPeriod->setFont(qvFont(kSmallSize, QFont::Medium));
+    m_refreshPeriod->setFont(qvFont(kRouteEditorDialogSmallSize, QFont::Medium));
     m_refreshPeriod->setMaxVisibleItems(6);
     RouteTableHolder *holder = &m_holder;
     connect(m_refreshPeriod, &QComboBox::activated, this,
             [holder](int index) { holder->setRefreshPeriod(refreshPeriods().value(index).toStdString()); });
     periodLayout->addWidget(m_refreshPeriod);
-    QLabel *periodText = editorText(explanation, kSmallSize, QFont::Medium, periodRow);
+    QLabel *periodText = editorText(explanation, kRouteEditorDialogSmallSize, QFont::Medium, periodRow);
     periodText->setMaximumHeight(2 * periodText->fontMetrics().height() + 2);
     periodLayout->addWidget(periodText, 1);
     return periodRow;
@@ -199,7 +199,7 @@ void RouteEditorDialog::addColumns(QVBoxLayout *form, QWidget *fields, QWidget *
     row->setSpacing(kColumnGap);
     row->addWidget(fields, 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;
-    right->setSpacing(kGap);
+    right->setSpacing(kRouteEditorDialogGap);
     right->addWidget(editorText(i18n::tr.anonymisation_platform.define_your_quelvane_route(), kHeadingSize,
                                 QFont::DemiBold, parent));
     right->addWidget(hops);

@@ -27,16 +27,16 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kSideMargin = 40;
+constexpr int kRouteTablePanelSideMargin = 40;
 constexpr int kTopSpace = 40;
-constexpr int kTitleGap = 20;
-constexpr int kTitleSize = 26;
+constexpr int kRouteTablePanelTitleGap = 20;
+constexpr int kRouteTablePanelTitleSize = 26;
 constexpr int kMessageSize = 18;
 constexpr int kMultiRouteWidth = 225;
 constexpr int kRowButtonHeight = 30;
 constexpr int kActionGap = 20;
-constexpr int kBodySize = 13;
-constexpr int kLoadingSize = 50;
+constexpr int kRouteTablePanelBodySize = 13;
+constexpr int kRouteTablePanelLoadingSize = 50;
 
 QCoro::Task<void> startOrStopSelection(RouteTableHolder *holder, QWidget *caller, bool *selectAll)
 {
@@ -81,7 +81,7 @@ void RouteTablePanel::build()
     stack->addWidget(m_messageText);
 
     if (m_options.loadingIndicator) {
-        m_loading = new QVLoadingIcon(kLoadingSize, QVPalette::darkBlue, this);
+        m_loading = new QVLoadingIcon(kRouteTablePanelLoadingSize, QVPalette::darkBlue, this);
         m_loading->setObjectName(prefix + QStringLiteral(".loading"));
         stack->addWidget(m_loading, 1, Qt::AlignCenter);
     }
@@ -98,12 +98,13 @@ QWidget *RouteTablePanel::buildContent()
     auto *content = new QWidget;
     content->setObjectName(m_options.prefix + QStringLiteral(".column"));
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(kSideMargin, kTopSpace, kSideMargin, kSideMargin);
+    column->setContentsMargins(kRouteTablePanelSideMargin, kTopSpace, kRouteTablePanelSideMargin,
+                               kRouteTablePanelSideMargin);
     column->setSpacing(0);
-    m_title = panelText(content, kTitleSize, QFont::Bold);
+    m_title = panelText(content, kRouteTablePanelTitleSize, QFont::Bold);
     m_title->setObjectName(m_options.prefix + QStringLiteral(".title"));
     column->addWidget(m_title);
-    column->addSpacing(kTitleGap);
+    column->addSpacing(kRouteTablePanelTitleGap);
     column->addWidget(buildTopRow(content));
     column->addSpacing(10);
     m_emptyBlock = buildEmptyBlock(content);
@@ -129,7 +130,7 @@ QWidget *RouteTablePanel::buildTopRow(QWidget *parent)
     layout->addWidget(m_multiRoute);
     layout->addSpacing(20);
 
-    m_activeRoutes = panelText(row, kBodySize, QFont::DemiBold);
+    m_activeRoutes = panelText(row, kRouteTablePanelBodySize, QFont::DemiBold);
     m_activeRoutes->setObjectName(prefix + QStringLiteral(".activeRoutes"));
     m_activeRoutes->setWordWrap(false);
     layout->addWidget(m_activeRoutes);
@@ -170,7 +171,7 @@ QWidget *RouteTablePanel::buildEmptyBlock(QWidget *parent)
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    m_emptyText = panelText(block, kBodySize, QFont::Medium);
+    m_emptyText = panelText(block, kRouteTablePanelBodySize, QFont::Medium);
     m_emptyText->setObjectName(m_options.prefix + QStringLiteral(".emptyNote"));
     column->addWidget(m_emptyText);
     m_emptyOutline = new QVDataTable(block);

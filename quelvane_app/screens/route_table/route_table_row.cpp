@@ -21,12 +21,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIndicatorSize = 15;
+constexpr int kRouteTableRowIndicatorSize = 15;
 constexpr int kStatusTextSize = 12;
 constexpr int kRefreshIconSize = 18;
 constexpr int kReferenceSize = 11;
-constexpr int kButtonWidth = 125;
-constexpr int kButtonGap = 5;
+constexpr int kRouteTableRowButtonWidth = 125;
+constexpr int kRouteTableRowButtonGap = 5;
 constexpr int kMarkSize = 30;
 } // namespace
 
@@ -99,7 +99,7 @@ QLabel *RouteTableRow::wrappingCell(const QString &objectName)
 
 void RouteTableRow::makeStatusParts(QWidget *block)
 {
-    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kIndicatorSize, block);
+    m_indicator = new QVStatusIndicator(QVStatusIndicatorState::inactive, kRouteTableRowIndicatorSize, block);
     m_statusText = cellLabel(kStatusTextSize);
     m_statusText->setParent(block);
     m_statusText->setObjectName(objectName(QStringLiteral("status")));
@@ -123,7 +123,7 @@ QVBoxLayout *RouteTableRow::makeButtonColumn(QWidget *block, int margin)
 {
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, margin, 0, margin);
-    column->setSpacing(kButtonGap);
+    column->setSpacing(kRouteTableRowButtonGap);
     return column;
 }
 
@@ -131,7 +131,7 @@ QVButton *RouteTableRow::makeButton(const QString &name, QWidget *block)
 {
     auto *button = new QVButton(QString(), QVButtonType::primary, block);
     button->setObjectName(objectName(name));
-    button->setButtonWidth(kButtonWidth);
+    button->setButtonWidth(kRouteTableRowButtonWidth);
     button->setButtonHeight(kButtonHeight);
     if (m_options.buttonTextSize) {
         QVTextStyle style;

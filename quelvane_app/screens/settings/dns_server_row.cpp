@@ -18,11 +18,11 @@
 
 namespace {
 constexpr int kFieldWidth = 110;
-constexpr int kFieldHeight = 40;
-constexpr int kTextSize = 14;
+constexpr int kDnsServerRowFieldHeight = 40;
+constexpr int kDnsServerRowTextSize = 14;
 constexpr int kInvalidSize = 12;
 constexpr QSize kWarningBox{316, QWIDGETSIZE_MAX};
-constexpr int kButtonHeight = 44;
+constexpr int kDnsServerRowButtonHeight = 44;
 
 QCoro::Task<void> saveServer(std::string server)
 {
@@ -41,12 +41,12 @@ DnsServerRow::DnsServerRow(QWidget *parent)
     auto *row = new QHBoxLayout;
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
-    m_label->setFont(qvFont(kTextSize, QFont::Medium));
+    m_label->setFont(qvFont(kDnsServerRowTextSize, QFont::Medium));
     row->addWidget(m_label, 1);
     m_field->setObjectName(QStringLiteral("settings.dns.address"));
     m_field->setAllowedCharacters(QStringLiteral("0-9."));
     m_field->setInputWidth(kFieldWidth);
-    m_field->setInputHeight(kFieldHeight);
+    m_field->setInputHeight(kDnsServerRowFieldHeight);
     connect(m_field, &QVInput::focusLost, this, &DnsServerRow::commit);
     connect(m_field, &QVInput::submitted, this, &DnsServerRow::commit);
     row->addWidget(m_field);
@@ -110,11 +110,11 @@ void showPrivateDnsWarning(QWidget *screen)
     auto *text = new QLabel(i18n::tr.warning.you_entered_a_private_dns_ip_nthis_may_cause_dns_leaks());
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
-    text->setFont(qvFont(kTextSize, QFont::Medium));
+    text->setFont(qvFont(kDnsServerRowTextSize, QFont::Medium));
     column->addWidget(text);
     auto *understood = new QVButton(i18n::tr.warning.i_understand(), QVButtonType::primary, content);
     understood->setObjectName(QStringLiteral("settings.privateDnsWarning.ok"));
-    understood->setButtonHeight(kButtonHeight);
+    understood->setButtonHeight(kDnsServerRowButtonHeight);
     understood->setButtonWidth(QVButton::fullWidth);
     QObject::connect(understood, &QVButton::clicked, modal, &QDialog::accept);
     column->addWidget(understood);

@@ -13,23 +13,24 @@
 #include <QLabel>
 
 namespace {
-constexpr int kTextSize = 14;
+constexpr int kRefreshPageTextSize = 14;
 } // namespace
 
-RefreshMenu::RefreshMenu(QWidget *parent) : QWidget(parent), m_label(new QLabel(this)), m_menu(new QComboBox(this))
+RefreshMenu::RefreshMenu(QWidget *parent)
+    : QWidget(parent), m_label(new QLabel(this)), m_menu(new QComboBox(this))
 {
     setObjectName(QStringLiteral("settings.refreshPeriod"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
-    m_label->setFont(qvFont(kTextSize, QFont::Medium));
+    m_label->setFont(qvFont(kRefreshPageTextSize, QFont::Medium));
     row->addWidget(m_label, 1);
     m_menu->setObjectName(QStringLiteral("settings.refreshPeriod.menu"));
     // The items show the period in the current language and carry the period itself.
     for (const QString &period : PageRefreshProvider::refreshPeriodTexts())
         m_menu->addItem(refreshPeriodText(period), period);
-    m_menu->setFont(qvFont(kTextSize, QFont::Medium));
+    m_menu->setFont(qvFont(kRefreshPageTextSize, QFont::Medium));
     connect(m_menu, &QComboBox::activated, this, &RefreshMenu::choose);
     connect(&PageRefreshProvider::instance(), &Provider::changed, this, &RefreshMenu::render);
     row->addWidget(m_menu);

@@ -15,9 +15,9 @@
 namespace {
 // As wide as the other small dialogs; as tall as the question and its two buttons need.
 constexpr QSize kQuestionBox{316, QWIDGETSIZE_MAX};
-constexpr int kButtonHeight = 44;
-constexpr int kGap = 10;
-constexpr int kTextSize = 14;
+constexpr int kRestartQuestionButtonHeight = 44;
+constexpr int kRestartQuestionGap = 10;
+constexpr int kRestartQuestionTextSize = 14;
 
 QCoro::Task<void> applyAndRestart(SDKConfig changed)
 {
@@ -38,18 +38,18 @@ QVModal *showRestartQuestion(QWidget *screen, SDKConfig changed, std::function<v
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kGap);
+    column->setSpacing(kRestartQuestionGap);
     auto *question = new QLabel(i18n::tr.settings.the_quelvane_service_will_need_to_be_restarted_do_you_w());
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignCenter);
-    question->setFont(qvFont(kTextSize, QFont::Medium));
+    question->setFont(qvFont(kRestartQuestionTextSize, QFont::Medium));
     column->addWidget(question);
 
     QPointer<QWidget> owner(screen);
     auto *confirm = new QVButton(i18n::tr.common.confirm(), QVButtonType::primary, content);
     confirm->setObjectName(QStringLiteral("settings.restartQuestion.confirm"));
-    confirm->setButtonHeight(kButtonHeight);
+    confirm->setButtonHeight(kRestartQuestionButtonHeight);
     confirm->setButtonWidth(QVButton::fullWidth);
     QObject::connect(confirm, &QVButton::clicked, modal, [modal, owner, changed] {
         modal->accept();
@@ -59,7 +59,7 @@ QVModal *showRestartQuestion(QWidget *screen, SDKConfig changed, std::function<v
 
     auto *cancel = new QVButton(i18n::tr.common.cancel(), QVButtonType::secondary, content);
     cancel->setObjectName(QStringLiteral("settings.restartQuestion.cancel"));
-    cancel->setButtonHeight(kButtonHeight);
+    cancel->setButtonHeight(kRestartQuestionButtonHeight);
     cancel->setButtonWidth(QVButton::fullWidth);
     QObject::connect(cancel, &QVButton::clicked, modal, &QDialog::reject);
     column->addWidget(cancel);

@@ -28,9 +28,9 @@
 
 namespace {
 constexpr int kDialogWidth = 316;
-constexpr int kTextSize = 14;
+constexpr int kSettingsPageTextSize = 14;
 constexpr int kVersionSize = 12;
-constexpr int kRowGap = 10;
+constexpr int kSettingsPageRowGap = 10;
 constexpr int kLoadDelayMs = 10;
 constexpr int kRestartQuestionDelayMs = 50;
 
@@ -39,7 +39,7 @@ QLabel *rowLabel(QWidget *parent)
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(qvFont(kTextSize, QFont::Medium));
+    label->setFont(qvFont(kSettingsPageTextSize, QFont::Medium));
     return label;
 }
 
@@ -96,17 +96,17 @@ const QStringList &SettingsContent::portTexts()
 }
 
 SettingsContent::SettingsContent(QWidget *parent)
-    : QWidget(parent), m_runOnBoot(settingsSwitch("settings.runOnBoot", this)), m_runOnBootLabel(rowLabel(this)),
-      m_debugLog(settingsSwitch("settings.debugLog", this)), m_debugLogLabel(rowLabel(this)),
-      m_timestamps(settingsSwitch("settings.logTimestamps", this)), m_timestampsLabel(rowLabel(this)),
-      m_refresh(new RefreshMenu(this)), m_portLabel(rowLabel(this)), m_port(new QComboBox(this)),
-      m_dns(new DnsServerRow(this)), m_ipv6(settingsSwitch("settings.ipv6", this)), m_ipv6Label(rowLabel(this)),
-      m_version(new QLabel(this))
+    : QWidget(parent), m_runOnBoot(settingsSwitch("settings.runOnBoot", this)),
+      m_runOnBootLabel(rowLabel(this)), m_debugLog(settingsSwitch("settings.debugLog", this)),
+      m_debugLogLabel(rowLabel(this)), m_timestamps(settingsSwitch("settings.logTimestamps", this)),
+      m_timestampsLabel(rowLabel(this)), m_refresh(new RefreshMenu(this)), m_portLabel(rowLabel(this)),
+      m_port(new QComboBox(this)), m_dns(new DnsServerRow(this)),
+      m_ipv6(settingsSwitch("settings.ipv6", this)), m_ipv6Label(rowLabel(this)), m_version(new QLabel(this))
 {
     setObjectName(QStringLiteral("settings.content"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kRowGap);
+    column->setSpacing(kSettingsPageRowGap);
 
     column->addLayout(controlRow(m_runOnBootLabel, m_runOnBoot));
     connect(m_runOnBoot, &QVCheckbox::changed, this, [this](bool on) {
@@ -139,7 +139,7 @@ SettingsContent::SettingsContent(QWidget *parent)
 
     m_port->setObjectName(QStringLiteral("settings.port"));
     m_port->addItems(portTexts());
-    m_port->setFont(qvFont(kTextSize, QFont::Medium));
+    m_port->setFont(qvFont(kSettingsPageTextSize, QFont::Medium));
     connect(m_port, &QComboBox::activated, this, &SettingsContent::choosePort);
     column->addLayout(controlRow(m_portLabel, m_port));
     column->addWidget(divider(this));
@@ -215,7 +215,8 @@ void SettingsContent::render()
     if (live) {
         showValue(m_debugLog, m_config->logLevel == SDKLogLevel::Debug);
         showValue(m_timestamps, m_config->isEnableDatetimeLog);
-        const QString port = m_config->sdkNodePort ? QString::number(*m_config->sdkNodePort) : portTexts().front();
+        const QString port =
+            m_config->sdkNodePort ? QString::number(*m_config->sdkNodePort) : portTexts().front();
         const int index = m_port->findText(port);
         if (index >= 0) {
             m_port->setCurrentIndex(index);
@@ -226,8 +227,8 @@ void SettingsContent::render()
         }
     }
     const auto &version = AuthProvider::instance().currentVersion();
-    m_version->setText(
-        i18n::tr.common.version_version(version ? QString::fromStdString(version->tag) : QStringLiteral("...")));
+    m_version->setText(i18n::tr.common.version_version(version ? QString::fromStdString(version->tag)
+                                                               : QStringLiteral("...")));
 }
 
 void SettingsContent::retranslate()

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// What `quelvane --help` prints.
+std::string helpText();
