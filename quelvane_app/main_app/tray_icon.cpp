@@ -22,19 +22,14 @@
 #include <QSystemTrayIcon>
 
 namespace {
-constexpr int kRoutineMessageMs = 10000;
+constexpr int kTrayRoutineMessageMs = 10000;
 
 // The tray that carries the messages now; a window's tray that goes hands them back only if it
 // still is.
-TrayIcon *g_messageCarrier = nullptr;
-
-InvisibleAccessProvider &access()
-{
-    return InvisibleAccessProvider::instance();
-}
+TrayIcon *g_trayMessageCarrier = nullptr;
 
 // The feature screens show the user menu and with it Sign out; the welcome screens do not.
-bool showsFeature(AppRoute route)
+bool trayOffersSignOut(AppRoute route)
 {
     switch (route) {
     case AppRoute::loading:
@@ -53,7 +48,7 @@ TrayIcon::TrayIcon(MainAppOnDesktop *window)
     if (!SystemTray::isAvailable())
         return;
     build();
-    connect(&access(), &Provider::changed, this, &TrayIcon::render);
+    connect(&InvisibleAccessProvider::instance(), &Provider::changed, this, &TrayIcon::render);
     connect(&GlobalProvider::instance(), &Provider::changed, this, &TrayIcon::render);
     connect(&AppRouterProvider::instance(), &Provider::changed, this, &TrayIcon::render);
     connect(&i18n::Catalogue::instance(), &i18n::Catalogue::localeChanged, this, &TrayIcon::retranslate);
@@ -61,7 +56,7 @@ TrayIcon::TrayIcon(MainAppOnDesktop *window)
     m_icon->show();
 
     // One tray for both: desktops without a notification service show their messages here.
-    g_messageCarrier = this;
+    g_trayMessageCarrier = this;
     QPointer<TrayIcon> self(this);
     PushNotification().setFallback([self](const QString &text, NotificationUrgency urgency) {
         if (self)
@@ -124,7 +119,7 @@ void TrayIcon::render()
 {
     if (!m_icon)
         return;
-    const InvisibleAccessProvider &holder = access();
+    const InvisibleAccessProvider &holder = InvisibleAccessProvider::instance();
     const UserRouteStatus status = holder.status();
     const TrayState state = trayStateOf(status, holder.isWaitingToConnect(), holder.protectionLoss());
     if (state != m_state || m_icon->icon().isNull()) {
@@ -141,7 +136,7 @@ void TrayIcon::render()
     m_connect->setText(m_access->connectLabel());
     m_connect->setEnabled(!closing && route == AppRoute::invisibleAccess && !m_access->connectBlocked());
     m_open->setEnabled(!closing);
-    m_signOut->setEnabled(!closing && showsFeature(route));
+    m_signOut->setEnabled(!closing && trayOffersSignOut(route));
     m_quit->setEnabled(!closing);
 }
 
@@ -151,7 +146,8 @@ void TrayIcon::connectOrDisconnect()
     render();
     if (!m_connect->isEnabled())
         return;
-    m_access->connectOrDisconnect(m_window->mainApp(), isReconnecting(access().status()));
+    m_access->connectOrDisconnect(m_window->mainApp(),
+                                  isReconnecting(InvisibleAccessProvider::instance().status()));
 }
 
 void TrayIcon::signOut()
@@ -176,15 +172,15 @@ void TrayIcon::showMessage(const QString &text, NotificationUrgency urgency)
     const bool critical = urgency == NotificationUrgency::critical;
     m_icon->showMessage(m_window->windowTitle(), text,
                         critical ? QSystemTrayIcon::Critical : QSystemTrayIcon::Information,
-                        critical ? 0 : kRoutineMessageMs);
+                        critical ? 0 : kTrayRoutineMessageMs);
 }
 
 void TrayIcon::remove()
 {
     if (!m_icon)
         return;
-    if (g_messageCarrier == this) {
-        g_messageCarrier = nullptr;
+    if (g_trayMessageCarrier == this) {
+        g_trayMessageCarrier = nullptr;
         PushNotification().setFallback(nullptr);
         setAlertsOfHiddenWindows(nullptr);
     }

@@ -8,19 +8,19 @@
 #include <QPixmap>
 
 namespace {
-constexpr int kSizes[] = {16, 22, 24, 32, 48, 64};
-constexpr QColor kAmber{0xF5, 0x9E, 0x0B};
-constexpr QColor kGreen{0x16, 0xA3, 0x4A};
+constexpr int kTrayIconSizes[] = {16, 22, 24, 32, 48, 64};
+constexpr QColor kTrayAmber{0xF5, 0x9E, 0x0B};
+constexpr QColor kTrayGreen{0x16, 0xA3, 0x4A};
 
-QColor badgeColour(TrayState state)
+QColor trayBadgeColour(TrayState state)
 {
     switch (state) {
     case TrayState::disconnected:
         return QVPalette::disabledGrey;
     case TrayState::connecting:
-        return kAmber;
+        return kTrayAmber;
     case TrayState::connected:
-        return kGreen;
+        return kTrayGreen;
     case TrayState::stoppedUnasked:
         return QVPalette::errorRed;
     }
@@ -28,7 +28,7 @@ QColor badgeColour(TrayState state)
 }
 
 // The mark inside the badge, drawn in white on a badge of unit size.
-void drawMark(QPainter &painter, TrayState state)
+void drawTrayMark(QPainter &painter, TrayState state)
 {
     QPen pen(QVPalette::white, 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
@@ -60,7 +60,7 @@ void drawMark(QPainter &painter, TrayState state)
     }
 }
 
-QPixmap picture(const QIcon &base, TrayState state, int size)
+QPixmap trayPicture(const QIcon &base, TrayState state, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -73,9 +73,9 @@ QPixmap picture(const QIcon &base, TrayState state, int size)
     painter.translate(size - badge, size - badge);
     painter.scale(badge, badge);
     painter.setPen(QPen(QVPalette::white, 0.1));
-    painter.setBrush(badgeColour(state));
+    painter.setBrush(trayBadgeColour(state));
     painter.drawEllipse(QRectF(0.05, 0.05, 0.9, 0.9));
-    drawMark(painter, state);
+    drawTrayMark(painter, state);
     return pixmap;
 }
 } // namespace
@@ -84,7 +84,7 @@ QIcon trayIconFor(TrayState state)
 {
     const QIcon base(QString::fromLatin1(QVAssets::appIcon));
     QIcon icon;
-    for (const int size : kSizes)
-        icon.addPixmap(picture(base, state, size));
+    for (const int size : kTrayIconSizes)
+        icon.addPixmap(trayPicture(base, state, size));
     return icon;
 }

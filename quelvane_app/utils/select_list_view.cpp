@@ -13,7 +13,7 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int kEmptyTextSize = 14;
+constexpr int kSelectListEmptyTextSize = 14;
 } // namespace
 
 SelectListView::SelectListView(QWidget *parent)
@@ -95,7 +95,7 @@ void SelectListView::paintEvent(QPaintEvent *event)
     if (m_filter->rowCount() > 0 || m_filter->searchText().isEmpty() || m_emptyText.isEmpty())
         return;
     QPainter painter(viewport());
-    painter.setFont(qvFont(kEmptyTextSize, QFont::Medium));
+    painter.setFont(qvFont(kSelectListEmptyTextSize, QFont::Medium));
     painter.setPen(QVPalette::disabledGrey);
     painter.drawText(viewport()->rect().adjusted(10, 10, -10, -10),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);

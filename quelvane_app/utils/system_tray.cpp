@@ -3,7 +3,7 @@
 #include <QSystemTrayIcon>
 
 namespace {
-std::optional<bool> &overridden()
+std::optional<bool> &trayAvailabilityOverride()
 {
     static std::optional<bool> decided;
     return decided;
@@ -12,12 +12,12 @@ std::optional<bool> &overridden()
 
 bool SystemTray::isAvailable()
 {
-    if (overridden())
-        return *overridden();
+    if (trayAvailabilityOverride())
+        return *trayAvailabilityOverride();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void SystemTray::overrideAvailability(std::optional<bool> available)
 {
-    overridden() = available;
+    trayAvailabilityOverride() = available;
 }

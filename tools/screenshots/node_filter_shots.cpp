@@ -13,7 +13,7 @@
 #include <QLineEdit>
 
 namespace {
-SelectDialog *openDialog(QWidget *window)
+SelectDialog *openFilterDialog(QWidget *window)
 {
     for (SelectDialog *dialog : window->findChildren<SelectDialog *>()) {
         if (dialog->isVisible())
@@ -24,13 +24,13 @@ SelectDialog *openDialog(QWidget *window)
 
 // Typed a letter at a time, as a person does, but without key presses: they would put the
 // client into keyboard navigation and the pictures after these into focus rings.
-void type(QLineEdit *field, const QString &text)
+void typeIntoFilter(QLineEdit *field, const QString &text)
 {
     for (const QChar c : text)
         field->insert(QString(c));
 }
 
-void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &typed, const QString &name)
+void takeFilteredList(MainAppOnDesktop *window, Shots &shots, const QString &typed, const QString &name)
 {
     auto *page = window->findChild<InvisibleAccessPage *>();
     InvAccessAdvancedCustomization *editor = page ? page->panel()->editor() : nullptr;
@@ -40,12 +40,13 @@ void takeIn(MainAppOnDesktop *window, Shots &shots, const QString &typed, const 
     }
     editor->selectConstraintByIP(NodeRole::holo);
     SelectDialog *dialog = nullptr;
-    if (!waitUntil([&] { return (dialog = openDialog(window)) != nullptr; }) || !dialog->filterField()) {
+    if (!waitUntil([&] { return (dialog = openFilterDialog(window)) != nullptr; }) ||
+        !dialog->filterField()) {
         shots.fail("node list with a filter");
         return;
     }
     settle();
-    type(dialog->filterField()->lineEdit(), typed);
+    typeIntoFilter(dialog->filterField()->lineEdit(), typed);
     shots.takeWith(name, dialog);
     dialog->reject();
     settle();
@@ -59,10 +60,10 @@ void takeNodeFilterShots(MainAppOnDesktop *window, Shots &shots)
     if (!holder.showCustomNodes())
         holder.toggleCustomNodes();
     settle();
-    takeIn(window, shots, QStringLiteral("united"), QStringLiteral("select_dialog_filter"));
+    takeFilteredList(window, shots, QStringLiteral("united"), QStringLiteral("select_dialog_filter"));
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
     settle();
-    takeIn(window, shots, QStringLiteral("vereinigte"), QStringLiteral("select_dialog_filter_de"));
+    takeFilteredList(window, shots, QStringLiteral("vereinigte"), QStringLiteral("select_dialog_filter_de"));
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
     holder.toggleCustomNodes();
     window->resize(600, 720);

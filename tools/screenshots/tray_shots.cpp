@@ -15,14 +15,14 @@
 #include <cstdio>
 
 namespace {
-constexpr int kPanelHeight = 36;
-constexpr int kIconSize = 24;
-constexpr int kIconGap = 12;
-constexpr int kMargin = 16;
+constexpr int kTrayShotPanelHeight = 36;
+constexpr int kTrayShotIconSize = 24;
+constexpr int kTrayShotIconGap = 12;
+constexpr int kTrayShotMargin = 16;
 
 // A desktop panel with the icon's pictures at its right end, the one shown now last, and the
 // menu open below it.
-QPixmap trayPicture(TrayIcon *tray)
+QPixmap trayMenuPicture(TrayIcon *tray)
 {
     QMenu *menu = tray->menu();
     menu->popup(QPoint(0, 0));
@@ -32,28 +32,29 @@ QPixmap trayPicture(TrayIcon *tray)
 
     const QList<TrayState> states{TrayState::disconnected, TrayState::connecting, TrayState::connected,
                                   TrayState::stoppedUnasked};
-    const int iconsWidth = static_cast<int>(states.size()) * (kIconSize + kIconGap);
-    const int width = qMax(menuPicture.width(), iconsWidth) + 2 * kMargin + kIconSize + kIconGap;
-    QPixmap picture(width, kPanelHeight + menuPicture.height() + kMargin);
+    const int iconsWidth = static_cast<int>(states.size()) * (kTrayShotIconSize + kTrayShotIconGap);
+    const int width =
+        qMax(menuPicture.width(), iconsWidth) + 2 * kTrayShotMargin + kTrayShotIconSize + kTrayShotIconGap;
+    QPixmap picture(width, kTrayShotPanelHeight + menuPicture.height() + kTrayShotMargin);
     picture.fill(QVPalette::lightGrey);
     QPainter painter(&picture);
-    painter.fillRect(QRect(0, 0, width, kPanelHeight), QVPalette::topBarEnd);
-    int x = width - kMargin - kIconSize;
-    const int y = (kPanelHeight - kIconSize) / 2;
+    painter.fillRect(QRect(0, 0, width, kTrayShotPanelHeight), QVPalette::topBarEnd);
+    int x = width - kTrayShotMargin - kTrayShotIconSize;
+    const int y = (kTrayShotPanelHeight - kTrayShotIconSize) / 2;
     // The icon as it stands now at the panel's end, the other pictures before it.
-    tray->icon()->icon().paint(&painter, QRect(x, y, kIconSize, kIconSize));
-    const int menuLeft = width - kMargin - menuPicture.width();
+    tray->icon()->icon().paint(&painter, QRect(x, y, kTrayShotIconSize, kTrayShotIconSize));
+    const int menuLeft = width - kTrayShotMargin - menuPicture.width();
     for (TrayState state : states) {
         if (state == tray->state())
             continue;
-        x -= kIconSize + kIconGap;
-        trayIconFor(state).paint(&painter, QRect(x, y, kIconSize, kIconSize));
+        x -= kTrayShotIconSize + kTrayShotIconGap;
+        trayIconFor(state).paint(&painter, QRect(x, y, kTrayShotIconSize, kTrayShotIconSize));
     }
-    painter.drawPixmap(menuLeft, kPanelHeight, menuPicture);
+    painter.drawPixmap(menuLeft, kTrayShotPanelHeight, menuPicture);
     return picture;
 }
 
-void save(Shots &shots, const QPixmap &picture, const QString &name)
+void saveTrayShot(Shots &shots, const QPixmap &picture, const QString &name)
 {
     const QString file = QDir(shots.dir()).filePath(name + QStringLiteral(".png"));
     if (picture.save(file)) {
@@ -72,8 +73,8 @@ void takeTrayShots(MainAppOnDesktop *window, Shots &shots)
         shots.fail("tray icon");
         return;
     }
-    save(shots, trayPicture(tray), QStringLiteral("tray_menu"));
+    saveTrayShot(shots, trayMenuPicture(tray), QStringLiteral("tray_menu"));
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("de"));
-    save(shots, trayPicture(tray), QStringLiteral("tray_menu_de"));
+    saveTrayShot(shots, trayMenuPicture(tray), QStringLiteral("tray_menu_de"));
     i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en"));
 }
