@@ -5,7 +5,6 @@
 #include "quelvane_app/main_app/launch_options.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/main_app/termination_signals.h"
-#include "quelvane_app/main_app/tray_messages.h"
 #include "quelvane_app/main_app/window_placement.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_config/version_text.h"
@@ -29,6 +28,9 @@ int main(int argc, char *argv[])
     StartupTrace::begin();
     limitRetainedFreeMemory();
     QApplication app(argc, argv);
+    // The window's close sequence ends the process; a window hidden in the tray is not the end,
+    // nor is the last dialog that closes while it is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
     StartupTrace::mark(StartupTrace::milestone::applicationBuilt);
     prepareSettings();
     const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
@@ -38,7 +40,6 @@ int main(int argc, char *argv[])
     QuelvaneApplication::instance().openLinkAhead();
     prepareLook();
     RunOnBoot::init(QApplication::applicationName(), {}, options.startArguments());
-    installTrayMessages();
     createStateHolders();
     // The window ends its own life when its close sequence is over, so it lives on the heap.
     QPointer<MainAppOnDesktop> window = new MainAppOnDesktop;

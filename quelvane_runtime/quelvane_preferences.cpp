@@ -85,6 +85,15 @@ bool QuelvanePreferences::hasIpv6ManualMode()
     return store().contains(key(ipv6ManualModeKey));
 }
 
+bool QuelvanePreferences::getKeepRunningInTray()
+{
+    return store().value(key(keepRunningInTrayKey), false).toBool();
+}
+void QuelvanePreferences::setKeepRunningInTray(bool value)
+{
+    store().setValue(key(keepRunningInTrayKey), value);
+}
+
 std::optional<QuelvanePreferences::StoredWindow> QuelvanePreferences::getWindow()
 {
     const QRect geometry = store().value(key(windowGeometryKey)).toRect();

@@ -7,7 +7,8 @@
 class QSettings;
 
 // The client's local settings, stored under the prefix "quelvane_": the language, the two
-// route switches, the IPv6 setting, and where the window was left.
+// route switches, the IPv6 setting, whether closing the window keeps the client in the tray,
+// and where the window was left.
 class QuelvanePreferences {
 public:
     static constexpr const char *prefix = "quelvane_";
@@ -15,6 +16,7 @@ public:
     static constexpr const char *killSwitchKey = "kill_switch";
     static constexpr const char *autoReconnectKey = "auto_reconnect";
     static constexpr const char *ipv6ManualModeKey = "SET_IPV6_MANUAL_MODE_PREF_KEY";
+    static constexpr const char *keepRunningInTrayKey = "keep_running_in_tray";
     static constexpr const char *windowGeometryKey = "window_geometry";
     static constexpr const char *windowMaximizedKey = "window_maximized";
 
@@ -45,6 +47,11 @@ public:
     static bool getIpv6ManualMode();
     static void setIpv6ManualMode(bool value);
     static bool hasIpv6ManualMode();
+
+    // Closing the window hides it in the tray instead of ending the client; absent reads as
+    // false.
+    static bool getKeepRunningInTray();
+    static void setKeepRunningInTray(bool value);
 
     // None before the first close, or when the stored value is unusable.
     static std::optional<StoredWindow> getWindow();

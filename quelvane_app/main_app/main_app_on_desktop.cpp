@@ -2,9 +2,12 @@
 
 #include "quelvane_app/main_app/close_sequence.h"
 #include "quelvane_app/main_app/main_app.h"
+#include "quelvane_app/main_app/tray_icon.h"
 #include "quelvane_app/main_app/window_placement.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
+#include "quelvane_app/utils/system_tray.h"
 #include "quelvane_runtime/log_desktop.h"
+#include "quelvane_runtime/quelvane_preferences.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,6 +35,7 @@ MainAppOnDesktop::MainAppOnDesktop(bool bootOnCreate, QWidget *parent)
     setFocus(Qt::OtherFocusReason);
     // A page that needs more room raises the main view's minimum; checked once the layout settled.
     m_mainApp->installEventFilter(this);
+    m_tray = new TrayIcon(this);
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
         // The window system moves the window to another screen first.
         QTimer::singleShot(0, this, &MainAppOnDesktop::keepOnScreen);
@@ -114,6 +118,35 @@ void MainAppOnDesktop::closeEvent(QCloseEvent *event)
 {
     // The window only goes once the service has been told; the sequence ends the process.
     event->ignore();
+    if (!m_closing && keepsRunningInTray()) {
+        WindowPlacement::save(this);
+        hide();
+        logger().info("Window closed into the tray; the routes keep running");
+        m_tray->tellWindowHidden();
+        return;
+    }
+    startClosing();
+}
+
+bool MainAppOnDesktop::keepsRunningInTray() const
+{
+    // Only with an icon to come back by: a tray that went away since would leave no way back.
+    return QuelvanePreferences::getKeepRunningInTray() && m_tray->isShown() && SystemTray::isAvailable();
+}
+
+void MainAppOnDesktop::open()
+{
+    if (m_closing)
+        return;
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainAppOnDesktop::quit()
+{
     startClosing();
 }
 
@@ -125,6 +158,7 @@ void MainAppOnDesktop::startClosing()
     m_closing = true;
     WindowPlacement::save(this);
     hide();
+    m_tray->remove();
     runCloseSequence().then([this] { finishClosing(); },
                             [this](const std::exception &e) {
                                 logger().error(std::string("Close sequence failed: ") + e.what());

@@ -9,12 +9,16 @@
 
 class QScreen;
 class QScrollArea;
+class TrayIcon;
 
 // The client's window around the main view. It holds back the close button to shut the client
 // down in order, re-renders when it gets the focus back, and tells the Invisible Access screen
 // whether its map may be folded away (not while the window is maximised). It never asks for more
 // than its screen has room for: where the main view needs more, the view scrolls. Closing it
-// ends its life: create it with new and leave its deletion to the close sequence.
+// ends its life: create it with new and leave its deletion to the close sequence. Where the
+// desktop has a tray the window has an icon there; when the user chose to keep the client in
+// the tray, closing only hides the window (its routes keep running) and the tray's Quit runs
+// the close sequence.
 class MainAppOnDesktop : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +43,12 @@ public:
     // within reach when no present screen shows its title bar any more (its screen went away).
     void keepOnScreen();
     bool isClosing() const { return m_closing; }
+    TrayIcon *trayIcon() const { return m_tray; }
+    // Shown, raised and given the focus, also when hidden in the tray or minimised.
+    void open();
+    // Runs the close sequence, whatever closing the window would do: the routes are stopped,
+    // the link is closed and the process ends.
+    void quit();
     // How the process ends once the window has closed; tests replace it.
     void setExitHandler(std::function<void(int)> handler) { m_exit = std::move(handler); }
 
@@ -59,6 +69,9 @@ private:
 
     MainApp *m_mainApp;
     std::function<void(int)> m_exit;
+    bool keepsRunningInTray() const;
+
+    TrayIcon *m_tray;
     bool m_closing = false;
     std::optional<QSize> m_room;
     // Holds the main view only while it needs more room than the screen has.

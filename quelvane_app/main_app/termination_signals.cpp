@@ -1,9 +1,9 @@
 #include "quelvane_app/main_app/termination_signals.h"
 
+#include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_runtime/log_desktop.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -41,7 +41,7 @@ void onSignal(int signal)
 }
 } // namespace
 
-void closeOnTerminationSignals(QWidget *window)
+void closeOnTerminationSignals(MainAppOnDesktop *window)
 {
     if (g_wake[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_wake) != 0) {
         return;
@@ -56,7 +56,7 @@ void closeOnTerminationSignals(QWidget *window)
         notifier->setEnabled(false);
         logger().info("Signal " + std::to_string(int(byte)) + " received: closing the window");
         if (target) {
-            target->close();
+            target->quit();
         }
     });
     for (const int signal : kSignals) {
@@ -64,7 +64,7 @@ void closeOnTerminationSignals(QWidget *window)
     }
 }
 #else
-void closeOnTerminationSignals(QWidget *)
+void closeOnTerminationSignals(MainAppOnDesktop *)
 {
     // Windows ends a desktop session through the window's own close request.
 }

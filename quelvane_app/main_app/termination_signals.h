@@ -1,8 +1,9 @@
 #pragma once
 
-class QWidget;
+class MainAppOnDesktop;
 
 // A desktop session that ends sends SIGTERM (or SIGHUP), a terminal sends SIGINT. The first of
-// them closes `window` as its close button would, so that the routes are stopped and the link
-// is closed before the process ends; a second one ends the process at once.
-void closeOnTerminationSignals(QWidget *window);
+// them runs the window's close sequence, as its close button does (even when closing the window
+// would only hide it in the tray), so that the routes are stopped and the link is closed before
+// the process ends; a second one ends the process at once.
+void closeOnTerminationSignals(MainAppOnDesktop *window);

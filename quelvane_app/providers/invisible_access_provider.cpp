@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,23 @@ InvisibleAccessProvider::InvisibleAccessProvider()
             notifyListeners();
         }
     });
+    GlobalProvider &global = GlobalProvider::instance();
+    connect(&global, &GlobalProvider::routeEndedUnasked, this, [this](const QuelvaneRoute &route) {
+        if (GlobalProvider::isPrivacyRoute(route))
+            noteProtectionLoss(ProtectionLoss::routeEnded);
+    });
+    // Emitted while the route table still holds what ran when the link went.
+    connect(&global, &GlobalProvider::protectionInDoubt, this, [this] {
+        const auto route = GlobalProvider::instance().getPrivacyRoute();
+        if (route && GlobalProvider::isRunning(route->status))
+            noteProtectionLoss(ProtectionLoss::serviceLost);
+    });
+}
+
+void InvisibleAccessProvider::noteProtectionLoss(ProtectionLoss loss)
+{
+    m_protectionLoss = loss;
+    notifyListeners();
 }
 
 UserRouteStatus InvisibleAccessProvider::status() const
@@ -246,6 +264,9 @@ QCoro::Task<void> InvisibleAccessProvider::connectOrDisconnect(QWidget *screen)
 {
     if (m_startPresses.swallowsRepeat())
         co_return;
+    // The user acts on the route now: an earlier loss is no longer news.
+    if (std::exchange(m_protectionLoss, ProtectionLoss::none) != ProtectionLoss::none)
+        notifyListeners();
     if (status() == UserRouteStatus::ROUTE_INACTIVE) {
         m_startPresses.noteStart();
         co_await startRoute(screen);
@@ -353,6 +374,8 @@ void InvisibleAccessProvider::reset()
 void InvisibleAccessProvider::clearInvisibleAccess()
 {
     reset();
+    // Signed out: every route was stopped on the user's word.
+    m_protectionLoss = ProtectionLoss::none;
     notifyListeners();
 }
 

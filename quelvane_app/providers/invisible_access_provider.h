@@ -22,6 +22,10 @@
 struct QuelvaneNodePool;
 class QWidget;
 
+// Why the privacy route is gone though nobody stopped it: it ended, or the link to the service
+// went while it ran (whether it still runs is unknown until the service answers again).
+enum class ProtectionLoss { none, routeEnded, serviceLost };
+
 // The device-wide privacy route's state: the five hops the user pins, the connection flags and
 // the waiting state of a start. Also the client's one cache of the network's nodes, read by
 // every route editor and by the world map.
@@ -39,6 +43,9 @@ public:
     bool killSwitch() const { return m_killSwitch; }
     bool showCustomNodes() const { return m_showCustomNodes; }
     bool canToggleMap() const { return m_canToggleMap; }
+    // Kept until the user presses connect (or disconnect) again or signs out, so that the tray
+    // can go on telling that the protection was lost after the alert has been dismissed.
+    ProtectionLoss protectionLoss() const { return m_protectionLoss; }
     const QuelvaneRouteConstraint &routeConstraint() const { return m_routeConstraint; }
     const std::vector<QuelvaneNode> &allNodes() const { return m_allNodes; }
     const std::vector<QuelvaneNode> &getNodePool(NodeRole role) const;
@@ -99,12 +106,15 @@ private:
     QCoro::Task<void> startRoute(QWidget *screen);
     void applyFetched(const QuelvaneNodePool &pool, const std::optional<QuelvaneRouteConstraint> &stored,
                       const AutoRetryParams &params);
+    void noteProtectionLoss(ProtectionLoss loss);
 
     bool m_waitingToConnect = false;
     bool m_autoRetry = false;
     bool m_killSwitch = false;
     bool m_showCustomNodes = false;
     bool m_canToggleMap = true;
+    // Survives reset(): a reboot follows the loss of the link.
+    ProtectionLoss m_protectionLoss = ProtectionLoss::none;
     QTimer m_statusTimer;
     // The connect button's start press, so the second press of a double click stops nothing.
     StartPressGuard m_startPresses;

@@ -21,6 +21,7 @@ constexpr std::array<i18n::AppLocale, 4> kTranslated{i18n::AppLocale::de, i18n::
                                                      i18n::AppLocale::fr, i18n::AppLocale::it};
 
 struct CountryNames {
+    QString code;
     std::array<QString, kTranslated.size()> translated;
 };
 
@@ -39,6 +40,7 @@ const QHash<QString, CountryNames> &countriesByEnglishName()
             return byName;
         for (const auto &[code, entry] : document.items()) {
             CountryNames names;
+            names.code = QString::fromStdString(code);
             for (std::size_t i = 0; i < kTranslated.size(); ++i) {
                 const std::string language = i18n::languageCode(kTranslated[i]).toStdString();
                 names.translated[i] = QString::fromStdString(entry.value(language, std::string()));
@@ -65,6 +67,13 @@ QString countryDisplayName(const std::string &englishName, i18n::AppLocale local
         return name;
     const QString &translated = found->translated[std::size_t(language - kTranslated.cbegin())];
     return translated.isEmpty() ? name : translated;
+}
+
+QString countryCode(const std::string &englishName)
+{
+    const auto &table = countriesByEnglishName();
+    const auto found = table.constFind(QString::fromStdString(englishName).trimmed().toCaseFolded());
+    return found == table.constEnd() ? QString() : found->code;
 }
 
 QString countryDisplayName(const std::string &englishName)

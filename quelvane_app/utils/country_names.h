@@ -14,3 +14,6 @@ QString countryDisplayName(const std::string &englishName);
 
 // The same for a given language.
 QString countryDisplayName(const std::string &englishName, i18n::AppLocale locale);
+
+// The country's two-letter code ("DE" for "Germany"), or empty when the name is unknown.
+QString countryCode(const std::string &englishName);

@@ -6,6 +6,7 @@
 #include "quelvane_app/components/qv_icons.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/utils/select_list_model.h"
+#include "quelvane_app/utils/select_list_view.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -105,7 +106,9 @@ void SelectEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (option.state & QStyle::State_MouseOver) {
         painter->fillRect(row, QColor(0, 0, 0, kSelectEntryDelegateHoverAlpha));
     }
-    if ((option.state & QStyle::State_HasFocus) && option.widget && showsFocusRing(option.widget)) {
+    const auto *list = qobject_cast<const SelectListView *>(option.widget);
+    const bool focused = (option.state & QStyle::State_HasFocus) && option.widget && showsFocusRing(option.widget);
+    if (focused || (list && list->ringsFromField(index))) {
         paintFocusRing(*painter, QRectF(row), kFocusRingRadius, QVPalette::accent);
     }
     QRect text = row.adjusted(kSelectEntryDelegatePadding, kSelectEntryDelegatePadding,

@@ -2,8 +2,11 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+#include <vector>
 
 // The entries of a select list: plain texts, at most one of them marked as the choice in force.
+// A filter finds an entry by its text and by search terms that are not shown (a country's code,
+// a node's city), ignoring case and accents.
 class SelectListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -21,7 +24,20 @@ public:
     const QStringList &texts() const { return m_texts; }
     int selectedRow() const { return m_selectedRow; }
 
+    // What a filter finds entry i by besides its text: `terms[i]`, several terms separated by
+    // line breaks (a needle matches within one term, never across two). Entries beyond the
+    // terms given are found by their text alone.
+    void setSearchTerms(const QStringList &terms);
+    // Whether entry `row` holds `foldedNeedle`, a text passed through foldForSearch.
+    bool matches(int row, const QString &foldedNeedle) const;
+
 private:
+    void foldKeys() const;
+
     QStringList m_texts;
+    QStringList m_terms;
     int m_selectedRow;
+    // Each entry's text and terms as a search compares them, made with the terms or on the
+    // first search.
+    mutable std::vector<QString> m_keys;
 };

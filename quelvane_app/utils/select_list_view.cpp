@@ -1,18 +1,24 @@
 #include "quelvane_app/utils/select_list_view.h"
 
 #include "quelvane_app/components/qv_focus_ring.h"
+#include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/utils/select_entry_delegate.h"
+#include "quelvane_app/utils/select_filter_model.h"
 #include "quelvane_app/utils/select_list_model.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
+
+namespace {
+constexpr int kSelectListEmptyTextSize = 14;
+} // namespace
 
 SelectListView::SelectListView(QWidget *parent)
-    : QListView(parent), m_filter(new QSortFilterProxyModel(this)), m_delegate(new SelectEntryDelegate(this))
+    : QListView(parent), m_filter(new SelectFilterModel(this)), m_delegate(new SelectEntryDelegate(this))
 {
-    m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     setItemDelegate(m_delegate);
     setEntries({});
     setModel(m_filter);
@@ -32,9 +38,14 @@ void SelectListView::setEntries(const QStringList &texts, int selectedRow)
 {
     SelectListModel *old = m_entries;
     m_entries = new SelectListModel(texts, selectedRow, this);
-    m_filter->setSourceModel(m_entries);
+    m_filter->setEntries(m_entries);
     delete old;
-    const QModelIndex current = indexOfEntry(m_entries->selectedRow() >= 0 ? m_entries->selectedRow() : 0);
+    showCurrent(m_entries->selectedRow() >= 0 ? m_entries->selectedRow() : 0);
+}
+
+void SelectListView::showCurrent(int entry)
+{
+    const QModelIndex current = indexOfEntry(entry);
     if (current.isValid() && selectionModel()) {
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     }
@@ -42,7 +53,52 @@ void SelectListView::setEntries(const QStringList &texts, int selectedRow)
 
 void SelectListView::setFilterText(const QString &text)
 {
-    m_filter->setFilterFixedString(text);
+    if (text == m_filter->searchText())
+        return;
+    m_filter->setSearchText(text);
+    // Enter picks the first entry found; back to the whole list, the entry in force again.
+    if (text.isEmpty()) {
+        showCurrent(m_entries->selectedRow() >= 0 ? m_entries->selectedRow() : 0);
+        scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+    } else if (m_filter->rowCount() > 0) {
+        selectionModel()->setCurrentIndex(m_filter->index(0, 0), QItemSelectionModel::NoUpdate);
+        scrollToTop();
+    }
+    viewport()->update();
+}
+
+QString SelectListView::filterText() const
+{
+    return m_filter->searchText();
+}
+
+void SelectListView::steerFrom(QWidget *field)
+{
+    m_steeringField = field;
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool SelectListView::ringsFromField(const QModelIndex &index) const
+{
+    return m_steeringField && m_steeringField->hasFocus() && isKeyboardNavigating() && index == currentIndex();
+}
+
+void SelectListView::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void SelectListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (m_filter->rowCount() > 0 || m_filter->searchText().isEmpty() || m_emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setFont(qvFont(kSelectListEmptyTextSize, QFont::Medium));
+    painter.setPen(QVPalette::disabledGrey);
+    painter.drawText(viewport()->rect().adjusted(10, 10, -10, -10),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
 }
 
 void SelectListView::fitToEntries(int width, int maxHeight)

@@ -6,6 +6,19 @@
 
 #include <QWidget>
 
+namespace {
+std::function<void(const QString &)> &hiddenWindowSink()
+{
+    static std::function<void(const QString &)> sink;
+    return sink;
+}
+} // namespace
+
+void setAlertsOfHiddenWindows(std::function<void(const QString &text)> sink)
+{
+    hiddenWindowSink() = std::move(sink);
+}
+
 AlertBar *currentAlert(QWidget *screen)
 {
     if (!screen) {
@@ -23,6 +36,9 @@ AlertBar *showAlert(QWidget *screen, const QString &text)
     if (AlertBar *shown = currentAlert(screen)) {
         shown->dismiss();
     }
+    // A window hidden in the tray would keep the message to itself.
+    if (hiddenWindowSink() && !screen->window()->isVisible())
+        hiddenWindowSink()(text);
     return new AlertBar(screen->window(), text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AlertBar;
 class QWidget;
@@ -12,3 +13,6 @@ AlertBar *showAlert(QWidget *screen, const QString &text);
 AlertBar *showAlertCannotChangeData(QWidget *screen);
 // The alert currently shown in the window that holds `screen`, if any.
 AlertBar *currentAlert(QWidget *screen);
+// Where the alerts of a hidden window go as well (the tray, while the window waits there);
+// nothing for nowhere.
+void setAlertsOfHiddenWindows(std::function<void(const QString &text)> sink);

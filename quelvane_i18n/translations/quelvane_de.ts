@@ -1958,5 +1958,37 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <source>Saved config successfully in {folder}</source>
         <translation>Konfiguration erfolgreich in {folder} gespeichert</translation>
     </message>
+    <message id="ornet.select.no_matches">
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message id="ornet.select.search_countries">
+        <source>Search by country or code</source>
+        <translation>Nach Land oder Kürzel suchen</translation>
+    </message>
+    <message id="ornet.select.search_continents">
+        <source>Search continents</source>
+        <translation>Kontinente durchsuchen</translation>
+    </message>
+    <message id="ornet.select.search_nodes">
+        <source>Search by address, country, code or city</source>
+        <translation>Nach Adresse, Land, Kürzel oder Stadt suchen</translation>
+    </message>
+    <message id="ornet.tray.open_window">
+        <source>Open window</source>
+        <translation>Fenster öffnen</translation>
+    </message>
+    <message id="ornet.tray.quit">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="ornet.tray.keep_running_in_the_tray_when_the_window_is_closed">
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Im Infobereich weiterlaufen, wenn das Fenster geschlossen wird</translation>
+    </message>
+    <message id="ornet.tray.keeps_running_in_the_tray">
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet läuft hier weiter, Ihre Routen bleiben unverändert. Wählen Sie im Menü des Symbols „Beenden“, um es zu schließen.</translation>
+    </message>
 </context>
 </TS>

@@ -1958,5 +1958,37 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>Saved config successfully in {folder}</source>
         <translation>Saved config successfully in {folder}</translation>
     </message>
+    <message id="ornet.select.no_matches">
+        <source>No matches</source>
+        <translation>No matches</translation>
+    </message>
+    <message id="ornet.select.search_countries">
+        <source>Search by country or code</source>
+        <translation>Search by country or code</translation>
+    </message>
+    <message id="ornet.select.search_continents">
+        <source>Search continents</source>
+        <translation>Search continents</translation>
+    </message>
+    <message id="ornet.select.search_nodes">
+        <source>Search by address, country, code or city</source>
+        <translation>Search by address, country, code or city</translation>
+    </message>
+    <message id="ornet.tray.open_window">
+        <source>Open window</source>
+        <translation>Open window</translation>
+    </message>
+    <message id="ornet.tray.quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="ornet.tray.keep_running_in_the_tray_when_the_window_is_closed">
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Keep running in the tray when the window is closed</translation>
+    </message>
+    <message id="ornet.tray.keeps_running_in_the_tray">
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</translation>
+    </message>
 </context>
 </TS>

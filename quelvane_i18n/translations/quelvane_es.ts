@@ -1958,5 +1958,37 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <source>Saved config successfully in {folder}</source>
         <translation>Configuración guardada correctamente en {folder}</translation>
     </message>
+    <message id="ornet.select.no_matches">
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message id="ornet.select.search_countries">
+        <source>Search by country or code</source>
+        <translation>Buscar por país o código</translation>
+    </message>
+    <message id="ornet.select.search_continents">
+        <source>Search continents</source>
+        <translation>Buscar continentes</translation>
+    </message>
+    <message id="ornet.select.search_nodes">
+        <source>Search by address, country, code or city</source>
+        <translation>Buscar por dirección, país, código o ciudad</translation>
+    </message>
+    <message id="ornet.tray.open_window">
+        <source>Open window</source>
+        <translation>Abrir ventana</translation>
+    </message>
+    <message id="ornet.tray.quit">
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="ornet.tray.keep_running_in_the_tray_when_the_window_is_closed">
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Seguir en la bandeja del sistema al cerrar la ventana</translation>
+    </message>
+    <message id="ornet.tray.keeps_running_in_the_tray">
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet sigue ejecutándose aquí y sus rutas no cambian. Elija Salir en el menú del icono para cerrarlo.</translation>
+    </message>
 </context>
 </TS>

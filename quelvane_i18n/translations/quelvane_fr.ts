@@ -1958,5 +1958,37 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <source>Saved config successfully in {folder}</source>
         <translation>Configuration enregistrée dans {folder}</translation>
     </message>
+    <message id="ornet.select.no_matches">
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message id="ornet.select.search_countries">
+        <source>Search by country or code</source>
+        <translation>Rechercher par pays ou code</translation>
+    </message>
+    <message id="ornet.select.search_continents">
+        <source>Search continents</source>
+        <translation>Rechercher un continent</translation>
+    </message>
+    <message id="ornet.select.search_nodes">
+        <source>Search by address, country, code or city</source>
+        <translation>Rechercher par adresse, pays, code ou ville</translation>
+    </message>
+    <message id="ornet.tray.open_window">
+        <source>Open window</source>
+        <translation>Ouvrir la fenêtre</translation>
+    </message>
+    <message id="ornet.tray.quit">
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="ornet.tray.keep_running_in_the_tray_when_the_window_is_closed">
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Rester dans la zone de notification à la fermeture de la fenêtre</translation>
+    </message>
+    <message id="ornet.tray.keeps_running_in_the_tray">
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet continue de fonctionner ici et vos routes restent telles quelles. Choisissez Quitter dans le menu de l'icône pour le fermer.</translation>
+    </message>
 </context>
 </TS>

@@ -1958,5 +1958,37 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <source>Saved config successfully in {folder}</source>
         <translation>Configurazione salvata correttamente in {folder}</translation>
     </message>
+    <message id="ornet.select.no_matches">
+        <source>No matches</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message id="ornet.select.search_countries">
+        <source>Search by country or code</source>
+        <translation>Cerca per paese o codice</translation>
+    </message>
+    <message id="ornet.select.search_continents">
+        <source>Search continents</source>
+        <translation>Cerca continenti</translation>
+    </message>
+    <message id="ornet.select.search_nodes">
+        <source>Search by address, country, code or city</source>
+        <translation>Cerca per indirizzo, paese, codice o città</translation>
+    </message>
+    <message id="ornet.tray.open_window">
+        <source>Open window</source>
+        <translation>Apri finestra</translation>
+    </message>
+    <message id="ornet.tray.quit">
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="ornet.tray.keep_running_in_the_tray_when_the_window_is_closed">
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Resta nell'area di notifica quando la finestra viene chiusa</translation>
+    </message>
+    <message id="ornet.tray.keeps_running_in_the_tray">
+        <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
+        <translation>Quelvane Ornet continua a funzionare qui e i tuoi percorsi restano invariati. Scegli Esci nel menu dell'icona per chiuderlo.</translation>
+    </message>
 </context>
 </TS>

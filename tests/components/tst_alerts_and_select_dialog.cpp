@@ -2,19 +2,21 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_fonts.h"
+#include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/utils/alert_bar.h"
 #include "quelvane_app/utils/render_error_message.h"
+#include "quelvane_app/utils/search_text.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
-
 #include "tests/shell/shell_test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -79,6 +81,41 @@ void clickEntry(SelectDialog *dialog, int index)
 {
     QTest::mouseClick(dialog->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       dialog->entryRect(index).center());
+}
+
+// A node list as the "By node IP" dialog shows it in German, with what each node is found by
+// besides its text: the country's English name and code, and the city.
+const QStringList kNodes = {QStringLiteral("192.0.2.1 (Deutschland)"),
+                            QStringLiteral("192.0.2.2 (Österreich)"), QStringLiteral("198.51.100.7 (Mexiko)"),
+                            QStringLiteral("203.0.113.9 (Schweiz)"),
+                            QStringLiteral("198.51.100.70 (Türkei)")};
+const QStringList kNodeTerms = {QStringLiteral("Germany\nDE\nKöln"), QStringLiteral("Austria\nAT\nWien"),
+                                QStringLiteral("Mexico\nMX\nCiudad de México"),
+                                QStringLiteral("Switzerland\nCH\nZürich"),
+                                QStringLiteral("Turkey\nTR\nİstanbul")};
+
+// Types `text` a key at a time, accented letters too (which keyClicks does not take).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// The entries the list shows now, by their index among those given.
+QList<int> shownEntries(SelectDialog *dialog)
+{
+    QList<int> shown;
+    SelectListView *view = dialog->view();
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        shown << view->entryRow(view->model()->index(row, 0));
+    }
+    return shown;
 }
 
 QStringList numberedEntries(int count)
@@ -330,6 +367,166 @@ private slots:
         QCOMPARE(dialog->view()->model()->rowCount(), 2);
         clickEntry(dialog, 3);
         QCOMPARE(picked, QList<int>({3}));
+    }
+
+    void searchFoldsCaseAndAccents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("plain address") << "198.51.100.7"
+                                       << "198.51.100.7";
+        QTest::newRow("upper case") << "MEXICO"
+                                    << "mexico";
+        QTest::newRow("umlaut") << "Zürich"
+                                << "zurich";
+        QTest::newRow("acute and tilde") << "São Tomé"
+                                         << "sao tome";
+        QTest::newRow("sharp s") << "Straße"
+                                 << "strasse";
+        QTest::newRow("letters of their own") << "ÆRØ Łódź"
+                                              << "aero lodz";
+        QTest::newRow("dotted capital I") << "İstanbul"
+                                          << "istanbul";
+        QTest::newRow("composed and decomposed alike") << QString::fromUtf8("Mu\xcc\x88nchen") << "munchen";
+    }
+    void searchFoldsCaseAndAccents()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(foldForSearch(text), folded);
+    }
+
+    // Typing into the filter field narrows the list; keys after the typing act on what is left.
+    void theFilterFieldNarrowsTheList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QList<int>>("picked");
+        QTest::addColumn<bool>("stillOpen");
+        const QList<int> all{0, 1, 2, 3, 4};
+        const QList<int> none;
+        QTest::newRow("nothing typed") << "" << none << all << none << true;
+        QTest::newRow("a city without its accent") << "zurich" << none << QList<int>{3} << none << true;
+        QTest::newRow("an accent typed where the text has one")
+            << "méx" << none << QList<int>{2} << none << true;
+        QTest::newRow("a dotted capital found by a plain i")
+            << "istan" << none << QList<int>{4} << none << true;
+        QTest::newRow("the shown name in capitals") << "ÖSTER" << none << QList<int>{1} << none << true;
+        QTest::newRow("the English name") << "austria" << none << QList<int>{1} << none << true;
+        QTest::newRow("a country code") << "mx" << none << QList<int>{2} << none << true;
+        QTest::newRow("a city") << "koln" << none << QList<int>{0} << none << true;
+        QTest::newRow("part of an address") << "198.51.100.7" << none << QList<int>{2, 4} << none << true;
+        QTest::newRow("inside a word, in name and term")
+            << "land" << none << QList<int>{0, 3} << none << true;
+        QTest::newRow("no match") << "xyz" << none << none << none << true;
+        QTest::newRow("Enter picks the only match")
+            << "203.0" << QList<int>{Qt::Key_Return} << QList<int>{3} << QList<int>{3} << false;
+        QTest::newRow("Enter picks the first match")
+            << "198.51" << QList<int>{Qt::Key_Enter} << QList<int>{2, 4} << QList<int>{2} << false;
+        QTest::newRow("Down, Enter picks the next match")
+            << "198.51" << QList<int>{Qt::Key_Down, Qt::Key_Return} << QList<int>{2, 4} << QList<int>{4}
+            << false;
+        QTest::newRow("Enter without a match picks nothing")
+            << "xyz" << QList<int>{Qt::Key_Return} << none << none << true;
+        QTest::newRow("Escape clears the field")
+            << "wien" << QList<int>{Qt::Key_Escape} << all << none << true;
+        QTest::newRow("a second Escape closes")
+            << "wien" << QList<int>{Qt::Key_Escape, Qt::Key_Escape} << all << none << false;
+        QTest::newRow("Escape on an empty field closes")
+            << "" << QList<int>{Qt::Key_Escape} << all << none << false;
+        QTest::newRow("Backspace widens again")
+            << "mxq" << QList<int>{Qt::Key_Backspace} << QList<int>{2} << none << true;
+    }
+    void theFilterFieldNarrowsTheList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, shown);
+        QFETCH(QList<int>, picked);
+        QFETCH(bool, stillOpen);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QList<int> chosen;
+        QPointer<SelectDialog> dialog = showSelectDialog(
+            w.screen, [&chosen](int index) { chosen << index; }, kNodes, QStringLiteral("Select Holonode"),
+            -1, SelectSearch{QStringLiteral("Search by address, country, code or city"), kNodeTerms});
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(dialog->filterField());
+        QCOMPARE(dialog->filterField()->label(), QStringLiteral("Search by address, country, code or city"));
+        // The field has the keyboard from the start.
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->filterField()->lineEdit());
+        typeText(QApplication::focusWidget(), typed);
+        for (int key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(chosen, picked);
+        if (!stillOpen) {
+            QTRY_VERIFY(!dialog || !dialog->isVisible());
+            return;
+        }
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(shownEntries(dialog), shown);
+        if (!shown.isEmpty() && keys.isEmpty()) {
+            // Enter would pick the first entry shown, and the ring says so while the field keeps
+            // the keyboard.
+            QCOMPARE(dialog->view()->entryRow(dialog->view()->currentIndex()), shown.first());
+            QCOMPARE(QApplication::focusWidget(), dialog->filterField()->lineEdit());
+            QCOMPARE(dialog->view()->ringsFromField(dialog->view()->currentIndex()), !typed.isEmpty());
+            QVERIFY(!dialog->view()->ringsFromField(dialog->view()->model()->index(shown.size() - 1, 0)) ||
+                    shown.size() == 1);
+        }
+        dialog->close();
+    }
+
+    // Letters typed while the list has the keyboard go on into the field.
+    void typingOnTheListFilters()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QPointer<SelectDialog> dialog = showSelectDialog(
+            w.screen, [](int) {}, kNodes, QStringLiteral("Select Holonode"), -1,
+            SelectSearch{QStringLiteral("Search"), kNodeTerms});
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->view()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->view());
+        QTest::keyClicks(dialog->view(), QStringLiteral("wie"));
+        QCOMPARE(dialog->filterField()->text(), QStringLiteral("wie"));
+        QCOMPARE(shownEntries(dialog), QList<int>({1}));
+        dialog->view()->setFocus();
+        // Escape from the list clears the filter before it closes anything.
+        QTest::keyClick(dialog->view(), Qt::Key_Escape);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->filterField()->text(), QString());
+        QCOMPARE(shownEntries(dialog), QList<int>({0, 1, 2, 3, 4}));
+        dialog->close();
+    }
+
+    // The field takes its room from the list: the box is as tall as without it.
+    void aSearchKeepsTheDialogsSize()
+    {
+        Window w;
+        SelectDialog *plain = showSelectDialog(
+            w.screen, [](int) {}, numberedEntries(2000), QStringLiteral("Nodes"));
+        QVERIFY(QTest::qWaitForWindowExposed(plain));
+        QVERIFY(!plain->filterField());
+        const int plainHeight = plain->height();
+        plain->close();
+        SelectDialog *searched = showSelectDialog(
+            w.screen, [](int) {}, numberedEntries(2000), QStringLiteral("Nodes"), -1,
+            SelectSearch{QStringLiteral("Search"), {}});
+        QVERIFY(QTest::qWaitForWindowExposed(searched));
+        QCOMPARE(searched->height(), plainHeight);
+        QCOMPARE(searched->view()->width(), 316);
+        QVERIFY(searched->filterField()->geometry().bottom() < searched->view()->geometry().top());
+        // A filter that leaves nothing says so where the entries were.
+        searched->filterField()->setText(QStringLiteral("no such node"));
+        QCOMPARE(searched->view()->model()->rowCount(), 0);
+        QWidget *viewport = searched->view()->viewport();
+        const QImage empty =
+            searched->grab(QRect(viewport->mapTo(searched, QPoint(0, 0)), viewport->size())).toImage();
+        QVERIFY(inkWidth(empty.convertToFormat(QImage::Format_ARGB32)) > 20);
+        searched->close();
     }
 
     // Entries are text as given: markup shows as the characters it is written with.

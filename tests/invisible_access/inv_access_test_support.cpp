@@ -17,11 +17,13 @@
 
 namespace testnet {
 Json node(const std::string &address, const std::string &country, const std::string &continent, double lat,
-          double lng, bool master)
+          double lng, bool master, const std::string &city)
 {
     Json location = Json::object();
     location["country"] = country;
     location["continent"] = continent;
+    if (!city.empty())
+        location["city"] = city;
     location["lat"] = lat;
     location["lng"] = lng;
     Json status = Json::object();
@@ -51,9 +53,9 @@ std::vector<Json> masterNodes()
 
 std::vector<Json> holoNodes()
 {
-    return {node(holoCanada, "Canada", "North America", 45.4, -75.7),
-            node(holoBrazil, "Brazil", "South America", -15.8, -47.9),
-            node(holoCanada2, "Canada", "North America", 49.3, -123.1)};
+    return {node(holoCanada, "Canada", "North America", 45.4, -75.7, false, "Ottawa"),
+            node(holoBrazil, "Brazil", "South America", -15.8, -47.9, false, "Brasília"),
+            node(holoCanada2, "Canada", "North America", 49.3, -123.1, false, "Vancouver")};
 }
 } // namespace testnet
 

@@ -28,8 +28,9 @@ inline constexpr const char *holoBrazil = "10.0.2.2";
 inline constexpr const char *holoCanada2 = "10.0.2.3";
 inline constexpr const char *nowhere = "198.51.100.7"; // in no list
 
+// A node as the service lists it; the city only when given.
 Json node(const std::string &address, const std::string &country, const std::string &continent, double lat,
-          double lng, bool master = false);
+          double lng, bool master = false, const std::string &city = {});
 std::vector<Json> puNodes();
 std::vector<Json> masterNodes();
 std::vector<Json> holoNodes();

@@ -7,6 +7,7 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_countdown_button.h"
+#include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/components/qv_status_indicator.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -17,7 +18,10 @@
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
 #include "quelvane_app/screens/invisible_access/inv_access_map.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
+#include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "tests/shell/shell_test_support.h"
@@ -25,8 +29,10 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
-#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -481,6 +487,54 @@ private slots:
         holder().setNodeConstraint(NodeRole::holo, pinned);
         p.panel->selectTargetCountry();
         pickDialogEntry(p.dialog(), index);
+        const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
+        QCOMPARE(holo.country, country);
+        QVERIFY(!holo.ip);
+        QTRY_VERIFY(!p.dialog());
+    }
+
+    // The list of target countries filters by the names shown, in the user's language, and by
+    // the codes; Enter takes the first found, and the service gets its own English name.
+    void filteringTheTargetCountries_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<std::optional<std::string>>("country");
+        QTest::newRow("a code") << "en"
+                                << "br" << QStringList{"Brazil"} << std::optional<std::string>("Brazil");
+        QTest::newRow("the name in German")
+            << "de"
+            << "kanad" << QStringList{"Kanada"} << std::optional<std::string>("Canada");
+        QTest::newRow("the English name under German")
+            << "de"
+            << "brazil" << QStringList{"Brasilien"} << std::optional<std::string>("Brazil");
+        QTest::newRow("Automatic too") << "en"
+                                       << "AUTO" << QStringList{"Automatic"} << std::optional<std::string>();
+    }
+    void filteringTheTargetCountries()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(std::optional<std::string>, country);
+        i18n::Catalogue::instance().setLocaleRaw(language);
+        const auto english =
+            qScopeGuard([] { i18n::Catalogue::instance().setLocaleRaw(QStringLiteral("en")); });
+        Panel p;
+        QuelvaneNodeConstraint pinned;
+        pinned.ip = testnet::holoCanada;
+        holder().setNodeConstraint(NodeRole::holo, pinned);
+        p.panel->selectTargetCountry();
+        auto *dialog = qobject_cast<SelectDialog *>(p.dialog());
+        QVERIFY(dialog && dialog->filterField());
+        dialog->filterField()->setText(typed);
+        QStringList texts;
+        for (int row = 0; row < dialog->view()->model()->rowCount(); ++row) {
+            texts << dialog->view()->model()->index(row, 0).data().toString();
+        }
+        QCOMPARE(texts, shown);
+        QTest::keyClick(dialog->filterField()->lineEdit(), Qt::Key_Return);
         const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
         QCOMPARE(holo.country, country);
         QVERIFY(!holo.ip);

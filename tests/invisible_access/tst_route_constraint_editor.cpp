@@ -3,11 +3,14 @@
 // closes the editor.
 #include "inv_access_test_support.h"
 #include "quelvane_app/components/qv_button.h"
+#include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_advanced_customization.h"
+#include "quelvane_app/utils/select_dialog.h"
+#include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/shell/shell_test_support.h"
@@ -234,6 +237,51 @@ private slots:
         QCOMPARE(holder().routeConstraint().hop(role), choice(chosenKind, chosen));
         // The choice is saved in the service too.
         QTRY_VERIFY(!e.link.service.requestsFor("do_set_access_route_constraint").empty());
+    }
+
+    // The second dialogs filter as one types: by what they show, by country codes and cities.
+    void secondDialogsFilter_data()
+    {
+        QTest::addColumn<NodeRole>("role");
+        QTest::addColumn<int>("kind"); // entry of the first dialog
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("node by city") << NodeRole::holo << 3 << "ottawa" << QStringList{"10.0.2.1 (Canada)"};
+        QTest::newRow("node by a city with an accent")
+            << NodeRole::holo << 3 << "brasilia" << QStringList{"10.0.2.2 (Brazil)"};
+        QTest::newRow("node by country code")
+            << NodeRole::slave << 3 << "JP" << QStringList{"10.0.0.3 (Japan)"};
+        QTest::newRow("node by address")
+            << NodeRole::holo << 3 << "10.0.2.3" << QStringList{"10.0.2.3 (Canada)"};
+        QTest::newRow("node by country") << NodeRole::master << 3 << "chi" << QStringList{"10.0.0.4 (Chile)"};
+        QTest::newRow("country by code") << NodeRole::pu2 << 2 << "fr" << QStringList{"France"};
+        QTest::newRow("continent") << NodeRole::master << 1 << "SOUTH" << QStringList{"South America"};
+        QTest::newRow("nothing found") << NodeRole::pu1 << 2 << "atlantis" << QStringList{};
+    }
+    void secondDialogsFilter()
+    {
+        QFETCH(NodeRole, role);
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        Editor e;
+        e.editor->selectConstraint(role);
+        QPointer<QVModal> first = e.dialog();
+        QVERIFY(first);
+        // Four kinds of choice need no filter.
+        QVERIFY(!qobject_cast<SelectDialog *>(first.data())->filterField());
+        pickDialogEntry(first, kind);
+        QTRY_VERIFY(e.dialog() && e.dialog() != first);
+        auto *second = qobject_cast<SelectDialog *>(e.dialog());
+        QVERIFY(second && second->filterField());
+        second->filterField()->setText(typed);
+        QStringList texts;
+        QAbstractItemModel *model = second->view()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts << model->index(row, 0).data().toString();
+        }
+        QCOMPARE(texts, shown);
+        second->reject();
     }
 
     void automaticClearsTheHop()

@@ -80,6 +80,8 @@ std::vector<std::string> procedures(const FakeService &service)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ProtectionLoss)
+
 class InvisibleAccessProviderTest : public QObject {
     Q_OBJECT
 
@@ -319,6 +321,53 @@ private slots:
         syncAwait(ia.connectOrDisconnect(nullptr));
         QCOMPARE(m_service->requestsFor("do_route_stop").size(), std::size_t(2));
         QVERIFY(m_service->requestsFor("do_route_start").empty());
+    }
+
+    // A loss of protection that nobody asked for stays known, across the reboot that follows a
+    // lost link, until the user presses connect again or signs out.
+    void aLostProtectionIsKeptUntilTheUserActs_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<ProtectionLoss>("loss");
+        QTest::addColumn<bool>("byPress"); // else by signing out
+        QTest::newRow("the privacy route ended") << "privacy ended" << ProtectionLoss::routeEnded << true;
+        QTest::newRow("the link went while it ran") << "link lost" << ProtectionLoss::serviceLost << false;
+        QTest::newRow("another feature's route ended") << "tunnel ended" << ProtectionLoss::none << true;
+        QTest::newRow("the link went while it stopped") << "link lost stopping" << ProtectionLoss::none << false;
+    }
+    void aLostProtectionIsKeptUntilTheUserActs()
+    {
+        QFETCH(QString, event);
+        QFETCH(ProtectionLoss, loss);
+        QFETCH(bool, byPress);
+        auto &ia = InvisibleAccessProvider::instance();
+        GlobalProvider &global = GlobalProvider::instance();
+        QVERIFY(ia.protectionLoss() == ProtectionLoss::none);
+        QSignalSpy changed(&ia, &Provider::changed);
+        QuelvaneRoute route = privacyRoute(3, event == QLatin1String("link lost stopping")
+                                                  ? UserRouteStatus::PENDING_STOP
+                                                  : UserRouteStatus::ROUTE_ACTIVE);
+        if (event == QLatin1String("tunnel ended")) {
+            route.mode = QuelvaneMode::tunnel;
+            route.pr.reset();
+        }
+        global.mutableRouteTable().put(route.id, route);
+        if (event.startsWith(QLatin1String("link lost"))) {
+            emit global.protectionInDoubt();
+        } else {
+            route.status = UserRouteStatus::ROUTE_INACTIVE;
+            emit global.routeEndedUnasked(route, false);
+        }
+        QVERIFY(ia.protectionLoss() == loss);
+        QCOMPARE(changed.isEmpty(), loss == ProtectionLoss::none);
+        global.mutableRouteTable().clear();
+        ia.reset();
+        QVERIFY(ia.protectionLoss() == loss);
+        if (byPress)
+            syncAwait(ia.connectOrDisconnect(nullptr));
+        else
+            ia.clearInvisibleAccess();
+        QVERIFY(ia.protectionLoss() == ProtectionLoss::none);
     }
 
     void rolesFromPinnedAndRunningHops()

@@ -4,6 +4,7 @@
 #include "brimwall_shots.h"
 #include "invisible_access_shots.h"
 #include "invisible_services_shots.h"
+#include "node_filter_shots.h"
 #include "platform_shots.h"
 #include "quelvane_app/application/quelvane_application.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
@@ -20,6 +21,7 @@
 #include "quelvane_app/screens/auth/auth_screen.h"
 #include "quelvane_app/screens/auth/sign_in_flow.h"
 #include "quelvane_app/screens/auth/sign_in_forms.h"
+#include "quelvane_app/utils/system_tray.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
@@ -29,6 +31,7 @@
 #include "shot_support.h"
 #include "sign_in_shots.h"
 #include "sim_process.h"
+#include "tray_shots.h"
 #include "web_mode_shots.h"
 
 #include <QApplication>
@@ -99,6 +102,8 @@ int main(int argc, char *argv[])
     timings.alertDuration = 1h;
     Config::overrideTimingsForTests(timings);
     createStateHolders();
+    // The window's tray icon is drawn too, although nothing shows it offscreen.
+    SystemTray::overrideAvailability(true);
 
     QDir().mkpath(options.value(QStringLiteral("out")));
     SimProcess sim(options.value(QStringLiteral("sim")));
@@ -182,6 +187,8 @@ int main(int argc, char *argv[])
         // The pictures that follow show no focus.
         window->setFocus(Qt::OtherFocusReason);
         takeInvisibleAccessShots(window, shots, sim);
+        takeNodeFilterShots(window, shots);
+        takeTrayShots(window, shots);
         takeAuditLogShots(window, shots);
         takePlatformShots(window, shots);
         takeServicesShots(window, shots);

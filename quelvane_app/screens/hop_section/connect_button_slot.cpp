@@ -33,23 +33,6 @@ ConnectButtonSlot::ConnectButtonSlot(const RouteFeature &feature, const QString 
     addWidget(m_button);
 }
 
-// While the feature is switched the button says what is under way; a start that waits for its
-// first status reads "Waiting...".
-QString ConnectButtonSlot::label() const
-{
-    const UserRouteStatus status = m_feature.status();
-    if (m_feature.isSwitching() && !isReconnecting(status))
-        return routeStatusText(m_feature.isRunning() ? UserRouteStatus::PENDING_STOP
-                                                     : UserRouteStatus::PENDING_START);
-    return connectButtonLabel(status, m_feature.isWaitingToConnect());
-}
-
-bool ConnectButtonSlot::disabled() const
-{
-    return m_feature.status() == UserRouteStatus::PENDING_STOP || m_feature.isWaitingToConnect() ||
-           m_feature.isSwitching();
-}
-
 void ConnectButtonSlot::render()
 {
     if (isReconnecting(m_feature.status())) {
@@ -62,12 +45,12 @@ void ConnectButtonSlot::render()
             m_countdown->setCountdownLabel([](int seconds) {
                 return i18n::tr.anonymisation_platform.retrying_in_seconds(QString::number(seconds));
             });
-            m_countdown->setPlainLabel([this] { return label(); });
+            m_countdown->setPlainLabel([this] { return m_feature.connectLabel(); });
             m_countdown->setTypeSource([this] {
                 return m_feature.status() == UserRouteStatus::ROUTE_INACTIVE ? QVButtonType::primary
                                                                              : QVButtonType::secondary;
             });
-            m_countdown->setDisabledTest([this] { return disabled(); });
+            m_countdown->setDisabledTest([this] { return m_feature.connectBlocked(); });
             QObject::connect(m_countdown, &QVCountdownButton::clicked, this,
                              [this] { m_feature.connectOrDisconnect(m_screen, true); });
             addWidget(m_countdown);
@@ -85,8 +68,8 @@ void ConnectButtonSlot::render()
         m_countdown = nullptr;
     }
     m_button->show();
-    m_button->setLabel(label());
+    m_button->setLabel(m_feature.connectLabel());
     m_button->setType(m_feature.isRunning() || m_feature.isWaitingToConnect() ? QVButtonType::secondary
                                                                               : QVButtonType::primary);
-    m_button->setEnabled(!disabled());
+    m_button->setEnabled(!m_feature.connectBlocked());
 }

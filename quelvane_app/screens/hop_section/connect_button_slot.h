@@ -23,9 +23,6 @@ public:
     QVCountdownButton *countdown() const { return m_countdown; }
 
 private:
-    QString label() const;
-    bool disabled() const;
-
     const RouteFeature &m_feature;
     QString m_prefix;
     QWidget *m_screen;

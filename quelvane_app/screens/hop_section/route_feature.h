@@ -34,6 +34,11 @@ public:
     // Starts the route when none runs, else stops it; `retrying` is a press on the countdown of
     // a route being rebuilt.
     virtual void connectOrDisconnect(QWidget *screen, bool retrying) const = 0;
+    // What a press of the connect button does or what is under way ("Connect", "Waiting...",
+    // "Disconnect"), and whether a press is taken now: every place that offers the press (the
+    // panel's button, the tray's menu) says and allows the same.
+    QString connectLabel() const;
+    bool connectBlocked() const;
 
     // The hop as chosen, and its address while the holder lists the route.
     virtual const QuelvaneNodeConstraint &hop(NodeRole role) const = 0;

@@ -2,6 +2,7 @@
 
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/utils/country_names.h"
+#include "quelvane_app/utils/search_terms.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_i18n/translations.h"
 
@@ -56,8 +57,11 @@ void showTargetCountryDialog(QWidget *screen, const QString &current,
     const std::vector<std::string> countries =
         InvisibleAccessProvider::instance().getCountryPool(NodeRole::holo);
     QStringList entries{i18n::tr.invisible_access.advanced.automatic()};
-    for (const std::string &country : countries)
+    SelectSearch search{i18n::tr.ornet.select.search_countries(), {QString()}};
+    for (const std::string &country : countries) {
         entries << countryDisplayName(country);
+        search.terms << countrySearchTerms(country);
+    }
     showSelectDialog(
         screen,
         [countries, choose = std::move(choose)](int index) {
@@ -67,5 +71,5 @@ void showTargetCountryDialog(QWidget *screen, const QString &current,
             choose(choice);
         },
         entries, i18n::tr.invisible_access.select_target_country(),
-        static_cast<int>(entries.indexOf(current)));
+        static_cast<int>(entries.indexOf(current)), std::move(search));
 }

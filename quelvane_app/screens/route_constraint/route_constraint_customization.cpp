@@ -7,6 +7,7 @@
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/utils/country_names.h"
+#include "quelvane_app/utils/search_terms.h"
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_i18n/translations.h"
 
@@ -171,6 +172,7 @@ void RouteConstraintCustomization::selectConstraint(NodeRole role)
 }
 
 void RouteConstraintCustomization::showChoiceList(NodeRole role, const QStringList &entries,
+                                                  SelectSearch search,
                                                   std::function<QuelvaneNodeConstraint(int)> choiceAt)
 {
     QPointer<RouteConstraintCustomization> self(this);
@@ -181,7 +183,7 @@ void RouteConstraintCustomization::showChoiceList(NodeRole role, const QStringLi
                 self->setNodeConstraint(role, choiceAt(index));
             }
         },
-        entries, roleTitle(role));
+        entries, roleTitle(role), -1, std::move(search));
 }
 
 void RouteConstraintCustomization::selectConstraintByContinent(NodeRole role)
@@ -191,7 +193,7 @@ void RouteConstraintCustomization::selectConstraintByContinent(NodeRole role)
     for (const std::string &continent : continents) {
         entries << QString::fromStdString(continent);
     }
-    showChoiceList(role, entries, [continents](int index) {
+    showChoiceList(role, entries, {i18n::tr.ornet.select.search_continents(), {}}, [continents](int index) {
         QuelvaneNodeConstraint choice;
         choice.continent = continents.at(static_cast<std::size_t>(index));
         return choice;
@@ -202,10 +204,12 @@ void RouteConstraintCustomization::selectConstraintByCountry(NodeRole role)
 {
     const std::vector<std::string> countries = InvisibleAccessProvider::instance().getCountryPool(role);
     QStringList entries;
+    SelectSearch search{i18n::tr.ornet.select.search_countries(), {}};
     for (const std::string &country : countries) {
         entries << countryDisplayName(country);
+        search.terms << countrySearchTerms(country);
     }
-    showChoiceList(role, entries, [countries](int index) {
+    showChoiceList(role, entries, std::move(search), [countries](int index) {
         QuelvaneNodeConstraint choice;
         choice.country = countries.at(static_cast<std::size_t>(index));
         return choice;
@@ -216,12 +220,14 @@ void RouteConstraintCustomization::selectConstraintByIP(NodeRole role)
 {
     std::vector<std::string> addresses;
     QStringList entries;
+    SelectSearch search{i18n::tr.ornet.select.search_nodes(), {}};
     for (const QuelvaneNode &node : InvisibleAccessProvider::instance().getNodePool(role)) {
         addresses.push_back(node.address);
         entries << QString::fromStdString(node.address) + QStringLiteral(" (") +
                        countryDisplayName(node.country) + QLatin1Char(')');
+        search.terms << nodeSearchTerms(node);
     }
-    showChoiceList(role, entries, [addresses](int index) {
+    showChoiceList(role, entries, std::move(search), [addresses](int index) {
         QuelvaneNodeConstraint choice;
         choice.ip = addresses.at(static_cast<std::size_t>(index));
         return choice;

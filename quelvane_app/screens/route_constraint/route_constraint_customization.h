@@ -13,6 +13,7 @@
 class QLabel;
 class QVButton;
 class QVBoxLayout;
+struct SelectSearch;
 
 // The per-hop editor of a five-hop route: each hop in route order with a short explanation and
 // a button that shows its current choice and leads through two small choice dialogs (automatic,
@@ -63,7 +64,8 @@ protected:
 private:
     QLabel *explanation();
     void addHopButton(QVBoxLayout *column, NodeRole role);
-    void showChoiceList(NodeRole role, const QStringList &entries,
+    // The second dialog: a list to filter, each entry standing for one choice.
+    void showChoiceList(NodeRole role, const QStringList &entries, SelectSearch search,
                         std::function<QuelvaneNodeConstraint(int index)> choiceAt);
 
     std::array<QString, 5> m_titles;

@@ -11,6 +11,7 @@
 #include "quelvane_app/screens/settings/refresh_page.h"
 #include "quelvane_app/screens/settings/restart_question.h"
 #include "quelvane_app/utils/start_with_alert.h"
+#include "quelvane_app/utils/system_tray.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
@@ -113,6 +114,17 @@ SettingsContent::SettingsContent(QWidget *parent)
         showValue(m_runOnBoot, RunOnBoot::isEnabled()); // what the desktop now holds
     });
     column->addWidget(divider(this));
+
+    if (SystemTray::isAvailable()) {
+        // A local choice, live at once: the window reads it when it is closed.
+        m_keepInTray = settingsSwitch("settings.keepInTray", this);
+        m_keepInTrayLabel = rowLabel(this);
+        showValue(m_keepInTray, QuelvanePreferences::getKeepRunningInTray());
+        connect(m_keepInTray, &QVCheckbox::changed, this,
+                [](bool on) { QuelvanePreferences::setKeepRunningInTray(on); });
+        column->addLayout(controlRow(m_keepInTrayLabel, m_keepInTray));
+        column->addWidget(divider(this));
+    }
 
     column->addLayout(controlRow(m_debugLogLabel, m_debugLog));
     connect(m_debugLog, &QVCheckbox::changed, this, &SettingsContent::toggleDebugLog);
@@ -229,6 +241,10 @@ void SettingsContent::retranslate()
     m_portLabel->setText(i18n::tr.settings.port.connection_port());
     m_ipv6Label->setText(i18n::tr.settings.optimize_by_disabling_ipv6_when_app_opens());
     m_runOnBoot->setAccessibleName(m_runOnBootLabel->text());
+    if (m_keepInTray) {
+        m_keepInTrayLabel->setText(i18n::tr.ornet.tray.keep_running_in_the_tray_when_the_window_is_closed());
+        m_keepInTray->setAccessibleName(m_keepInTrayLabel->text());
+    }
     m_debugLog->setAccessibleName(m_debugLogLabel->text());
     m_timestamps->setAccessibleName(m_timestampsLabel->text());
     m_port->setAccessibleName(m_portLabel->text());

@@ -13,7 +13,8 @@ class QVCheckbox;
 class QVModal;
 class RefreshMenu;
 
-// The application settings: start at log-on, the service's debug log and log timestamps, the
+// The application settings: start at log-on, keeping the client in the tray when the window
+// closes (where the desktop has a tray), the service's debug log and log timestamps, the
 // refresh period, the connection port, the DNS server and the IPv6 choice, with the client's
 // version at the bottom. Everything that depends on the service's configuration stays disabled
 // until that configuration has been read, so an early toggle can never write defaults over it.
@@ -28,6 +29,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     const std::optional<SDKConfig> &config() const { return m_config; }
     QVCheckbox *runOnBootSwitch() const { return m_runOnBoot; }
+    // None where the desktop has no tray.
+    QVCheckbox *keepInTraySwitch() const { return m_keepInTray; }
     QVCheckbox *debugLogSwitch() const { return m_debugLog; }
     QVCheckbox *timestampSwitch() const { return m_timestamps; }
     QVCheckbox *ipv6Switch() const { return m_ipv6; }
@@ -57,6 +60,8 @@ private:
 
     QVCheckbox *m_runOnBoot;
     QLabel *m_runOnBootLabel;
+    QVCheckbox *m_keepInTray = nullptr;
+    QLabel *m_keepInTrayLabel = nullptr;
     QVCheckbox *m_debugLog;
     QLabel *m_debugLogLabel;
     QVCheckbox *m_timestamps;
