@@ -1,15 +1,36 @@
 # quelvane_add_qtest(NAME <name> SOURCES <files...> [LIBS <targets...>] [SESSION_BUS])
-# Builds one Qt Test program and registers it with ctest, headless.
+# Registers one Qt Test source (the first of SOURCES) with ctest, headless. The tests of one
+# directory build into one program, <directory>_tests, compiled as one batch in unity builds: the
+# Qt, JSON and coroutine headers are read and their templates instantiated once for all of them,
+# and a name two tests define alike is a compile error rather than a silent clash at link time.
+# ctest runs each test in a process of its own (see tests/support/test_main.h). Sources several
+# tests share (fixtures) are compiled once; settings that a test needs go on the program.
 function(quelvane_add_qtest)
   cmake_parse_arguments(T "SESSION_BUS" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE Qt6::Test quelvane_test_support ${T_LIBS})
+  get_filename_component(_directory ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(_program ${_directory}_tests)
+  if(NOT TARGET ${_program})
+    add_executable(${_program})
+    target_link_libraries(${_program} PRIVATE Qt6::Test quelvane_test_support quelvane_test_main)
+    set_target_properties(${_program} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+  endif()
+  get_target_property(_listed ${_program} SOURCES)
+  foreach(_source ${T_SOURCES})
+    if(NOT _source IN_LIST _listed)
+      target_sources(${_program} PRIVATE ${_source})
+    endif()
+  endforeach()
+  if(T_LIBS)
+    target_link_libraries(${_program} PRIVATE ${T_LIBS})
+  endif()
+  list(GET T_SOURCES 0 _main_source)
+  get_filename_component(_test ${_main_source} NAME_WE)
   if(T_SESSION_BUS)
     # A private session bus of its own, so the test can own desktop services' names.
     find_program(QUELVANE_DBUS_RUN_SESSION dbus-run-session REQUIRED)
-    add_test(NAME ${T_NAME} COMMAND ${QUELVANE_DBUS_RUN_SESSION} -- $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME} COMMAND ${QUELVANE_DBUS_RUN_SESSION} -- $<TARGET_FILE:${_program}> ${_test})
   else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${_program} ${_test})
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ASSUME_STDERR_HAS_CONSOLE=1"

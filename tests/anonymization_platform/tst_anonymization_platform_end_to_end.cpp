@@ -22,6 +22,8 @@
 #include "quelvane_app/utils/platform_config_document.h"
 #include "tests/route_tables/route_table_session.h"
 #include "tests/sim/json_compare.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 
 AnonymizationPlatformProvider &holder()
 {
@@ -254,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnonymizationPlatformEndToEnd)
+QUELVANE_TEST_MAIN(TestAnonymizationPlatformEndToEnd)
 #include "tst_anonymization_platform_end_to_end.moc"

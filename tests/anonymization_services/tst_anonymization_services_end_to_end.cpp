@@ -23,6 +23,8 @@
 #include "quelvane_models/quelvane_entity.h"
 #include "tests/route_tables/route_table_session.h"
 #include "tests/sim/json_compare.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,7 +35,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 
 AnonymizationServiceProvider &holder()
 {
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnonymizationServicesEndToEnd)
+QUELVANE_TEST_MAIN(TestAnonymizationServicesEndToEnd)
 #include "tst_anonymization_services_end_to_end.moc"

@@ -2,10 +2,11 @@
 // ended by the signal a session or a terminal sends. It must close in order on every screen:
 // routes stopped, link closed, exit status 0.
 #include "client_process.h"
+#include "quelvane_runtime/xdg_autostart_entry.h"
 #include "tests/sim/sim_launcher.h"
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/private_pipe_dir.h"
-#include "quelvane_runtime/xdg_autostart_entry.h"
+#include "tests/support/test_main.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,5 +199,5 @@ void ClientProcessTest::startAtLogonRepeatsTheLaunchOptions()
     QCOMPARE(client.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(ClientProcessTest)
+QUELVANE_TEST_GUILESS_MAIN(ClientProcessTest)
 #include "tst_client_process.moc"

@@ -8,6 +8,7 @@
 #include "quelvane_app/screens/logs_viewer/bug_report_mail.h"
 #include "quelvane_app/utils/mail_composer.h"
 #include "quelvane_config/config.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -306,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAuditLogRules)
+QUELVANE_TEST_MAIN(TestAuditLogRules)
 #include "tst_audit_log_rules.moc"

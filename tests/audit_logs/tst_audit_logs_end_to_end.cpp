@@ -26,17 +26,18 @@
 #include "tests/audit_logs/recording_mail_composer.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <algorithm>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
-constexpr int kWait = 10000;
 
 template <typename T> T *shown(const QString &name = {})
 {
@@ -205,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAuditLogsEndToEnd)
+QUELVANE_TEST_MAIN(TestAuditLogsEndToEnd)
 #include "tst_audit_logs_end_to_end.moc"

@@ -29,6 +29,7 @@
 #include "tests/audit_logs/recording_mail_composer.h"
 #include "tests/shell/linked_service.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -540,5 +541,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAuditLogsScreens)
+QUELVANE_TEST_MAIN(TestAuditLogsScreens)
 #include "tst_audit_logs_screens.moc"

@@ -23,6 +23,8 @@
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/sim/json_compare.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -31,12 +33,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
-
-BrimwallProvider &holder()
-{
-    return BrimwallProvider::instance();
-}
 
 bool ctl(const QStringList &arguments)
 {
@@ -72,7 +68,7 @@ struct Session : EndToEnd {
         return QTest::qWaitFor(
             [this] {
                 return page() && page()->refreshDriver()->completedFetches() > 0 &&
-                       !holder().dataSources().empty() &&
+                       !BrimwallProvider::instance().dataSources().empty() &&
                        !InvisibleAccessProvider::instance().allNodes().empty();
             },
             kWait);
@@ -104,7 +100,8 @@ struct Session : EndToEnd {
         QTest::mouseClick(dialog->entry(0), Qt::LeftButton);
         QTest::mouseClick(dialog->routerTrafficCheckbox(), Qt::LeftButton);
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        return holder().routerTraffic() && !holder().selectedDataSource().empty();
+        return BrimwallProvider::instance().routerTraffic() &&
+               !BrimwallProvider::instance().selectedDataSource().empty();
     }
 
     bool connectAndWait()
@@ -135,11 +132,14 @@ private slots:
         Session s;
         QVERIFY(s.begin());
         // Interfaces of the better kinds first; the local capture is the router-traffic switch.
-        QCOMPARE(holder().dataSources().front(), std::string("network_interface_enp0s31f6"));
-        QVERIFY(std::find(holder().dataSources().begin(), holder().dataSources().end(),
-                          "local_traffic_capture") == holder().dataSources().end());
+        QCOMPARE(BrimwallProvider::instance().dataSources().front(),
+                 std::string("network_interface_enp0s31f6"));
+        QVERIFY(std::find(BrimwallProvider::instance().dataSources().begin(),
+                          BrimwallProvider::instance().dataSources().end(),
+                          "local_traffic_capture") == BrimwallProvider::instance().dataSources().end());
         QVERIFY(s.chooseInterfaceAndRouterTraffic());
-        QCOMPARE(holder().selectedDataSource(), std::string("network_interface_enp0s31f6"));
+        QCOMPARE(BrimwallProvider::instance().selectedDataSource(),
+                 std::string("network_interface_enp0s31f6"));
         QVERIFY(s.panel()->dataSourceText()->text().contains(QStringLiteral("enp0s31f6 (Ethernet)")));
 
         // The Holonode pinned to a node in the editor.
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(s.pick(0, first));
         const std::string pinned =
             InvisibleAccessProvider::instance().getNodePool(NodeRole::holo).front().address;
-        QTRY_COMPARE_WITH_TIMEOUT(holder().getNodeConstraint(NodeRole::holo).ip,
+        QTRY_COMPARE_WITH_TIMEOUT(BrimwallProvider::instance().getNodeConstraint(NodeRole::holo).ip,
                                   std::optional<std::string>(pinned), kWait);
 
         QVERIFY(s.connectAndWait());
@@ -160,20 +160,21 @@ private slots:
         QCOMPARE(gateway["dataSources"],
                  Json::array({"network_interface_enp0s31f6", "local_traffic_capture"}));
         QCOMPARE(runningRoutes(), 1);
-        QCOMPARE(holder().getConnectedNodeIP(NodeRole::holo), std::optional<std::string>(pinned));
+        QCOMPARE(BrimwallProvider::instance().getConnectedNodeIP(NodeRole::holo),
+                 std::optional<std::string>(pinned));
         QVERIFY(
             s.panel()->editor()->hopButton(NodeRole::holo)->label().contains(QString::fromStdString(pinned)));
         QTRY_COMPARE_WITH_TIMEOUT(s.panel()->connectButton()->label(), QStringLiteral("Disconnect"), kWait);
         QVERIFY(!s.panel()->changeDataSourceButton()->isEnabled());
         // The service knows the gateway runs.
-        QVERIFY(holder().definition().quelvaneRoute.has_value());
+        QVERIFY(BrimwallProvider::instance().definition().quelvaneRoute.has_value());
 
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.status(), QStringLiteral("Status: Disconnected"), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(ctlJson(QStringLiteral("gateway"))["on"], Json(false), kWait);
         QCOMPARE(runningRoutes(), 0);
-        QVERIFY(!holder().definition().quelvaneRoute);
-        QVERIFY(!holder().isModeOn());
+        QVERIFY(!BrimwallProvider::instance().definition().quelvaneRoute);
+        QVERIFY(!BrimwallProvider::instance().isModeOn());
         QVERIFY(s.alert().isEmpty());
     }
 
@@ -186,24 +187,24 @@ private slots:
         QVERIFY(ctl({QStringLiteral("latency"), QStringLiteral("400"),
                      QStringLiteral("do_brimwall_mode_start_with_dataSources")}));
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
-        QVERIFY(holder().isSwitching());
+        QVERIFY(BrimwallProvider::instance().isSwitching());
         QVERIFY(!s.panel()->connectButton()->isEnabled());
         QCOMPARE(s.panel()->connectButton()->label(), QStringLiteral("Connecting..."));
         // A second press that reaches the holder anyway is ignored.
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
-        auto second = holder().connectOrDisconnect(s.panel());
+        auto second = BrimwallProvider::instance().connectOrDisconnect(s.panel());
         QVERIFY_THROWS_EXCEPTION(NavigateError,
                                  AppRouterProvider::instance().navigateTo(AppRoute::invisibleAccess));
 
         QTRY_COMPARE_WITH_TIMEOUT(s.status(), QStringLiteral("Status: Connected"), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!holder().isSwitching(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!BrimwallProvider::instance().isSwitching(), kWait);
         QTest::qWait(300); // a second start would have been answered by now
         QCOMPARE(runningRoutes(), 1);
 
         QVERIFY(ctl({QStringLiteral("clear-faults")}));
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.status(), QStringLiteral("Status: Disconnected"), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!holder().isSwitching(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!BrimwallProvider::instance().isSwitching(), kWait);
         QVERIFY(!AppRouterProvider::instance().iswaitingToConnect(AppRoute::brimwall));
     }
 
@@ -218,8 +219,8 @@ private slots:
                      QStringLiteral("--times"), QStringLiteral("1")}));
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(s.alert().startsWith(QStringLiteral("Error: ")), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!holder().isSwitching(), kWait);
-        QVERIFY(!holder().isModeOn());
+        QTRY_VERIFY_WITH_TIMEOUT(!BrimwallProvider::instance().isSwitching(), kWait);
+        QVERIFY(!BrimwallProvider::instance().isModeOn());
         QCOMPARE(runningRoutes(), 0);
         QCOMPARE(s.status(), QStringLiteral("Status: Disconnected"));
 
@@ -228,9 +229,9 @@ private slots:
                      QStringLiteral("BUSY"), QStringLiteral("--times"), QStringLiteral("1")}));
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.alert(), QStringLiteral("Unknown error, please try again."), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!holder().isSwitching(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!BrimwallProvider::instance().isSwitching(), kWait);
         QCOMPARE(ctlJson(QStringLiteral("gateway"))["on"], Json(false));
-        QVERIFY(!holder().definition().quelvaneRoute);
+        QVERIFY(!BrimwallProvider::instance().definition().quelvaneRoute);
     }
 
     void theRetrySwitchesLiveInThePreferencesAndArePexaFree()
@@ -239,11 +240,11 @@ private slots:
         QVERIFY(s.begin());
         QTest::mouseClick(s.panel()->autoRetryCheckbox(), Qt::LeftButton);
         QTest::mouseClick(s.panel()->killSwitchCheckbox(), Qt::LeftButton);
-        QVERIFY(holder().autoRetry() && holder().killSwitch());
+        QVERIFY(BrimwallProvider::instance().autoRetry() && BrimwallProvider::instance().killSwitch());
         QVERIFY(QuelvanePreferences::getAutoReconnect() && QuelvanePreferences::getKillSwitch());
         // Auto retry off takes the kill switch along.
         QTest::mouseClick(s.panel()->autoRetryCheckbox(), Qt::LeftButton);
-        QVERIFY(!holder().killSwitch() && !QuelvanePreferences::getKillSwitch());
+        QVERIFY(!BrimwallProvider::instance().killSwitch() && !QuelvanePreferences::getKillSwitch());
         QTest::mouseClick(s.panel()->autoRetryCheckbox(), Qt::LeftButton);
         QTest::mouseClick(s.panel()->killSwitchCheckbox(), Qt::LeftButton);
         QVERIFY(QuelvanePreferences::getKillSwitch());
@@ -253,7 +254,8 @@ private slots:
                                      AuthProvider::instance().currentAccount()->planType ==
                                          QuelvanePlanType::Pexa,
                                  kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!holder().autoRetry() && !holder().killSwitch(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !BrimwallProvider::instance().autoRetry() && !BrimwallProvider::instance().killSwitch(), kWait);
         QVERIFY(!QuelvanePreferences::getAutoReconnect() && !QuelvanePreferences::getKillSwitch());
         QVERIFY(!s.panel()->autoRetryCheckbox()->isChecked());
         QTest::mouseClick(s.panel()->autoRetryCheckbox(), Qt::LeftButton);
@@ -261,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBrimwallEndToEnd)
+QUELVANE_TEST_MAIN(TestBrimwallEndToEnd)
 #include "tst_brimwall_end_to_end.moc"

@@ -13,8 +13,10 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "tests/invisible_access/inv_access_test_support.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -23,15 +25,7 @@
 
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(std::optional<QuelvanePlanType>)
-Q_DECLARE_METATYPE(std::optional<UserRouteStatus>)
-Q_DECLARE_METATYPE(QVButtonType)
-
 namespace {
-BrimwallProvider &holder()
-{
-    return BrimwallProvider::instance();
-}
 
 // The panel in a window, over a service that stores a gateway definition whose route has the
 // id that setPrivacyRoute puts into the route table.
@@ -53,7 +47,7 @@ struct Panel {
         data["brimwallRouteConstraint"] = definition.toJson(true);
         link.service.onSuccess("get_brimwall_route_constraint", data);
         link.fetch();
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(BrimwallProvider::instance().fetchRouteConstraints());
         panel = new BrimwallLeft(window.screen);
         (new QVBoxLayout(window.screen))->addWidget(panel);
         panel->show();
@@ -191,5 +185,5 @@ private:
     QTemporaryDir m_prefs;
 };
 
-QTEST_MAIN(TestBrimwallPanel)
+QUELVANE_TEST_MAIN(TestBrimwallPanel)
 #include "tst_brimwall_panel.moc"

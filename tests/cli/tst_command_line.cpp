@@ -8,6 +8,7 @@
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/foreign_pipe_host.h"
 #include "tests/support/private_pipe_dir.h"
+#include "tests/support/test_main.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -459,5 +460,5 @@ void CommandLineTest::bothProgramsTellTheirVersion()
     QVERIFY(revision == "unknown" || revision == Config::SOURCE_REVISION());
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+QUELVANE_TEST_GUILESS_MAIN(CommandLineTest)
 #include "tst_command_line.moc"

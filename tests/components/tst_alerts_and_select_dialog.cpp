@@ -13,6 +13,7 @@
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -608,5 +609,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAlertsAndSelectDialog)
+QUELVANE_TEST_MAIN(TestAlertsAndSelectDialog)
 #include "tst_alerts_and_select_dialog.moc"

@@ -5,6 +5,7 @@
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QHoverEvent>
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKitGallery)
+QUELVANE_TEST_MAIN(TestKitGallery)
 #include "tst_kit_gallery.moc"

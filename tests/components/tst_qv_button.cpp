@@ -2,6 +2,8 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_palette.h"
 #include "quelvane_app/components/spin_animation.h"
+#include "tests/shell/client_metatypes.h"
+#include "tests/support/test_main.h"
 
 #include <QHBoxLayout>
 #include <QSignalSpy>
@@ -31,7 +33,6 @@ int countPixelsNear(const QImage &image, const QColor &colour, int tolerance = 1
 }
 } // namespace
 
-Q_DECLARE_METATYPE(QVButtonType)
 Q_DECLARE_METATYPE(State)
 
 class TestQVButton : public QObject {
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQVButton)
+QUELVANE_TEST_MAIN(TestQVButton)
 #include "tst_qv_button.moc"

@@ -1,5 +1,6 @@
 #include "kit_test_support.h"
 #include "quelvane_app/components/qv_checkbox.h"
+#include "tests/support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -83,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQVCheckbox)
+QUELVANE_TEST_MAIN(TestQVCheckbox)
 #include "tst_qv_checkbox.moc"

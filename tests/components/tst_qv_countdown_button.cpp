@@ -2,6 +2,7 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_countdown_button.h"
 #include "quelvane_config/config.h"
+#include "tests/support/test_main.h"
 
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQVCountdownButton)
+QUELVANE_TEST_MAIN(TestQVCountdownButton)
 #include "tst_qv_countdown_button.moc"

@@ -1,6 +1,7 @@
 #include "kit_test_support.h"
 #include "quelvane_app/components/qv_icon_button.h"
 #include "quelvane_app/components/qv_input.h"
+#include "tests/support/test_main.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQVInput)
+QUELVANE_TEST_MAIN(TestQVInput)
 #include "tst_qv_input.moc"

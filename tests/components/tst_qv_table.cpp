@@ -8,6 +8,7 @@
 #include "quelvane_app/components/qv_table.h"
 #include "quelvane_app/components/qv_table_grid.h"
 #include "quelvane_app/components/qv_table_style.h"
+#include "tests/support/test_main.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQVDataTable)
+QUELVANE_TEST_MAIN(TestQVDataTable)
 #include "tst_qv_table.moc"

@@ -20,6 +20,8 @@
 #include "quelvane_i18n/translations.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,7 +29,6 @@
 #include <QTest>
 
 namespace {
-constexpr int kWait = 10000;
 // What xdg-open answers when no browser or mail program is there.
 constexpr int kNoMethodAvailable = 3;
 
@@ -186,5 +187,5 @@ private:
     RecordingLauncher m_launcher;
 };
 
-QTEST_MAIN(TestDesktopLauncherEndToEnd)
+QUELVANE_TEST_MAIN(TestDesktopLauncherEndToEnd)
 #include "tst_desktop_launcher_end_to_end.moc"

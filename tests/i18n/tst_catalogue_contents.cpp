@@ -1,6 +1,7 @@
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_i18n/template_text.h"
 #include "quelvane_i18n/translations.h"
+#include "tests/support/test_main.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -160,5 +161,5 @@ void TestCatalogueContents::quotedEnglishIsVerbatim()
     QCOMPARE(m_catalogue.ownText(AppLocale::en, key).value_or(QStringLiteral("<no text>")), english);
 }
 
-QTEST_GUILESS_MAIN(TestCatalogueContents)
+QUELVANE_TEST_GUILESS_MAIN(TestCatalogueContents)
 #include "tst_catalogue_contents.moc"

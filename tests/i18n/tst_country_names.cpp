@@ -1,6 +1,7 @@
 // Country names from the service, in English, shown in the user's language.
 #include "quelvane_app/utils/country_names.h"
 #include "quelvane_i18n/catalogue.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCountryNames)
+QUELVANE_TEST_GUILESS_MAIN(TestCountryNames)
 #include "tst_country_names.moc"

@@ -2,6 +2,7 @@
 #include "quelvane_i18n/error_texts.h"
 #include "quelvane_i18n/template_text.h"
 #include "quelvane_i18n/translations.h"
+#include "tests/support/test_main.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -248,5 +249,5 @@ void TestLocaleHandling::qtOwnTextsFollowTheCurrentLanguage()
     QCOMPARE(QCoreApplication::translate(context, lookIn), QString::fromLatin1(lookIn));
 }
 
-QTEST_GUILESS_MAIN(TestLocaleHandling)
+QUELVANE_TEST_GUILESS_MAIN(TestLocaleHandling)
 #include "tst_locale_handling.moc"

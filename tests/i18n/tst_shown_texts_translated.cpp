@@ -17,6 +17,7 @@
 #include "quelvane_i18n/translations.h"
 #include "quelvane_models/packed_action_logs.h"
 #include "quelvane_models/quelvane_node_constraint.h"
+#include "tests/support/test_main.h"
 
 #include <QLabel>
 #include <QTest>
@@ -309,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShownTextsTranslated)
+QUELVANE_TEST_MAIN(TestShownTextsTranslated)
 #include "tst_shown_texts_translated.moc"

@@ -19,6 +19,8 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -27,15 +29,9 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 const QString kLostAlert =
     QStringLiteral("Invisible Access stopped without you asking: your traffic is no longer "
                    "protected. Connect again to restore the protection.");
-
-InvisibleAccessProvider &holder()
-{
-    return InvisibleAccessProvider::instance();
-}
 
 // A signed-in window on the Invisible Access screen, its nodes fetched.
 struct Session : EndToEnd {
@@ -96,8 +92,8 @@ private slots:
         Session s;
         QVERIFY(s.begin(QStringLiteral("alice@quelvane.example")));
         QVERIFY(s.page()->showsMap());
-        QVERIFY(holder().allNodes().size() >= 60);
-        QCOMPARE(InvAccessMap::mapNodes().size(), holder().allNodes().size());
+        QVERIFY(InvisibleAccessProvider::instance().allNodes().size() >= 60);
+        QCOMPARE(InvAccessMap::mapNodes().size(), InvisibleAccessProvider::instance().allNodes().size());
         QVERIFY(hopLabels().isEmpty());
 
         // Pin the Holonode to the pool's second country.
@@ -107,7 +103,7 @@ private slots:
         QCOMPARE(dialogMarkedEntry(dialog), 0);
         const QString country = dialogEntries(dialog).at(2);
         pickDialogEntry(dialog, 2);
-        QCOMPARE(holder().routeConstraint().hop(NodeRole::holo).country,
+        QCOMPARE(InvisibleAccessProvider::instance().routeConstraint().hop(NodeRole::holo).country,
                  std::optional(country.toStdString()));
         QVERIFY(plainText(s.panel()->addressText()->text()).endsWith(QStringLiteral("Country: ") + country));
         // The choice reaches the service before the start reads the stored constraint back.
@@ -120,13 +116,15 @@ private slots:
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.connectLabel(), QStringLiteral("Waiting..."), kWait);
         QVERIFY(!s.panel()->connectButton()->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(holder().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(s.connectLabel(), QStringLiteral("Disconnect"), kWait);
         QCOMPARE(s.panel()->statusText()->text(), QStringLiteral("Status: Connected"));
 
-        const auto publicIp = holder().getConnectedNodeIP(NodeRole::holo);
+        const auto publicIp = InvisibleAccessProvider::instance().getConnectedNodeIP(NodeRole::holo);
         QVERIFY(publicIp);
-        QCOMPARE(QString::fromStdString(holder().getNodeByIP(*publicIp).country), country);
+        QCOMPARE(QString::fromStdString(InvisibleAccessProvider::instance().getNodeByIP(*publicIp).country),
+                 country);
         QCOMPARE(plainText(s.panel()->addressText()->text()),
                  QStringLiteral("Your public IP is: %1\nCountry: %2")
                      .arg(QString::fromStdString(*publicIp), country));
@@ -145,12 +143,13 @@ private slots:
     {
         Session s;
         QVERIFY(s.begin(QStringLiteral("alice@quelvane.example")));
-        const std::string address = holder().getNodePool(NodeRole::pu1).front().address;
+        const std::string address =
+            InvisibleAccessProvider::instance().getNodePool(NodeRole::pu1).front().address;
         QuelvaneNodeConstraint pin;
         pin.ip = address;
-        holder().setNodeConstraint(NodeRole::pu1, pin);
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::pu1, pin);
         QTest::qWait(150);
-        holder().setNodeConstraint(NodeRole::pu2, pin);
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::pu2, pin);
         QTest::qWait(150);
 
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
@@ -159,7 +158,7 @@ private slots:
         // Nothing was started; the waiting state ends by itself.
         QCOMPARE(s.routeId(), std::int64_t(-1));
         QTRY_COMPARE_WITH_TIMEOUT(s.connectLabel(), QStringLiteral("Connect"), kWait);
-        QVERIFY(holder().status() == UserRouteStatus::ROUTE_INACTIVE);
+        QVERIFY(InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_INACTIVE);
     }
 
     void aDroppedRouteCountsDownToItsReconnection()
@@ -169,11 +168,12 @@ private slots:
                         {QStringLiteral("--reconnect-delay-ms"), QStringLiteral("4000")}));
         QVERIFY(!s.panel()->autoRetryCheckbox()->isChecked());
         QTest::mouseClick(s.panel()->autoRetryCheckbox(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(holder().autoRetry(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(InvisibleAccessProvider::instance().autoRetry(), kWait);
         QTest::qWait(100);
 
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(holder().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
         QVERIFY(SimLauncher::ctl({QStringLiteral("drop-route"), QString::number(s.routeId())}).exitCode == 0);
 
         QTRY_VERIFY_WITH_TIMEOUT(s.panel()->countdownButton(), kWait);
@@ -209,7 +209,8 @@ private slots:
         Session s;
         QVERIFY(s.begin(QStringLiteral("alice@quelvane.example")));
         QTest::mouseClick(s.panel()->connectButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(holder().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            InvisibleAccessProvider::instance().status() == UserRouteStatus::ROUTE_ACTIVE, kWait);
 
         if (restartService) {
             s.sim.stop();
@@ -256,17 +257,17 @@ private slots:
             QVERIFY(!s.panel()->autoRetryCheckbox()->isChecked());
         } else {
             QCOMPARE(s.alert(), QString());
-            QTRY_VERIFY_WITH_TIMEOUT(holder().autoRetry(), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(InvisibleAccessProvider::instance().autoRetry(), kWait);
         }
         QTest::qWait(100);
         QTest::mouseClick(s.panel()->killSwitchCheckbox(), Qt::LeftButton);
         QCOMPARE(s.alert(), killSwitchRefusal);
         QCOMPARE(s.panel()->killSwitchCheckbox()->isChecked(), killSwitchRefusal.isEmpty());
         if (killSwitchRefusal.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(holder().killSwitch(), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(InvisibleAccessProvider::instance().killSwitch(), kWait);
         }
     }
 };
 
-QTEST_MAIN(TestInvisibleAccessEndToEnd)
+QUELVANE_TEST_MAIN(TestInvisibleAccessEndToEnd)
 #include "tst_invisible_access_end_to_end.moc"

@@ -24,7 +24,9 @@
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -39,11 +41,7 @@
 
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(UserRouteStatus)
-Q_DECLARE_METATYPE(QVButtonType)
 Q_DECLARE_METATYPE(QVStatusIndicatorState)
-Q_DECLARE_METATYPE(std::optional<QuelvanePlanType>)
-Q_DECLARE_METATYPE(std::optional<UserRouteStatus>)
 Q_DECLARE_METATYPE(std::optional<std::string>)
 Q_DECLARE_METATYPE(QuelvaneRouteConstraint)
 
@@ -52,11 +50,6 @@ constexpr auto kDisconnectFirst = "Please firstly disconnect";
 constexpr auto kNeedsMonra = "This feature requires Monra or higher plan";
 constexpr auto kNeedsVireth = "This feature requires Vireth or higher plan";
 constexpr auto kNeedsAutoRetry = "Kill switch requires auto reconnect to be enabled";
-
-InvisibleAccessProvider &holder()
-{
-    return InvisibleAccessProvider::instance();
-}
 
 // The panel in a 600 by 720 window, over a service that answered the holder's fetch.
 struct Panel {
@@ -77,12 +70,12 @@ struct Panel {
 };
 
 // The whole page in a window of the given width.
-struct Page {
+struct WholePage {
     InvAccessLink link;
     QWidget window;
     InvisibleAccessPage *page;
 
-    explicit Page(int width) : page(new InvisibleAccessPage)
+    explicit WholePage(int width) : page(new InvisibleAccessPage)
     {
         (new QVBoxLayout(&window))->addWidget(page);
         window.layout()->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +214,7 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("Start on App's boot"));
         QTest::mouseClick(label, Qt::LeftButton);
-        QVERIFY(holder().routeConstraint().startOnBoot);
+        QVERIFY(InvisibleAccessProvider::instance().routeConstraint().startOnBoot);
         QVERIFY(p.panel->startOnBootCheckbox()->isChecked());
     }
 
@@ -243,8 +236,8 @@ private slots:
         Panel p(true, true);
         QCOMPARE(p.panel->autoRetryCheckbox()->isChecked(), kept);
         QCOMPARE(p.panel->killSwitchCheckbox()->isChecked(), kept);
-        QCOMPARE(holder().autoRetry(), kept);
-        QCOMPARE(holder().killSwitch(), kept);
+        QCOMPARE(InvisibleAccessProvider::instance().autoRetry(), kept);
+        QCOMPARE(InvisibleAccessProvider::instance().killSwitch(), kept);
         QCOMPARE(QuelvanePreferences::getAutoReconnect(), kept);
         QCOMPARE(QuelvanePreferences::getKillSwitch(), kept);
         // The service is not told.
@@ -293,7 +286,7 @@ private slots:
         if (status) {
             setPrivacyRoute(*status, {}, testnet::holoCanada);
         }
-        holder().setWaitingToConnect(waiting);
+        InvisibleAccessProvider::instance().setWaitingToConnect(waiting);
         QCOMPARE(p.panel->statusText()->text(), statusText);
         QCOMPARE(p.panel->statusIndicator()->state(), indicator);
         QVERIFY(p.panel->connectButton()->isVisible());
@@ -375,7 +368,7 @@ private slots:
         QTRY_COMPARE(countdown->button()->label(), QStringLiteral("Retrying in 2s"));
         QTRY_COMPARE(countdown->button()->label(), QStringLiteral("Reconnecting..."));
         // Waiting disables it like the plain button.
-        holder().setWaitingToConnect(true);
+        InvisibleAccessProvider::instance().setWaitingToConnect(true);
         QVERIFY(!countdown->button()->isEnabled());
     }
 
@@ -452,7 +445,7 @@ private slots:
         if (!pinnedIp.isEmpty()) {
             pin.ip = pinnedIp.toStdString();
         }
-        holder().setNodeConstraint(NodeRole::holo, pin);
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::holo, pin);
         if (status) {
             setPrivacyRoute(*status, {},
                             connectedHolo.isEmpty() ? std::nullopt
@@ -484,10 +477,11 @@ private slots:
         Panel p;
         QuelvaneNodeConstraint pinned;
         pinned.ip = testnet::holoCanada;
-        holder().setNodeConstraint(NodeRole::holo, pinned);
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::holo, pinned);
         p.panel->selectTargetCountry();
         pickDialogEntry(p.dialog(), index);
-        const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
+        const QuelvaneNodeConstraint &holo =
+            InvisibleAccessProvider::instance().routeConstraint().hop(NodeRole::holo);
         QCOMPARE(holo.country, country);
         QVERIFY(!holo.ip);
         QTRY_VERIFY(!p.dialog());
@@ -524,7 +518,7 @@ private slots:
         Panel p;
         QuelvaneNodeConstraint pinned;
         pinned.ip = testnet::holoCanada;
-        holder().setNodeConstraint(NodeRole::holo, pinned);
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::holo, pinned);
         p.panel->selectTargetCountry();
         auto *dialog = qobject_cast<SelectDialog *>(p.dialog());
         QVERIFY(dialog && dialog->filterField());
@@ -535,7 +529,8 @@ private slots:
         }
         QCOMPARE(texts, shown);
         QTest::keyClick(dialog->filterField()->lineEdit(), Qt::Key_Return);
-        const QuelvaneNodeConstraint &holo = holder().routeConstraint().hop(NodeRole::holo);
+        const QuelvaneNodeConstraint &holo =
+            InvisibleAccessProvider::instance().routeConstraint().hop(NodeRole::holo);
         QCOMPARE(holo.country, country);
         QVERIFY(!holo.ip);
         QTRY_VERIFY(!p.dialog());
@@ -552,7 +547,7 @@ private slots:
         QTest::mouseClick(p.panel->customizeNodesButton(), Qt::LeftButton);
         QVERIFY(p.panel->editor());
         QVERIFY(!p.panel->customizeNodesButton()->isVisible());
-        holder().toggleCustomNodes();
+        InvisibleAccessProvider::instance().toggleCustomNodes();
         QVERIFY(!p.panel->editor());
         QVERIFY(p.panel->customizeNodesButton()->isVisible());
     }
@@ -575,7 +570,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, icon);
         QFETCH(int, widthAfterToggle);
-        Page p(width);
+        WholePage p(width);
         QVERIFY(QTest::qWaitForWindowExposed(&p.window));
         QCOMPARE(p.page->showsMap(), map);
         QVButton *button = p.page->panel()->mapButton();
@@ -609,24 +604,24 @@ private slots:
 
     void theMapButtonHidesWhileMaximised()
     {
-        Page p(1200);
+        WholePage p(1200);
         QVERIFY(p.page->panel()->mapButton()->isVisible());
-        holder().setCanToggleMap(false);
+        InvisibleAccessProvider::instance().setCanToggleMap(false);
         QVERIFY(!p.page->panel()->mapButton()->isVisible());
-        holder().setCanToggleMap(true);
+        InvisibleAccessProvider::instance().setCanToggleMap(true);
         QVERIFY(p.page->panel()->mapButton()->isVisible());
     }
 
     void theMapLabelsTheRouteHops()
     {
-        Page p(1200);
-        QTRY_VERIFY(!holder().allNodes().empty());
+        WholePage p(1200);
+        QTRY_VERIFY(!InvisibleAccessProvider::instance().allNodes().empty());
         QuelvaneNodeConstraint pinned;
         pinned.ip = testnet::masterSweden;
-        holder().setNodeConstraint(NodeRole::master, pinned);
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::master, pinned);
         setPrivacyRoute(UserRouteStatus::ROUTE_ACTIVE, testnet::puGermany, testnet::holoBrazil);
         const std::vector<MapNode> nodes = InvAccessMap::mapNodes();
-        QCOMPARE(nodes.size(), holder().allNodes().size());
+        QCOMPARE(nodes.size(), InvisibleAccessProvider::instance().allNodes().size());
         QStringList labels;
         for (const MapNode &node : nodes) {
             if (!node.label.isEmpty()) {
@@ -641,9 +636,9 @@ private slots:
 
     void theMapShowsARunningRoutesPathAndAllItsHops()
     {
-        Page p(1200);
+        WholePage p(1200);
         QVERIFY(QTest::qWaitForWindowExposed(&p.window));
-        QTRY_VERIFY(!holder().allNodes().empty());
+        QTRY_VERIFY(!InvisibleAccessProvider::instance().allNodes().empty());
         QVMap *map = p.page->map()->map();
         QVERIFY(map->view()->path().isEmpty());
         const PanZoomTransform before = map->view()->transformation();
@@ -675,7 +670,7 @@ private slots:
 
         // Once shown, the view is the user's while the same route runs.
         map->view()->setTransformation(PanZoomTransform::initial());
-        holder().notifyListeners();
+        InvisibleAccessProvider::instance().notifyListeners();
         QCOMPARE(map->view()->transformation(), PanZoomTransform::initial());
 
         clearRoutes();
@@ -713,11 +708,11 @@ private slots:
         if (running) {
             setPrivacyRoute(UserRouteStatus::ROUTE_ACTIVE, testnet::puJapan, testnet::holoBrazil);
         }
-        Page p(1200); // nothing is fetched before the event loop turns
+        WholePage p(1200); // nothing is fetched before the event loop turns
         p.link.answerStoredConstraint(pins.toJson());
         QVERIFY(QTest::qWaitForWindowExposed(&p.window));
-        QTRY_VERIFY(!holder().allNodes().empty());
-        QTRY_COMPARE(holder().routeConstraint(), pins);
+        QTRY_VERIFY(!InvisibleAccessProvider::instance().allNodes().empty());
+        QTRY_COMPARE(InvisibleAccessProvider::instance().routeConstraint(), pins);
         QCoreApplication::processEvents();
         QVMap *map = p.page->map()->map();
         MapView *view = map->view();
@@ -745,12 +740,12 @@ private slots:
 
     void aMarkerClickShowsItsNode()
     {
-        Page p(1200);
+        WholePage p(1200);
         QVERIFY(QTest::qWaitForWindowExposed(&p.window));
-        QTRY_VERIFY(!holder().allNodes().empty());
+        QTRY_VERIFY(!InvisibleAccessProvider::instance().allNodes().empty());
         setFiveHopRoute();
         QVMap *map = p.page->map()->map();
-        const QuelvaneNode japan = holder().getNodeByIP(testnet::puJapan);
+        const QuelvaneNode japan = InvisibleAccessProvider::instance().getNodeByIP(testnet::puJapan);
         QTest::mouseClick(map->view(), Qt::LeftButton, {}, screenPointOf(map, japan.lat, japan.lng));
         MapNodeCard *card = map->nodeCard();
         QVERIFY(card->isVisible());
@@ -781,7 +776,7 @@ private slots:
     {
         PanZoomTransform left;
         {
-            Page p(1200);
+            WholePage p(1200);
             QVERIFY(QTest::qWaitForWindowExposed(&p.window));
             MapView *view = p.page->map()->map()->view();
             QWheelEvent wheel(QPointF(300, 300), view->mapToGlobal(QPointF(300, 300)), QPoint(),
@@ -793,14 +788,14 @@ private slots:
             left = view->transformation();
             QVERIFY(!(left == PanZoomTransform::initial()));
         } // the screen is left: its page goes away
-        Page back(1200);
+        WholePage back(1200);
         QVERIFY(QTest::qWaitForWindowExposed(&back.window));
         QCOMPARE(back.page->map()->map()->view()->transformation(), left);
     }
 
     void aFailedFetchShowsOnlyTheErrorUntilOneSucceeds()
     {
-        Page p(1200); // nothing is fetched before the event loop turns
+        WholePage p(1200); // nothing is fetched before the event loop turns
         p.link.service.onError("get_access_route_constraint", "generic", Json::object());
         QTRY_COMPARE(p.page->errorText().value_or(QString()),
                      QStringLiteral("Application encountered an unknown error."));
@@ -820,7 +815,7 @@ private slots:
 
     void platformErrorsAreRetriedWithoutAnError()
     {
-        Page p(600);
+        WholePage p(600);
         int failures = 2;
         p.link.service.onLines("get_access_route_constraint", [&failures](const Json &request) {
             FakeService::Answer answer;
@@ -832,7 +827,7 @@ private slots:
             return std::vector<std::string>{FakeService::answerLine(request.value("reqId", ""), answer)};
         });
         QTRY_COMPARE(p.link.service.requestsFor("get_access_route_constraint").size(), std::size_t(3));
-        QTRY_COMPARE(holder().allNodes().size(), std::size_t(9));
+        QTRY_COMPARE(InvisibleAccessProvider::instance().allNodes().size(), std::size_t(9));
         QVERIFY(!p.page->errorText());
     }
 
@@ -840,5 +835,5 @@ private:
     QTemporaryDir m_prefs;
 };
 
-QTEST_MAIN(TestInvisibleAccessScreen)
+QUELVANE_TEST_MAIN(TestInvisibleAccessScreen)
 #include "tst_invisible_access_screen.moc"

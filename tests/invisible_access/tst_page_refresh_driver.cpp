@@ -7,6 +7,8 @@
 #include "quelvane_runtime/completer.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_shared/exceptions.h"
+#include "tests/shell/client_metatypes.h"
+#include "tests/support/test_main.h"
 
 #include <QPointer>
 #include <QTest>
@@ -14,8 +16,6 @@
 #include <stdexcept>
 
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(AppRoute)
 
 namespace {
 // What the fetch does on each call, in order; "ok" once the list has run out. "slow" waits until
@@ -55,12 +55,12 @@ QCoro::Task<void> scriptedFetch(std::shared_ptr<Counters> counters)
 }
 
 // A page with a driver, shown in its own window.
-struct Page {
+struct DrivenPage {
     std::shared_ptr<Counters> counters = std::make_shared<Counters>();
     QPointer<QWidget> widget = new QWidget;
     PageRefreshDriver *driver;
 
-    explicit Page(std::vector<Outcome> script = {})
+    explicit DrivenPage(std::vector<Outcome> script = {})
     {
         counters->script = std::move(script);
         driver = new PageRefreshDriver(widget, AppRoute::invisibleAccess,
@@ -70,7 +70,7 @@ struct Page {
         driver->setOnFailed([c = counters] { ++c->failed; });
         driver->setOnDisposed([c = counters] { ++c->disposed; });
     }
-    ~Page() { delete widget; }
+    ~DrivenPage() { delete widget; }
     void show() { widget->show(); }
 };
 
@@ -108,7 +108,7 @@ private slots:
 
     void nothingIsFetchedBeforeTheFirstFrame()
     {
-        Page page;
+        DrivenPage page;
         QTest::qWait(20);
         QCOMPARE(page.counters->fetches, 0);
         QVERIFY(!page.driver->isStarted());
@@ -136,7 +136,7 @@ private slots:
         QFETCH(bool, periodic);
         goTo(current);
         PageRefreshProvider::instance().updateSelectedRefreshPeriod(period);
-        Page page;
+        DrivenPage page;
         page.show();
         QTRY_VERIFY(page.driver->isStarted());
         QTest::qWait(30);
@@ -150,7 +150,7 @@ private slots:
     void aNewPeriodRestartsTheTimer()
     {
         goTo(AppRoute::invisibleAccess);
-        Page page;
+        DrivenPage page;
         page.show();
         QTRY_COMPARE(page.counters->fetches, 1);
         PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("10s"));
@@ -164,7 +164,7 @@ private slots:
     void ticksShowLoadingOnceThePeriodWasChanged()
     {
         goTo(AppRoute::invisibleAccess);
-        Page page;
+        DrivenPage page;
         page.show();
         QTRY_COMPARE(page.counters->fetches, 1);
         QVERIFY(tick(page.driver));
@@ -195,7 +195,7 @@ private slots:
         QFETCH(int, fetches);
         QFETCH(int, fetched);
         QFETCH(int, failed);
-        Page page(script);
+        DrivenPage page(script);
         page.show();
         QTRY_COMPARE(page.counters->fetched + page.counters->failed, 1);
         QTest::qWait(60); // no further attempt follows
@@ -207,7 +207,7 @@ private slots:
     void fetchesNeverOverlap()
     {
         goTo(AppRoute::invisibleAccess);
-        Page page({Outcome::slow});
+        DrivenPage page({Outcome::slow});
         page.show();
         QTRY_COMPARE(page.counters->fetches, 1);
         QVERIFY(page.driver->isFetching());
@@ -229,7 +229,7 @@ private slots:
     void retriesStopWhenRefreshingIsSwitchedOff()
     {
         goTo(AppRoute::invisibleAccess);
-        Page page(std::vector<Outcome>(100, Outcome::platformError));
+        DrivenPage page(std::vector<Outcome>(100, Outcome::platformError));
         page.show();
         QTRY_VERIFY(page.counters->fetches >= 2);
         PageRefreshProvider::instance().updateSelectedRefreshPeriod(QStringLiteral("Off"));
@@ -243,7 +243,7 @@ private slots:
     {
         auto counters = std::make_shared<Counters>();
         {
-            Page page(std::vector<Outcome>(100, Outcome::platformError));
+            DrivenPage page(std::vector<Outcome>(100, Outcome::platformError));
             counters = page.counters;
             page.show();
             QTRY_VERIFY(counters->fetches >= 2);
@@ -258,7 +258,7 @@ private slots:
     {
         auto counters = std::make_shared<Counters>();
         {
-            Page page;
+            DrivenPage page;
             counters = page.counters;
             page.show();
             QTRY_COMPARE(counters->fetched, 1);
@@ -270,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageRefreshDriver)
+QUELVANE_TEST_MAIN(TestPageRefreshDriver)
 #include "tst_page_refresh_driver.moc"

@@ -13,21 +13,17 @@
 #include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(NodeRole)
-Q_DECLARE_METATYPE(UserRouteStatus)
-Q_DECLARE_METATYPE(AppRoute)
 
 namespace {
-InvisibleAccessProvider &holder()
-{
-    return InvisibleAccessProvider::instance();
-}
 
 // The editor in a window, over a service that answered the holder's fetch.
 struct Editor {
@@ -139,7 +135,7 @@ private slots:
         QFETCH(QString, connected);
         QFETCH(QString, text);
         Editor e;
-        holder().setNodeConstraint(NodeRole::holo, choice(kind, value));
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::holo, choice(kind, value));
         if (!connected.isEmpty()) {
             setPrivacyRoute(UserRouteStatus::ROUTE_ACTIVE, {}, connected.toStdString());
         }
@@ -234,7 +230,7 @@ private slots:
         QCOMPARE(dialogEntries(second), entries);
         QCOMPARE(dialogMarkedEntry(second), -1);
         pickDialogEntry(second, picked);
-        QCOMPARE(holder().routeConstraint().hop(role), choice(chosenKind, chosen));
+        QCOMPARE(InvisibleAccessProvider::instance().routeConstraint().hop(role), choice(chosenKind, chosen));
         // The choice is saved in the service too.
         QTRY_VERIFY(!e.link.service.requestsFor("do_set_access_route_constraint").empty());
     }
@@ -287,12 +283,12 @@ private slots:
     void automaticClearsTheHop()
     {
         Editor e;
-        holder().setNodeConstraint(NodeRole::pu1,
-                                   choice(QStringLiteral("country"), QStringLiteral("France")));
+        InvisibleAccessProvider::instance().setNodeConstraint(
+            NodeRole::pu1, choice(QStringLiteral("country"), QStringLiteral("France")));
         QCOMPARE(e.editor->hopButton(NodeRole::pu1)->label(), QStringLiteral("France"));
         e.editor->selectConstraint(NodeRole::pu1);
         pickDialogEntry(e.dialog(), 0);
-        QVERIFY(holder().routeConstraint().hop(NodeRole::pu1).isAutomatic());
+        QVERIFY(InvisibleAccessProvider::instance().routeConstraint().hop(NodeRole::pu1).isAutomatic());
         QCOMPARE(e.editor->hopButton(NodeRole::pu1)->label(), QStringLiteral("Automatic"));
         QTest::qWait(80);
         QVERIFY(!e.dialog()); // no second dialog
@@ -301,25 +297,26 @@ private slots:
     void closingTheDialogChangesNothing()
     {
         Editor e;
-        holder().setNodeConstraint(NodeRole::slave,
-                                   choice(QStringLiteral("country"), QStringLiteral("Japan")));
+        InvisibleAccessProvider::instance().setNodeConstraint(
+            NodeRole::slave, choice(QStringLiteral("country"), QStringLiteral("Japan")));
         e.editor->selectConstraint(NodeRole::slave);
         e.dialog()->reject();
         QTest::qWait(80);
         QVERIFY(!e.dialog());
-        QCOMPARE(holder().routeConstraint().hop(NodeRole::slave).country,
+        QCOMPARE(InvisibleAccessProvider::instance().routeConstraint().hop(NodeRole::slave).country,
                  std::optional<std::string>("Japan"));
     }
 
     void twoHopsOnOneNodeAreNotRefusedHere()
     {
         Editor e;
-        holder().setNodeConstraint(NodeRole::pu1, choice(QStringLiteral("ip"), testnet::puChile));
+        InvisibleAccessProvider::instance().setNodeConstraint(NodeRole::pu1,
+                                                              choice(QStringLiteral("ip"), testnet::puChile));
         e.editor->selectConstraintByIP(NodeRole::master);
         pickDialogEntry(e.dialog(), 1);
-        QCOMPARE(holder().routeConstraint().hop(NodeRole::master).ip,
+        QCOMPARE(InvisibleAccessProvider::instance().routeConstraint().hop(NodeRole::master).ip,
                  std::optional<std::string>(testnet::puChile));
-        QVERIFY(holder().routeConstraint().hasDuplicatedNodes());
+        QVERIFY(InvisibleAccessProvider::instance().routeConstraint().hasDuplicatedNodes());
     }
 
     void hideLinkOnlyOnItsScreens_data()
@@ -345,13 +342,13 @@ private slots:
         QCOMPARE(e.editor->hideLink()->isVisible(), shown);
         if (shown) {
             QCOMPARE(e.editor->hideLink()->label(), QStringLiteral("Hide node customizations"));
-            holder().toggleCustomNodes();
-            QVERIFY(holder().showCustomNodes());
+            InvisibleAccessProvider::instance().toggleCustomNodes();
+            QVERIFY(InvisibleAccessProvider::instance().showCustomNodes());
             QTest::mouseClick(e.editor->hideLink(), Qt::LeftButton);
-            QVERIFY(!holder().showCustomNodes());
+            QVERIFY(!InvisibleAccessProvider::instance().showCustomNodes());
         }
     }
 };
 
-QTEST_MAIN(TestRouteConstraintEditor)
+QUELVANE_TEST_MAIN(TestRouteConstraintEditor)
 #include "tst_route_constraint_editor.moc"

@@ -14,6 +14,8 @@
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QLabel>
 #include <QTest>
@@ -22,7 +24,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 
 InvisibleServiceProvider &holder()
 {
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInvisibleServicesEndToEnd)
+QUELVANE_TEST_MAIN(TestInvisibleServicesEndToEnd)
 #include "tst_invisible_services_end_to_end.moc"

@@ -3,6 +3,7 @@
 // a link nothing opens is reported, fallback included.
 #include "quelvane_app/utils/open_url_in_browser.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 #include <QUrl>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkHandler)
+QUELVANE_TEST_MAIN(TestLinkHandler)
 #include "tst_link_handler.moc"

@@ -21,8 +21,10 @@
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/invisible_access/inv_access_test_support.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/shell/holder_states.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,8 +35,6 @@
 #include <QVBoxLayout>
 
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(AppRoute)
 
 namespace {
 QWidget *focused()
@@ -368,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeyboard)
+QUELVANE_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -4,17 +4,19 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_modal.h"
+#include "quelvane_app/components/qv_table_style.h"
+#include "quelvane_app/components/qv_table_view.h"
 #include "quelvane_app/main_app/client_start.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_platform/platform_dialogs.h"
-#include "quelvane_app/components/qv_table_style.h"
-#include "quelvane_app/components/qv_table_view.h"
 #include "quelvane_app/screens/audit_logs/action_chip.h"
 #include "quelvane_app/screens/audit_logs/action_log_model.h"
 #include "quelvane_app/screens/audit_logs/action_logs_screen.h"
 #include "quelvane_app/screens/audit_logs/custom_date_range_dialog.h"
 #include "quelvane_i18n/catalogue.h"
 #include "tests/layout/two_screens.h"
+#include "tests/shell/client_metatypes.h"
+#include "tests/support/test_main.h"
 #include "tests/support/visible_area.h"
 
 #include <QApplication>
@@ -29,8 +31,6 @@
 #include <functional>
 
 using i18n::AppLocale;
-
-Q_DECLARE_METATYPE(AppLocale)
 
 class TestDialogLayout : public QObject {
     Q_OBJECT
@@ -150,10 +150,14 @@ void TestDialogLayout::essentialControlsAreOnScreen()
     delete modal.data();
 }
 
-int main(int argc, char **argv)
+namespace {
+int runDialogLayout(int argc, char **argv)
 {
     TestDialogLayout test;
     return runOnLayoutScreens(test, argc, argv);
 }
+} // namespace
+
+QUELVANE_TEST_RUN(runDialogLayout)
 
 #include "tst_dialog_layout.moc"

@@ -1,11 +1,11 @@
 // Labels on the feature screens of a signed-in client, maximised on a 1280x720 and a 1600x1000
 // screen, in English and German: no label is cut while its screen has room for it, a label cut
 // on a small screen shows whole on hover, and the row's controls stay on screen.
-#include "quelvane_app/main_app/main_app_on_desktop.h"
-#include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/app_router_provider.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_advanced.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_left.h"
 #include "quelvane_app/screens/anonymization_platform/anon_platform_route_table.h"
@@ -13,7 +13,10 @@
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
 #include "quelvane_i18n/catalogue.h"
 #include "tests/layout/two_screens.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/shell/end_to_end_session.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 #include "tests/support/visible_area.h"
 
 #include <QHelpEvent>
@@ -24,10 +27,7 @@
 
 using i18n::AppLocale;
 
-Q_DECLARE_METATYPE(AppLocale)
-
 namespace {
-constexpr int kWait = 10000;
 
 // Whether `control` cut its label: asked for a tooltip, it shows its whole label.
 bool labelCut(QWidget *control)
@@ -124,10 +124,14 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+int runScreenLabels(int argc, char **argv)
 {
     TestScreenLabels test;
     return runOnLayoutScreens(test, argc, argv);
 }
+} // namespace
+
+QUELVANE_TEST_RUN(runScreenLabels)
 
 #include "tst_screen_labels.moc"

@@ -4,6 +4,7 @@
 #include "quelvane_app/components/map/canvas/touch_detection_controller.h"
 #include "quelvane_app/components/map/canvas/touch_detector.h"
 #include "quelvane_app/components/map/canvas/touchy_canvas.h"
+#include "tests/support/test_main.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -174,5 +175,5 @@ void CanvasHitTestingTest::controllerIsFoundAboveTheContext()
     QCOMPARE(TouchDetectionController::of(&outsider), nullptr);
 }
 
-QTEST_MAIN(CanvasHitTestingTest)
+QUELVANE_TEST_MAIN(CanvasHitTestingTest)
 #include "tst_canvas_hit_testing.moc"

@@ -1,4 +1,5 @@
 #include "quelvane_app/components/map/data/world_map.h"
+#include "tests/support/test_main.h"
 
 #include <QSet>
 #include <QtTest>
@@ -173,5 +174,5 @@ void MapDocumentTest::malformedCommandsFail()
     }
 }
 
-QTEST_GUILESS_MAIN(MapDocumentTest)
+QUELVANE_TEST_GUILESS_MAIN(MapDocumentTest)
 #include "tst_map_document.moc"

@@ -3,6 +3,7 @@
 #include "quelvane_app/components/map/map_marker_layer.h"
 #include "quelvane_app/components/map/map_point_clustering.h"
 #include "reference_clustering.h"
+#include "tests/support/test_main.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -193,5 +194,5 @@ void MapMarkersTest::markerDisplayTakesPointOrGroup()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, MapMarkerDisplay(nullptr, nullptr));
 }
 
-QTEST_MAIN(MapMarkersTest)
+QUELVANE_TEST_MAIN(MapMarkersTest)
 #include "tst_map_markers.moc"

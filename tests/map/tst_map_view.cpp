@@ -1,4 +1,5 @@
 #include "quelvane_app/components/map/qv_map.h"
+#include "tests/support/test_main.h"
 
 #include <QtTest>
 
@@ -449,5 +450,5 @@ void MapViewTest::rendersAFinishedMap()
     QCOMPARE(image.pixelColor(screenPointOf(35.69, 51.39)), QColor(0x13, 0xBE, 0xE5));
 }
 
-QTEST_MAIN(MapViewTest)
+QUELVANE_TEST_MAIN(MapViewTest)
 #include "tst_map_view.moc"

@@ -11,6 +11,7 @@
 #include "quelvane_models/web_auth_credentials.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/models/model_test_helpers.h"
+#include "tests/support/test_main.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -540,5 +541,5 @@ void AccountLogModelsTest::trafficLogs()
     QCOMPARE(TrafficLog::fromJson(log.toJson()).toJson().dump(), log.toJson().dump());
 }
 
-QTEST_GUILESS_MAIN(AccountLogModelsTest)
+QUELVANE_TEST_GUILESS_MAIN(AccountLogModelsTest)
 #include "tst_account_log_models.moc"

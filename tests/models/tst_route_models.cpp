@@ -9,6 +9,7 @@
 #include "quelvane_models/quelvane_route.h"
 #include "quelvane_models/quelvane_route_constraint.h"
 #include "tests/models/model_test_helpers.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 #include <unordered_set>
@@ -465,5 +466,5 @@ void RouteModelsTest::smallRecords()
     QCOMPARE(toString(ApplicationMode::invisibleServices), std::string("invisibleServices"));
 }
 
-QTEST_GUILESS_MAIN(RouteModelsTest)
+QUELVANE_TEST_GUILESS_MAIN(RouteModelsTest)
 #include "tst_route_models.moc"

@@ -1,5 +1,6 @@
 #include "quelvane_shared/data_sources.h"
 #include "quelvane_shared/utils.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
@@ -181,5 +182,5 @@ void SharedUtilsTest::jsonListsAsTexts()
              (std::vector<std::string>{"a", "1", "null", "true", "2.5"}));
 }
 
-QTEST_GUILESS_MAIN(SharedUtilsTest)
+QUELVANE_TEST_GUILESS_MAIN(SharedUtilsTest)
 #include "tst_shared_utils.moc"

@@ -9,6 +9,7 @@
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -263,5 +264,5 @@ void ProceduresTest::aMovedNodeListReadsLikeACopiedOne()
     QVERIFY_THROWS_EXCEPTION(JsonParseError, PGetNodeListResponse::fromJson(std::move(broken)));
 }
 
-QTEST_MAIN(ProceduresTest)
+QUELVANE_TEST_MAIN(ProceduresTest)
 #include "tst_procedures.moc"

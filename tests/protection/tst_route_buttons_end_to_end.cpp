@@ -28,6 +28,8 @@
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/platform_route_fixtures.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,7 +39,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 // Longer than most desktops' interval, so that a loaded test machine cannot stretch a 300 ms gap
 // past it.
 constexpr int kDoubleClickMs = 800;
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRouteButtonsEndToEnd)
+QUELVANE_TEST_MAIN(TestRouteButtonsEndToEnd)
 #include "tst_route_buttons_end_to_end.moc"

@@ -12,6 +12,7 @@
 #include "tests/shell/holder_states.h"
 #include "tests/sim/json_compare.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Key = AnonymizationPlatformProvider::RouteKey;
+using PlatformRowKey = AnonymizationPlatformProvider::RouteKey;
 
 // What the home folder holds under the name "Downloads".
 enum class HomeDownloads { folder, missing, file };
@@ -50,16 +51,6 @@ private:
     bool m_wasSet;
     QByteArray m_before;
 };
-
-AnonymizationPlatformProvider &holder()
-{
-    return AnonymizationPlatformProvider::instance();
-}
-
-GlobalProvider &global()
-{
-    return GlobalProvider::instance();
-}
 
 std::vector<std::int64_t> storedKeys(const FakeService &service)
 {
@@ -103,24 +94,24 @@ private slots:
         for (int key : shown)
             shownTable["platformRouteConstraint"][std::to_string(key)] = platformRecord(key, "r");
         m_service->onSuccess("get_platform_route_constraint", shownTable);
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         Json storedTable = platformTable({});
         for (int key : stored)
             storedTable["platformRouteConstraint"][std::to_string(key)] = platformRecord(key, "r");
         m_service->onSuccess("get_platform_route_constraint", storedTable);
 
-        holder().setRouteNameField(QStringLiteral("Office"));
-        holder().setDestinationFilterField(QStringLiteral("tcp;any;!80"));
-        QVERIFY(syncAwait(holder().createNewRoute(m_window->screen)));
+        AnonymizationPlatformProvider::instance().setRouteNameField(QStringLiteral("Office"));
+        AnonymizationPlatformProvider::instance().setDestinationFilterField(QStringLiteral("tcp;any;!80"));
+        QVERIFY(syncAwait(AnonymizationPlatformProvider::instance().createNewRoute(m_window->screen)));
         QCOMPARE(storedKeys(*m_service), std::vector<std::int64_t>{expected});
         const Json sent = m_service->requestsFor("do_set_platform_route_constraint").front()["data"];
         QCOMPARE(sent["command"], Json("modify"));
         QCOMPARE(sent["platformrouteConstraint"]["Id"], Json(expected));
         QCOMPARE(sent["platformrouteConstraint"]["filterName"], Json("Office"));
         QCOMPARE(sent["platformrouteConstraint"]["dataSource"], Json("local_traffic_capture"));
-        QVERIFY(holder().routes().contains(expected));
+        QVERIFY(AnonymizationPlatformProvider::instance().routes().contains(expected));
         // The editor is empty for the next route.
-        QVERIFY(holder().routeNameField().isEmpty());
+        QVERIFY(AnonymizationPlatformProvider::instance().routeNameField().isEmpty());
     }
 
     void rowStatus_data()
@@ -148,11 +139,13 @@ private slots:
             "get_platform_route_constraint",
             platformTable({platformRecord(1, "a", linked ? std::optional<std::int64_t>(30) : std::nullopt,
                                           UserRouteStatus::ROUTE_ACTIVE, startOnBoot)}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         if (inRouteTable)
-            global().mutableRouteTable().put(30, testRoute(30, UserRouteStatus::RECONNECTING));
-        QCOMPARE(int(holder().getRouteStatusByKey(1)), expected);
-        QCOMPARE(int(holder().getRouteStatusByKey(2)), int(UserRouteStatus::ROUTE_INACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(30,
+                                                               testRoute(30, UserRouteStatus::RECONNECTING));
+        QCOMPARE(int(AnonymizationPlatformProvider::instance().getRouteStatusByKey(1)), expected);
+        QCOMPARE(int(AnonymizationPlatformProvider::instance().getRouteStatusByKey(2)),
+                 int(UserRouteStatus::ROUTE_INACTIVE));
     }
 
     void multiRouteButton_data()
@@ -192,18 +185,21 @@ private slots:
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32),
                                             platformRecord(3, "c", 33)}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         for (int key : running)
-            global().mutableRouteTable().put(30 + key, testRoute(30 + key, UserRouteStatus::ROUTE_ACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(
+                30 + key, testRoute(30 + key, UserRouteStatus::ROUTE_ACTIVE));
         if (otherFeatureRoute)
-            global().mutableRouteTable().put(90, testRoute(90, UserRouteStatus::ROUTE_ACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(90,
+                                                               testRoute(90, UserRouteStatus::ROUTE_ACTIVE));
         if (staleRoute)
-            global().mutableRouteTable().put(91, testRoute(91, UserRouteStatus::ROUTE_INACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(
+                91, testRoute(91, UserRouteStatus::ROUTE_INACTIVE));
         for (int key : selected) {
-            QVERIFY(holder().canSelectCheckbox(key));
-            holder().selectCheckbox(key, true);
+            QVERIFY(AnonymizationPlatformProvider::instance().canSelectCheckbox(key));
+            AnonymizationPlatformProvider::instance().selectCheckbox(key, true);
         }
-        QCOMPARE(int(holder().getButtonMessage()), expected);
+        QCOMPARE(int(AnonymizationPlatformProvider::instance().getButtonMessage()), expected);
     }
 
     void selectAllTakesTheRunningRowsOrEveryRow()
@@ -211,15 +207,17 @@ private slots:
         m_service->onSuccess(
             "get_platform_route_constraint",
             platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32), platformRecord(3, "c")}));
-        syncAwait(holder().fetchRouteConstraints());
-        holder().getselectedRouteIndicesForConnectDisconnect();
-        QCOMPARE(holder().selectedRouteKeys(), (std::vector<Key>{1, 2, 3}));
-        global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE));
-        holder().getselectedRouteIndicesForConnectDisconnect();
-        QCOMPARE(holder().selectedRouteKeys(), (std::vector<Key>{2}));
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
+        AnonymizationPlatformProvider::instance().getselectedRouteIndicesForConnectDisconnect();
+        QCOMPARE(AnonymizationPlatformProvider::instance().selectedRouteKeys(),
+                 (std::vector<PlatformRowKey>{1, 2, 3}));
+        GlobalProvider::instance().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE));
+        AnonymizationPlatformProvider::instance().getselectedRouteIndicesForConnectDisconnect();
+        QCOMPARE(AnonymizationPlatformProvider::instance().selectedRouteKeys(),
+                 (std::vector<PlatformRowKey>{2}));
         // An idle row cannot join a running selection.
-        QVERIFY(!holder().canSelectCheckbox(3));
-        QVERIFY(holder().canSelectCheckbox(2));
+        QVERIFY(!AnonymizationPlatformProvider::instance().canSelectCheckbox(3));
+        QVERIFY(AnonymizationPlatformProvider::instance().canSelectCheckbox(2));
     }
 
     // --- starting and stopping ---
@@ -229,12 +227,12 @@ private slots:
         r["quelvaneRouteConstraint"]["pu1"] = Json{{"ip", "10.0.0.1"}};
         r["quelvaneRouteConstraint"]["pu2"] = Json{{"ip", "10.0.0.1"}};
         m_service->onSuccess("get_platform_route_constraint", platformTable({r}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().connectOrDisconnect(m_window->screen, 1));
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().connectOrDisconnect(m_window->screen, 1));
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: You have duplicated nodes"));
         QVERIFY(m_service->requestsFor("do_set_user_route_from_config").empty());
-        QVERIFY(holder().isRouteWaiting(1));
-        QTRY_VERIFY(!holder().isRouteWaiting(1));
+        QVERIFY(AnonymizationPlatformProvider::instance().isRouteWaiting(1));
+        QTRY_VERIFY(!AnonymizationPlatformProvider::instance().isRouteWaiting(1));
     }
 
     void theSelectionIsOnlyStoppedOrOnlyStarted_data()
@@ -249,20 +247,23 @@ private slots:
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32),
                                             platformRecord(3, "c", 33)}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         const UserRouteStatus selectedStatus =
             stopping ? UserRouteStatus::ROUTE_ACTIVE : UserRouteStatus::ROUTE_INACTIVE;
         if (stopping) {
-            global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE));
-            global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(31,
+                                                               testRoute(31, UserRouteStatus::ROUTE_ACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(32,
+                                                               testRoute(32, UserRouteStatus::ROUTE_ACTIVE));
         }
-        holder().selectCheckbox(1, true);
-        holder().selectCheckbox(2, true);
-        QVERIFY(holder().getRouteStatusByKey(2) == selectedStatus);
+        AnonymizationPlatformProvider::instance().selectCheckbox(1, true);
+        AnonymizationPlatformProvider::instance().selectCheckbox(2, true);
+        QVERIFY(AnonymizationPlatformProvider::instance().getRouteStatusByKey(2) == selectedStatus);
         // Row 2 changes before the press: it ended, or it was started elsewhere.
-        global().mutableRouteTable().put(
+        GlobalProvider::instance().mutableRouteTable().put(
             32, testRoute(32, stopping ? UserRouteStatus::ROUTE_INACTIVE : UserRouteStatus::ROUTE_ACTIVE));
-        syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
+        syncAwait(
+            AnonymizationPlatformProvider::instance().connectOrDisconnectMutlipleRoutes(m_window->screen));
         QTest::qWait(100);
         if (stopping) {
             QCOMPARE(stoppedRoutes(), std::vector<std::int64_t>{31});
@@ -282,28 +283,32 @@ private slots:
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a", 31), platformRecord(2, "b", 32),
                                             platformRecord(3, "c"), platformRecord(4, "d")}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         std::int64_t nextRoute = 96;
         m_service->onLines("do_set_user_route_from_config", [&nextRoute](const Json &request) {
             return std::vector<std::string>{answerLine(request, Json{{"routeId", nextRoute++}})};
         });
-        syncAwait(holder().connectOrDisconnect(m_window->screen, 3));
-        syncAwait(holder().connectOrDisconnect(m_window->screen, 4));
+        syncAwait(AnonymizationPlatformProvider::instance().connectOrDisconnect(m_window->screen, 3));
+        syncAwait(AnonymizationPlatformProvider::instance().connectOrDisconnect(m_window->screen, 4));
         QCOMPARE(nextRoute, std::int64_t(98));
-        syncAwait(holder().deletePlatformRoute(3));
-        syncAwait(holder().deletePlatformRoute(4));
+        syncAwait(AnonymizationPlatformProvider::instance().deletePlatformRoute(3));
+        syncAwait(AnonymizationPlatformProvider::instance().deletePlatformRoute(4));
         for (std::int64_t id : {31, 32, 96, 97, 98})
-            global().mutableRouteTable().put(id, testRoute(id, UserRouteStatus::ROUTE_ACTIVE));
-        global().mutableRouteTable().put(99, testRoute(99, UserRouteStatus::ROUTE_INACTIVE));
+            GlobalProvider::instance().mutableRouteTable().put(id,
+                                                               testRoute(id, UserRouteStatus::ROUTE_ACTIVE));
+        GlobalProvider::instance().mutableRouteTable().put(99,
+                                                           testRoute(99, UserRouteStatus::ROUTE_INACTIVE));
         m_service->onLines("do_route_stop", [](const Json &request) {
             if (request["data"]["routeId"] == 96)
                 return std::vector<std::string>{
                     errorLine(request, "sdk", Json{{"code", 1010}, {"message", "busy"}})};
             return std::vector<std::string>{answerLine(request, Json::object())};
         });
-        holder().getselectedRouteIndicesForConnectDisconnect();
-        QCOMPARE(int(holder().getButtonMessage()), int(MultirouteSelectionStatus::disconnectAll));
-        syncAwait(holder().connectOrDisconnectMutlipleRoutes(m_window->screen));
+        AnonymizationPlatformProvider::instance().getselectedRouteIndicesForConnectDisconnect();
+        QCOMPARE(int(AnonymizationPlatformProvider::instance().getButtonMessage()),
+                 int(MultirouteSelectionStatus::disconnectAll));
+        syncAwait(
+            AnonymizationPlatformProvider::instance().connectOrDisconnectMutlipleRoutes(m_window->screen));
         QTRY_COMPARE(stoppedRoutes().size(), std::size_t(4));
         // One that cannot be stopped does not keep the others running; 98 is never touched.
         QCOMPARE(stoppedRoutes(), (std::vector<std::int64_t>{96, 97, 31, 32}));
@@ -323,18 +328,18 @@ private slots:
         // Our copy has no link yet; the service's has.
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a"), platformRecord(2, "b")}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a"),
                                             platformRecord(2, "b", 41, UserRouteStatus::PENDING_START)}));
-        syncAwait(holder().connectOrDisconnect(m_window->screen, 2));
-        QVERIFY(holder().isRouteWaiting(2));
+        syncAwait(AnonymizationPlatformProvider::instance().connectOrDisconnect(m_window->screen, 2));
+        QVERIFY(AnonymizationPlatformProvider::instance().isRouteWaiting(2));
         QuelvaneRoute event = testRoute(41, UserRouteStatus(status));
-        syncAwait(holder().onStatusChanged(event));
-        QVERIFY(!holder().isRouteWaiting(2));
-        QCOMPARE(holder().getRouteId(2).has_value(), linkKept);
+        syncAwait(AnonymizationPlatformProvider::instance().onStatusChanged(event));
+        QVERIFY(!AnonymizationPlatformProvider::instance().isRouteWaiting(2));
+        QCOMPARE(AnonymizationPlatformProvider::instance().getRouteId(2).has_value(), linkKept);
         if (linkKept)
-            QCOMPARE(int(holder().routes().at(2).route->status), status);
+            QCOMPARE(int(AnonymizationPlatformProvider::instance().routes().at(2).route->status), status);
         const Json last = m_service->requestsFor("do_set_platform_route_constraint").back()["data"];
         QCOMPARE(last["key"], Json(2));
         QCOMPARE(last["platformrouteConstraint"]["Route"].is_null(), !linkKept);
@@ -343,38 +348,38 @@ private slots:
     void savingADeletedRowDoesNothing()
     {
         m_service->onSuccess("get_platform_route_constraint", platformTable({platformRecord(1, "a")}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().deletePlatformRoute(1));
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().deletePlatformRoute(1));
         QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").back()["data"]["command"],
                  Json("delete"));
         QuelvanePlatformRouteConstraint late;
         late.id = 1;
-        syncAwait(holder().saveRouteLocally(1, late));
-        QVERIFY(holder().routes().empty());
+        syncAwait(AnonymizationPlatformProvider::instance().saveRouteLocally(1, late));
+        QVERIFY(AnonymizationPlatformProvider::instance().routes().empty());
         QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").size(), std::size_t(1));
         // Deleting what is not there sends nothing.
-        syncAwait(holder().deletePlatformRoute(5));
+        syncAwait(AnonymizationPlatformProvider::instance().deletePlatformRoute(5));
         QCOMPARE(m_service->requestsFor("do_set_platform_route_constraint").size(), std::size_t(1));
     }
 
     void resetEndsTheWaitingAndTheFetches()
     {
         m_service->onSuccess("get_platform_route_constraint", platformTable({platformRecord(1, "a")}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         m_service->on("do_set_user_route_from_config",
                       FakeService::Answer{Json{{"routeId", 41}}, {}, {}, true, true});
-        auto start = holder().connectOrDisconnect(m_window->screen, 1);
+        auto start = AnonymizationPlatformProvider::instance().connectOrDisconnect(m_window->screen, 1);
         QTRY_VERIFY(!m_service->requestsFor("do_set_user_route_from_config").empty());
-        QVERIFY(holder().isRouteWaiting(1));
+        QVERIFY(AnonymizationPlatformProvider::instance().isRouteWaiting(1));
         m_service->on("get_platform_route_constraint", FakeService::Answer{platformTable({}), {}, 80ms});
-        auto fetch = holder().fetchRouteConstraints();
-        holder().reset();
-        QVERIFY(!holder().isAnyWaitingToConnect());
+        auto fetch = AnonymizationPlatformProvider::instance().fetchRouteConstraints();
+        AnonymizationPlatformProvider::instance().reset();
+        QVERIFY(!AnonymizationPlatformProvider::instance().isAnyWaitingToConnect());
         syncAwait(std::move(fetch));
         // The table answered after the reset is not applied.
-        QCOMPARE(holder().routes().size(), std::size_t(1));
+        QCOMPARE(AnonymizationPlatformProvider::instance().routes().size(), std::size_t(1));
         QTest::qWait(200);
-        QVERIFY(!holder().isAnyWaitingToConnect());
+        QVERIFY(!AnonymizationPlatformProvider::instance().isAnyWaitingToConnect());
     }
 
     void platformRefusalsOfTheEditorDataAreRetried()
@@ -387,10 +392,11 @@ private slots:
             return std::vector<std::string>{answerLine(request, Json{{"list", {"network_interface_eth0"}}})};
         });
         answerNodeCache();
-        syncAwait(holder().fetchData());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchData());
         QCOMPARE(m_service->requestsFor("get_data_source").size(), std::size_t(3));
-        QCOMPARE(holder().dataSourcePool(), (std::vector<std::string>{"eth0 (Ethernet)"}));
-        QVERIFY(holder().autoRetry());
+        QCOMPARE(AnonymizationPlatformProvider::instance().dataSourcePool(),
+                 (std::vector<std::string>{"eth0 (Ethernet)"}));
+        QVERIFY(AnonymizationPlatformProvider::instance().autoRetry());
     }
 
     // --- the editor and destination filters ---
@@ -466,10 +472,10 @@ private slots:
             failWith("get_parse_dest_filter", "sdk", Json{{"code", 1010}, {"message", "Line 1: bad"}});
         else if (parseAnswer == QLatin1String("generic"))
             failWith("get_parse_dest_filter", "generic", Json{{"error", "crashed"}});
-        holder().setDestinationFilterField(QStringLiteral("tcp;any"));
+        AnonymizationPlatformProvider::instance().setDestinationFilterField(QStringLiteral("tcp;any"));
         std::optional<int> thrown;
         try {
-            syncAwait(holder().createNewRoute(m_window->screen));
+            syncAwait(AnonymizationPlatformProvider::instance().createNewRoute(m_window->screen));
         } catch (const QuelvaneSDKException &e) {
             thrown = int(e.error);
         }
@@ -477,21 +483,22 @@ private slots:
         if (thrown)
             QCOMPARE(*thrown, code);
         QCOMPARE(shownAlertText(&m_window->window), alert);
-        QCOMPARE(holder().routes().size(), std::size_t(serviceError ? 0 : 1));
+        QCOMPARE(AnonymizationPlatformProvider::instance().routes().size(),
+                 std::size_t(serviceError ? 0 : 1));
         // A refused filter keeps what the user typed.
-        QCOMPARE(holder().destinationFilterField().isEmpty(), !serviceError);
+        QCOMPARE(AnonymizationPlatformProvider::instance().destinationFilterField().isEmpty(), !serviceError);
     }
 
     void aSaveTheServiceDoesNotStoreKeepsTheEditorInput()
     {
         m_service->onError("do_set_platform_route_constraint", "platform",
                            Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
-        holder().setRouteNameField(QStringLiteral("Office"));
-        holder().setDestinationFilterField(QStringLiteral("tcp;any;!80"));
-        QVERIFY(!syncAwait(holder().createNewRoute(m_window->screen)));
+        AnonymizationPlatformProvider::instance().setRouteNameField(QStringLiteral("Office"));
+        AnonymizationPlatformProvider::instance().setDestinationFilterField(QStringLiteral("tcp;any;!80"));
+        QVERIFY(!syncAwait(AnonymizationPlatformProvider::instance().createNewRoute(m_window->screen)));
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Unknown error, please try again."));
-        QVERIFY(holder().routes().empty());
-        QCOMPARE(holder().routeNameField(), QStringLiteral("Office"));
+        QVERIFY(AnonymizationPlatformProvider::instance().routes().empty());
+        QCOMPARE(AnonymizationPlatformProvider::instance().routeNameField(), QStringLiteral("Office"));
     }
 
     void anEditKeepsStoredFiltersThatCouldNotBePrinted()
@@ -499,15 +506,15 @@ private slots:
         Json r = platformRecord(1, "a");
         r["startOnBoot"] = true;
         m_service->onSuccess("get_platform_route_constraint", platformTable({r}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         failWith("do_serialise_dest_filter", "sdk", Json{{"code", 1010}, {"message", "cannot print"}});
-        syncAwait(holder().showRouteDetails(m_window->screen, 1, true));
+        syncAwait(AnonymizationPlatformProvider::instance().showRouteDetails(m_window->screen, 1, true));
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: cannot print"));
-        QVERIFY(holder().destinationFilterField().isEmpty());
-        QCOMPARE(holder().routeNameField(), QStringLiteral("a"));
-        QVERIFY(holder().startOnBoot());
-        holder().setRouteNameField(QStringLiteral("renamed"));
-        QVERIFY(syncAwait(holder().editandSaveRoute(1, m_window->screen)));
+        QVERIFY(AnonymizationPlatformProvider::instance().destinationFilterField().isEmpty());
+        QCOMPARE(AnonymizationPlatformProvider::instance().routeNameField(), QStringLiteral("a"));
+        QVERIFY(AnonymizationPlatformProvider::instance().startOnBoot());
+        AnonymizationPlatformProvider::instance().setRouteNameField(QStringLiteral("renamed"));
+        QVERIFY(syncAwait(AnonymizationPlatformProvider::instance().editandSaveRoute(1, m_window->screen)));
         QVERIFY(m_service->requestsFor("get_parse_dest_filter").empty());
         const Json saved = m_service->requestsFor("do_set_platform_route_constraint").back()["data"];
         QCOMPARE(saved["key"], Json(1));
@@ -520,16 +527,16 @@ private slots:
     {
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a"), platformRecord(2, "b")}));
-        syncAwait(holder().fetchRouteConstraints());
-        QVERIFY(!holder().shownDestinationFilter(1));
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
+        QVERIFY(!AnonymizationPlatformProvider::instance().shownDestinationFilter(1));
         for (int round = 0; round < 3; ++round) {
-            holder().requestDestinationFilterText(1, m_window->screen);
-            holder().requestDestinationFilterText(2, m_window->screen);
+            AnonymizationPlatformProvider::instance().requestDestinationFilterText(1, m_window->screen);
+            AnonymizationPlatformProvider::instance().requestDestinationFilterText(2, m_window->screen);
         }
-        QTRY_VERIFY(holder().shownDestinationFilter(2).has_value());
-        QCOMPARE(*holder().shownDestinationFilter(1),
+        QTRY_VERIFY(AnonymizationPlatformProvider::instance().shownDestinationFilter(2).has_value());
+        QCOMPARE(*AnonymizationPlatformProvider::instance().shownDestinationFilter(1),
                  QStringLiteral("Protocol: tcp; Address: any; Port: !80"));
-        holder().requestDestinationFilterText(1, m_window->screen);
+        AnonymizationPlatformProvider::instance().requestDestinationFilterText(1, m_window->screen);
         QTest::qWait(50);
         QCOMPARE(m_service->requestsFor("do_serialise_dest_filter").size(), std::size_t(1));
     }
@@ -538,17 +545,18 @@ private slots:
     {
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a"), platformRecord(2, "b")}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         failWith("do_serialise_dest_filter", "sdk", Json{{"code", 1010}, {"message", "cannot print"}});
-        holder().requestDestinationFilterText(1, m_window->screen);
+        AnonymizationPlatformProvider::instance().requestDestinationFilterText(1, m_window->screen);
         QTRY_COMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: cannot print"));
-        QVERIFY(holder().shownDestinationFilter(2) == std::optional(QString()));
-        holder().requestDestinationFilterText(2, m_window->screen);
+        QVERIFY(AnonymizationPlatformProvider::instance().shownDestinationFilter(2) ==
+                std::optional(QString()));
+        AnonymizationPlatformProvider::instance().requestDestinationFilterText(2, m_window->screen);
         QTest::qWait(50);
         QCOMPARE(m_service->requestsFor("do_serialise_dest_filter").size(), std::size_t(1));
         answerNodeCache();
-        syncAwait(holder().fetchData());
-        holder().requestDestinationFilterText(2, m_window->screen);
+        syncAwait(AnonymizationPlatformProvider::instance().fetchData());
+        AnonymizationPlatformProvider::instance().requestDestinationFilterText(2, m_window->screen);
         QTRY_COMPARE(m_service->requestsFor("do_serialise_dest_filter").size(), std::size_t(2));
     }
 
@@ -558,16 +566,19 @@ private slots:
     {
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a"), platformRecord(4, "d")}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationPlatformProvider::instance().fetchRouteConstraints());
         Json document = Json::array({platformRecord(1, "x", 77), platformRecord(9, "y")});
         document[1].erase("quelvaneRouteConstraint");
         const std::string text = document.dump();
-        syncAwait(holder().importConfigText(QByteArray::fromStdString(text), m_window->screen));
+        syncAwait(AnonymizationPlatformProvider::instance().importConfigText(QByteArray::fromStdString(text),
+                                                                             m_window->screen));
         QCOMPARE(storedKeys(*m_service), (std::vector<std::int64_t>{5, 6}));
-        QCOMPARE(holder().routes().at(5).filterName, std::optional<std::string>("x"));
-        QVERIFY(!holder().routes().at(5).route);
-        QCOMPARE(holder().routes().at(6).id, Key(6));
-        QVERIFY(holder().routes().at(6).quelvaneRouteConstraint == QuelvaneRouteConstraint());
+        QCOMPARE(AnonymizationPlatformProvider::instance().routes().at(5).filterName,
+                 std::optional<std::string>("x"));
+        QVERIFY(!AnonymizationPlatformProvider::instance().routes().at(5).route);
+        QCOMPARE(AnonymizationPlatformProvider::instance().routes().at(6).id, PlatformRowKey(6));
+        QVERIFY(AnonymizationPlatformProvider::instance().routes().at(6).quelvaneRouteConstraint ==
+                QuelvaneRouteConstraint());
         QCOMPARE(shownAlertText(&m_window->window), QString());
     }
 
@@ -590,8 +601,8 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, imported);
-        syncAwait(holder().importConfigText(text, m_window->screen));
-        QCOMPARE(int(holder().routes().size()), imported);
+        syncAwait(AnonymizationPlatformProvider::instance().importConfigText(text, m_window->screen));
+        QCOMPARE(int(AnonymizationPlatformProvider::instance().routes().size()), imported);
         const bool complete = imported == 1 && text.startsWith("\xEF");
         QCOMPARE(shownAlertText(&m_window->window),
                  complete ? QString() : QStringLiteral("Invalid JSON format."));
@@ -608,10 +619,11 @@ private slots:
         });
         const Json document =
             Json::array({platformRecord(1, "x"), platformRecord(2, "y"), platformRecord(3, "z")});
-        syncAwait(holder().importConfigText(QByteArray::fromStdString(document.dump()), m_window->screen));
+        syncAwait(AnonymizationPlatformProvider::instance().importConfigText(
+            QByteArray::fromStdString(document.dump()), m_window->screen));
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Invalid JSON format."));
-        QCOMPARE(holder().routes().size(), std::size_t(1));
-        QVERIFY(holder().routes().contains(1));
+        QCOMPARE(AnonymizationPlatformProvider::instance().routes().size(), std::size_t(1));
+        QVERIFY(AnonymizationPlatformProvider::instance().routes().contains(1));
     }
 
     void theExportIsTheServicesTableInItsOrder()
@@ -620,7 +632,7 @@ private slots:
         running["filterName"] = nullptr;
         m_service->onSuccess("get_platform_route_constraint",
                              platformTable({platformRecord(1, "a"), running}));
-        const QByteArray text = syncAwait(holder().exportConfigText());
+        const QByteArray text = syncAwait(AnonymizationPlatformProvider::instance().exportConfigText());
         const Json document = Json::parse(text.toStdString());
         QCOMPARE(document.size(), std::size_t(2));
         QCOMPARE(document[1], running);
@@ -689,5 +701,5 @@ private:
     }
 };
 
-QTEST_MAIN(AnonymizationPlatformProviderTest)
+QUELVANE_TEST_MAIN(AnonymizationPlatformProviderTest)
 #include "tst_anonymization_platform_provider.moc"

@@ -11,6 +11,7 @@
 #include "tests/shell/holder_states.h"
 #include "tests/sim/json_compare.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
@@ -18,17 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Key = AnonymizationServiceProvider::ServiceKey;
-
-AnonymizationServiceProvider &holder()
-{
-    return AnonymizationServiceProvider::instance();
-}
-
-GlobalProvider &global()
-{
-    return GlobalProvider::instance();
-}
+using ServiceRowKey = AnonymizationServiceProvider::ServiceKey;
 
 std::vector<Json> storeRequests(const FakeService &service, const std::string &command = "add")
 {
@@ -40,10 +31,10 @@ std::vector<Json> storeRequests(const FakeService &service, const std::string &c
     return out;
 }
 
-std::vector<Key> rowKeys()
+std::vector<ServiceRowKey> rowKeys()
 {
-    std::vector<Key> keys;
-    for (const auto &[key, entry] : holder().routes())
+    std::vector<ServiceRowKey> keys;
+    for (const auto &[key, entry] : AnonymizationServiceProvider::instance().routes())
         keys.push_back(key);
     return keys;
 }
@@ -77,34 +68,34 @@ private slots:
         stored["dataSourceFilter"] = "10.0.0.0/8";
         m_service->onSuccess("get_ap_service_route_constraint",
                              serviceTable({{"svc-b", stored}, {"svc-gone", serviceRecord("svc-gone")}}));
-        syncAwait(holder().fetchRouteConstraints());
+        syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
         // An editor holding pinned hops gives new rows nothing of them.
         QuelvaneRouteConstraint pinned;
         pinned.hop(NodeRole::holo).country = "Canada";
-        holder().setEditConstraints(pinned, pinned);
-        syncAwait(holder().fetchData(true));
+        AnonymizationServiceProvider::instance().setEditConstraints(pinned, pinned);
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
 
-        QVERIFY(holder().ready());
-        QCOMPARE(rowKeys(), (std::vector<Key>{"svc-a", "svc-b", "svc-c"}));
-        const auto *fresh = holder().route("svc-a");
+        QVERIFY(AnonymizationServiceProvider::instance().ready());
+        QCOMPARE(rowKeys(), (std::vector<ServiceRowKey>{"svc-a", "svc-b", "svc-c"}));
+        const auto *fresh = AnonymizationServiceProvider::instance().route("svc-a");
         QCOMPARE(fresh->refreshPeriod, std::string("Off"));
         QVERIFY(!fresh->startOnBoot);
         QCOMPARE(fresh->dataSource, std::string("local_traffic_capture"));
         QCOMPARE(fresh->tunnelRouteConstraint->toJson(), automaticHops());
         QCOMPARE(fresh->quelvaneRouteConstraint->toJson(), automaticHops());
-        const auto *kept = holder().route("svc-b");
+        const auto *kept = AnonymizationServiceProvider::instance().route("svc-b");
         QCOMPARE(kept->tunnelRouteConstraint->hop(NodeRole::pu1).country,
                  std::optional<std::string>("Germany"));
         QCOMPARE(kept->refreshPeriod, std::string("1h"));
         QVERIFY(kept->startOnBoot);
         QCOMPARE(kept->dataSource, std::string("local_traffic_capture"));
         QCOMPARE(kept->dataSourceFilter, std::string("10.0.0.0/8"));
-        QVERIFY(holder().autoRetry());
-        QVERIFY(holder().killSwitch());
+        QVERIFY(AnonymizationServiceProvider::instance().autoRetry());
+        QVERIFY(AnonymizationServiceProvider::instance().killSwitch());
 
         // A table that answers after the rows were built keeps to the account's services.
-        syncAwait(holder().fetchRouteConstraints());
-        QCOMPARE(rowKeys(), (std::vector<Key>{"svc-a", "svc-b", "svc-c"}));
+        syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
+        QCOMPARE(rowKeys(), (std::vector<ServiceRowKey>{"svc-a", "svc-b", "svc-c"}));
     }
 
     void aFetchIsReadyOnlyWhenItSettled_data()
@@ -143,10 +134,11 @@ private slots:
                 return std::vector<std::string>{envelope.dump()};
             });
         }
-        syncAwait(holder().fetchData(showLoading));
-        QCOMPARE(holder().ready(), ready);
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(showLoading));
+        QCOMPARE(AnonymizationServiceProvider::instance().ready(), ready);
         QCOMPARE(int(m_service->requestsFor("get_user_services_accesses").size()), serviceReads);
-        QCOMPARE(holder().routes().empty(), failure == QLatin1String("other"));
+        QCOMPARE(AnonymizationServiceProvider::instance().routes().empty(),
+                 failure == QLatin1String("other"));
     }
 
     void rowStatusSelectionAndUse_data()
@@ -178,31 +170,38 @@ private slots:
                              serviceTable({{"svc-d", serviceRecord("svc-d", 31)},
                                            {"svc-e", serviceRecord("svc-e", 32, false)},
                                            {"svc-f", serviceRecord("svc-f", 33)}}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().fetchData(true));
-        global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
-        global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE, false));
-        const Key k = key.toStdString();
-        QCOMPARE(int(holder().getRouteStatusByKey(k)), status);
-        QCOMPARE(holder().isServiceActive(k), usable);
-        QCOMPARE(holder().canSelectCheckbox(k), usable);
-        holder().selectCheckbox("svc-a", true);
-        QCOMPARE(holder().canSelectCheckbox(k), selectable);
+        syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
+        GlobalProvider::instance().mutableRouteTable().put(
+            31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
+        GlobalProvider::instance().mutableRouteTable().put(
+            32, testRoute(32, UserRouteStatus::ROUTE_ACTIVE, false));
+        const ServiceRowKey k = key.toStdString();
+        QCOMPARE(int(AnonymizationServiceProvider::instance().getRouteStatusByKey(k)), status);
+        QCOMPARE(AnonymizationServiceProvider::instance().isServiceActive(k), usable);
+        QCOMPARE(AnonymizationServiceProvider::instance().canSelectCheckbox(k), usable);
+        AnonymizationServiceProvider::instance().selectCheckbox("svc-a", true);
+        QCOMPARE(AnonymizationServiceProvider::instance().canSelectCheckbox(k), selectable);
     }
 
     void selectAllTakesUsableRowsOrRunningOnes()
     {
         m_service->onSuccess("get_ap_service_route_constraint",
                              serviceTable({{"svc-b", serviceRecord("svc-b", 31)}}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().fetchData(true));
-        holder().getselectedRouteIndices();
-        QCOMPARE(holder().selectedRouteKeys(), (std::vector<Key>{"svc-a", "svc-b"}));
-        QCOMPARE(int(holder().getButtonMessage()), int(MultirouteSelectionStatus::connectSelected));
-        global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
-        holder().getselectedRouteIndices();
-        QCOMPARE(holder().selectedRouteKeys(), std::vector<Key>{"svc-b"});
-        QCOMPARE(int(holder().getButtonMessage()), int(MultirouteSelectionStatus::disconnectSelected));
+        syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
+        AnonymizationServiceProvider::instance().getselectedRouteIndices();
+        QCOMPARE(AnonymizationServiceProvider::instance().selectedRouteKeys(),
+                 (std::vector<ServiceRowKey>{"svc-a", "svc-b"}));
+        QCOMPARE(int(AnonymizationServiceProvider::instance().getButtonMessage()),
+                 int(MultirouteSelectionStatus::connectSelected));
+        GlobalProvider::instance().mutableRouteTable().put(
+            31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
+        AnonymizationServiceProvider::instance().getselectedRouteIndices();
+        QCOMPARE(AnonymizationServiceProvider::instance().selectedRouteKeys(),
+                 std::vector<ServiceRowKey>{"svc-b"});
+        QCOMPARE(int(AnonymizationServiceProvider::instance().getButtonMessage()),
+                 int(MultirouteSelectionStatus::disconnectSelected));
     }
 
     // --- starting ---
@@ -228,25 +227,25 @@ private slots:
             stored[where.endsWith(QLatin1String("tunnel")) ? "tunnelRouteConstraint"
                                                            : "quelvaneRouteConstraint"] = doubled;
             m_service->onSuccess("get_ap_service_route_constraint", serviceTable({{"svc-a", stored}}));
-            syncAwait(holder().fetchRouteConstraints());
+            syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
         }
-        syncAwait(holder().fetchData(true));
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
         if (where.startsWith(QLatin1String("local"))) {
             // A service that stores nothing for the row: its own hops are started, and tested.
-            QuelvaneAnonServiceConstraint row = *holder().route("svc-a");
+            QuelvaneAnonServiceConstraint row = *AnonymizationServiceProvider::instance().route("svc-a");
             const auto hops = QuelvaneRouteConstraint::fromJson(doubled);
             if (where.endsWith(QLatin1String("tunnel")))
                 row.tunnelRouteConstraint = hops;
             else
                 row.quelvaneRouteConstraint = hops;
-            syncAwait(holder().updateRouteConstraintTable(row, "svc-a"));
+            syncAwait(AnonymizationServiceProvider::instance().updateRouteConstraintTable(row, "svc-a"));
         }
-        syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
+        syncAwait(AnonymizationServiceProvider::instance().connectOrDisconnect("svc-a", m_window->screen));
         QCOMPARE(m_service->requestsFor("do_route_start").empty(), refused);
         if (refused) {
             QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: You have duplicated nodes"));
-            QVERIFY(!holder().isRouteWaiting("svc-a"));
-            QVERIFY(!holder().getRouteId("svc-a"));
+            QVERIFY(!AnonymizationServiceProvider::instance().isRouteWaiting("svc-a"));
+            QVERIFY(!AnonymizationServiceProvider::instance().getRouteId("svc-a"));
         }
     }
     // --- stopping ---
@@ -267,18 +266,18 @@ private slots:
         QFETCH(std::int64_t, stopped);
         m_service->onSuccess("get_ap_service_route_constraint",
                              serviceTable({{"svc-a", serviceRecord("svc-a", 31)}}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().fetchData(true));
+        syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
         QuelvaneRoute running = testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false);
         if (serviceRouteListed)
-            running.service = holder().route("svc-a")->quelvaneServices;
-        global().mutableRouteTable().put(31, running);
+            running.service = AnonymizationServiceProvider::instance().route("svc-a")->quelvaneServices;
+        GlobalProvider::instance().mutableRouteTable().put(31, running);
         if (otherRouteOfService) {
             QuelvaneRoute other = testRoute(35, UserRouteStatus::ROUTE_ACTIVE, false);
-            other.service = holder().route("svc-a")->quelvaneServices;
-            global().mutableRouteTable().put(35, other);
+            other.service = AnonymizationServiceProvider::instance().route("svc-a")->quelvaneServices;
+            GlobalProvider::instance().mutableRouteTable().put(35, other);
         }
-        syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
+        syncAwait(AnonymizationServiceProvider::instance().connectOrDisconnect("svc-a", m_window->screen));
         QCOMPARE(stoppedRoutes(), std::vector<std::int64_t>{stopped});
         QVERIFY(shownAlertText(&m_window->window).isEmpty());
         QVERIFY(m_service->requestsFor("do_route_start").empty());
@@ -289,13 +288,15 @@ private slots:
         m_service->onSuccess(
             "get_ap_service_route_constraint",
             serviceTable({{"svc-a", serviceRecord("svc-a", 31)}, {"svc-b", serviceRecord("svc-b", 32)}}));
-        syncAwait(holder().fetchRouteConstraints());
-        syncAwait(holder().fetchData(true));
-        global().mutableRouteTable().put(31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
-        global().mutableRouteTable().put(32, testRoute(32, UserRouteStatus::ROUTE_INACTIVE, false));
-        syncAwait(holder().stopAllRoutes());
+        syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
+        GlobalProvider::instance().mutableRouteTable().put(
+            31, testRoute(31, UserRouteStatus::ROUTE_ACTIVE, false));
+        GlobalProvider::instance().mutableRouteTable().put(
+            32, testRoute(32, UserRouteStatus::ROUTE_INACTIVE, false));
+        syncAwait(AnonymizationServiceProvider::instance().stopAllRoutes());
         QCOMPARE(stoppedRoutes(), std::vector<std::int64_t>{31});
-        QVERIFY(!holder().getRouteId("svc-a"));
+        QVERIFY(!AnonymizationServiceProvider::instance().getRouteId("svc-a"));
         const auto stores = storeRequests(*m_service);
         QCOMPARE(stores.size(), std::size_t(1));
         QCOMPARE(stores.front()["key"], Json("svc-a"));
@@ -313,27 +314,31 @@ private slots:
     void editorChoicesReachTheRowOnlyOnSave()
     {
         QFETCH(bool, save);
-        syncAwait(holder().fetchData(true));
-        const Json before = holder().route("svc-a")->toJson(true);
-        const auto *entry = holder().route("svc-a");
-        holder().setEditConstraints(*entry->tunnelRouteConstraint, *entry->quelvaneRouteConstraint);
-        holder().showRouteDetails("svc-a");
-        QCOMPARE(holder().serviceName(), QStringLiteral("Service svc-a"));
-        QCOMPARE(holder().tenantName(), QStringLiteral("Northwind Labs"));
-        holder().setRefreshPeriod("1h", "svc-a");
-        holder().setDataSourceConstarint("eth0 (Ethernet)", "svc-a");
-        holder().setStartOnBoot(true);
-        holder().setDataSourceFilterField(QStringLiteral("10.1.0.0/16"));
-        holder().setTempNodeConstraint(NodeRole::master, pinnedTo("10.9.9.9"), RouteConstraintType::tunnel);
-        holder().setTempNodeConstraint(NodeRole::holo, pinnedTo("10.8.8.8"), RouteConstraintType::privacy);
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
+        const Json before = AnonymizationServiceProvider::instance().route("svc-a")->toJson(true);
+        const auto *entry = AnonymizationServiceProvider::instance().route("svc-a");
+        AnonymizationServiceProvider::instance().setEditConstraints(*entry->tunnelRouteConstraint,
+                                                                    *entry->quelvaneRouteConstraint);
+        AnonymizationServiceProvider::instance().showRouteDetails("svc-a");
+        QCOMPARE(AnonymizationServiceProvider::instance().serviceName(), QStringLiteral("Service svc-a"));
+        QCOMPARE(AnonymizationServiceProvider::instance().tenantName(), QStringLiteral("Northwind Labs"));
+        AnonymizationServiceProvider::instance().setRefreshPeriod("1h", "svc-a");
+        AnonymizationServiceProvider::instance().setDataSourceConstarint("eth0 (Ethernet)", "svc-a");
+        AnonymizationServiceProvider::instance().setStartOnBoot(true);
+        AnonymizationServiceProvider::instance().setDataSourceFilterField(QStringLiteral("10.1.0.0/16"));
+        AnonymizationServiceProvider::instance().setTempNodeConstraint(NodeRole::master, pinnedTo("10.9.9.9"),
+                                                                       RouteConstraintType::tunnel);
+        AnonymizationServiceProvider::instance().setTempNodeConstraint(NodeRole::holo, pinnedTo("10.8.8.8"),
+                                                                       RouteConstraintType::privacy);
         // Nothing of it is in the row yet.
-        QCOMPARE(holder().route("svc-a")->toJson(true), before);
+        QCOMPARE(AnonymizationServiceProvider::instance().route("svc-a")->toJson(true), before);
 
         if (save)
-            QVERIFY(syncAwait(holder().editandSaveRoute("svc-a", m_window->screen)));
+            QVERIFY(syncAwait(
+                AnonymizationServiceProvider::instance().editandSaveRoute("svc-a", m_window->screen)));
         else
-            holder().resetRouteSettings();
-        const auto *row = holder().route("svc-a");
+            AnonymizationServiceProvider::instance().resetRouteSettings();
+        const auto *row = AnonymizationServiceProvider::instance().route("svc-a");
         if (save) {
             QCOMPARE(row->refreshPeriod, std::string("1h"));
             QCOMPARE(row->dataSource, std::string("network_interface_eth0"));
@@ -350,30 +355,32 @@ private slots:
             QCOMPARE(row->toJson(true), before);
             QVERIFY(storeRequests(*m_service).empty());
             // A cancelled edit is not started either.
-            syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
+            syncAwait(
+                AnonymizationServiceProvider::instance().connectOrDisconnect("svc-a", m_window->screen));
             const Json started =
                 m_service->requestsFor("do_route_start").front()["data"]["serviceConstraints"];
             QCOMPARE(started["tunnelRouteConstraint"], automaticHops());
             QCOMPARE(started["quelvaneRouteConstraint"], automaticHops());
         }
         // Either way the editor is empty again.
-        QCOMPARE(holder().refreshPeriod(), std::string("Off"));
-        QVERIFY(!holder().startOnBoot());
-        QVERIFY(holder().dataSourceFilterField().isEmpty());
-        QCOMPARE(holder().editTunnelConstraint().toJson(), automaticHops());
-        QCOMPARE(holder().editPrivacyConstraint().toJson(), automaticHops());
+        QCOMPARE(AnonymizationServiceProvider::instance().refreshPeriod(), std::string("Off"));
+        QVERIFY(!AnonymizationServiceProvider::instance().startOnBoot());
+        QVERIFY(AnonymizationServiceProvider::instance().dataSourceFilterField().isEmpty());
+        QCOMPARE(AnonymizationServiceProvider::instance().editTunnelConstraint().toJson(), automaticHops());
+        QCOMPARE(AnonymizationServiceProvider::instance().editPrivacyConstraint().toJson(), automaticHops());
     }
 
     void aRefusedSaveLeavesTheRowAsStored()
     {
-        syncAwait(holder().fetchData(true));
-        const Json before = holder().route("svc-a")->toJson(true);
-        holder().setRefreshPeriod("3h", "svc-a");
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
+        const Json before = AnonymizationServiceProvider::instance().route("svc-a")->toJson(true);
+        AnonymizationServiceProvider::instance().setRefreshPeriod("3h", "svc-a");
         m_service->onError("do_set_ap_service_route_constraint", "generic", Json{{"message", "disk full"}});
-        QVERIFY(!syncAwait(holder().editandSaveRoute("svc-a", m_window->screen)));
-        QCOMPARE(holder().route("svc-a")->toJson(true), before);
+        QVERIFY(
+            !syncAwait(AnonymizationServiceProvider::instance().editandSaveRoute("svc-a", m_window->screen)));
+        QCOMPARE(AnonymizationServiceProvider::instance().route("svc-a")->toJson(true), before);
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Unknown error, please try again."));
-        QCOMPARE(holder().refreshPeriod(), std::string("Off"));
+        QCOMPARE(AnonymizationServiceProvider::instance().refreshPeriod(), std::string("Off"));
     }
 
     // --- status events ---
@@ -393,19 +400,19 @@ private slots:
         QFETCH(bool, stored);
         QFETCH(bool, linked);
         m_service->on("do_route_start", FakeService::Answer{Json{{"routeId", 41}}, {}, 0ms});
-        syncAwait(holder().fetchData(true));
-        syncAwait(holder().connectOrDisconnect("svc-a", m_window->screen));
-        QVERIFY(holder().isRouteWaiting("svc-a"));
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
+        syncAwait(AnonymizationServiceProvider::instance().connectOrDisconnect("svc-a", m_window->screen));
+        QVERIFY(AnonymizationServiceProvider::instance().isRouteWaiting("svc-a"));
         if (stored)
             m_service->onSuccess("get_ap_service_route_constraint",
                                  serviceTable({{"svc-a", serviceRecord("svc-a", 41)}}));
         QuelvaneRoute event = testRoute(41, UserRouteStatus(status), false);
-        event.service = holder().route("svc-a")->quelvaneServices;
-        syncAwait(holder().onStatusChanged(event));
-        QVERIFY(!holder().isRouteWaiting("svc-a"));
-        QCOMPARE(holder().getRouteId("svc-a").has_value(), linked);
+        event.service = AnonymizationServiceProvider::instance().route("svc-a")->quelvaneServices;
+        syncAwait(AnonymizationServiceProvider::instance().onStatusChanged(event));
+        QVERIFY(!AnonymizationServiceProvider::instance().isRouteWaiting("svc-a"));
+        QCOMPARE(AnonymizationServiceProvider::instance().getRouteId("svc-a").has_value(), linked);
         if (linked)
-            QCOMPARE(int(holder().route("svc-a")->route->status), status);
+            QCOMPARE(int(AnonymizationServiceProvider::instance().route("svc-a")->route->status), status);
     }
 
     // --- settings and lifecycle ---
@@ -419,20 +426,20 @@ private slots:
     void resetForgetsEveryStoredServiceRoute()
     {
         QFETCH(bool, linked);
-        syncAwait(holder().fetchData(true));
+        syncAwait(AnonymizationServiceProvider::instance().fetchData(true));
         if (!linked) {
             RPCClient::instance().reset();
-            holder().reset();
+            AnonymizationServiceProvider::instance().reset();
             m_service.reset();
             connectService();
             QVERIFY(storeRequests(*m_service, "deleteAll").empty());
-            syncAwait(holder().fetchRouteConstraints());
+            syncAwait(AnonymizationServiceProvider::instance().fetchRouteConstraints());
         } else {
-            holder().reset();
+            AnonymizationServiceProvider::instance().reset();
         }
         QTRY_COMPARE(storeRequests(*m_service, "deleteAll").size(), std::size_t(1));
-        QVERIFY(!holder().ready());
-        QVERIFY(holder().routes().empty());
+        QVERIFY(!AnonymizationServiceProvider::instance().ready());
+        QVERIFY(AnonymizationServiceProvider::instance().routes().empty());
         const auto &requests = m_service->requests();
         const auto deleteAt = std::find_if(requests.begin(), requests.end(), [](const Json &r) {
             return r["procedure"] == "do_set_ap_service_route_constraint";
@@ -445,5 +452,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnonymizationServiceProviderTest)
+QUELVANE_TEST_MAIN(AnonymizationServiceProviderTest)
 #include "tst_anonymization_service_provider.moc"

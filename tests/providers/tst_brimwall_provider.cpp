@@ -13,6 +13,7 @@
 #include "tests/sim/json_compare.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,10 +21,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-BrimwallProvider &holder()
-{
-    return BrimwallProvider::instance();
-}
 } // namespace
 
 class BrimwallProviderTest : public QObject {
@@ -79,8 +76,8 @@ private slots:
 
     void interfacesComeBestKindFirstWithoutTheLocalCapture()
     {
-        syncAwait(holder().fetchData());
-        QCOMPARE(holder().dataSources(),
+        syncAwait(BrimwallProvider::instance().fetchData());
+        QCOMPARE(BrimwallProvider::instance().dataSources(),
                  (std::vector<std::string>{"network_interface_enp3s0", "network_interface_eth1",
                                            "network_interface_wlp2s0", "network_interface_docker0",
                                            "network_interface_lo"}));
@@ -99,9 +96,9 @@ private slots:
         Config::overrideTimingsForTests(timings);
         m_service->onError("get_data_source", "platform",
                            Json{{"platform_code", "ERR_NETWORK"}, {"message", "offline"}});
-        QCoro::Task<void> fetch = holder().fetchData();
+        QCoro::Task<void> fetch = BrimwallProvider::instance().fetchData();
         QTRY_COMPARE(m_service->requestsFor("get_data_source").size(), std::size_t(1));
-        holder().reset();
+        BrimwallProvider::instance().reset();
         syncAwait(std::move(fetch), 2000);
         QTest::qWait(50);
         QCOMPARE(m_service->requestsFor("get_data_source").size(), std::size_t(1));
@@ -126,9 +123,9 @@ private slots:
         QFETCH(bool, routerTraffic);
         QFETCH(QStringList, captured);
         if (!selected.isEmpty())
-            holder().setDataSourceConstarint(selected.toStdString());
-        holder().setRouterTrafficCapture(routerTraffic);
-        syncAwait(holder().setBrimwallMode(m_window->screen));
+            BrimwallProvider::instance().setDataSourceConstarint(selected.toStdString());
+        BrimwallProvider::instance().setRouterTrafficCapture(routerTraffic);
+        syncAwait(BrimwallProvider::instance().setBrimwallMode(m_window->screen));
         const auto requests = m_service->requestsFor("do_brimwall_mode_start_with_dataSources");
         QCOMPARE(requests.size(), std::size_t(1));
         Json expected = Json::array();
@@ -141,66 +138,69 @@ private slots:
     void aRefusedSwitchOnStartsNothingQuietly()
     {
         m_service->onSuccess("do_brimwall_mode_start_with_dataSources", Json{{"startResponse", false}});
-        syncAwait(holder().connectOrDisconnect(m_window->screen));
-        QVERIFY(!holder().isModeOn());
-        QVERIFY(!holder().isSwitching());
+        syncAwait(BrimwallProvider::instance().connectOrDisconnect(m_window->screen));
+        QVERIFY(!BrimwallProvider::instance().isModeOn());
+        QVERIFY(!BrimwallProvider::instance().isSwitching());
         QVERIFY(m_service->requestsFor("do_route_start").empty());
         QVERIFY(shownAlertText(&m_window->window).isEmpty());
-        QVERIFY(holder().getRouteStatus() == UserRouteStatus::ROUTE_INACTIVE);
+        QVERIFY(BrimwallProvider::instance().getRouteStatus() == UserRouteStatus::ROUTE_INACTIVE);
     }
 
     void aFailedSwitchOnNeverCountsAsOn()
     {
-        holder().setDataSourceConstarint("network_interface_eth1");
-        syncAwait(holder().setBrimwallMode(m_window->screen));
-        QVERIFY(holder().isModeOn());
+        BrimwallProvider::instance().setDataSourceConstarint("network_interface_eth1");
+        syncAwait(BrimwallProvider::instance().setBrimwallMode(m_window->screen));
+        QVERIFY(BrimwallProvider::instance().isModeOn());
         m_service->onError("do_brimwall_mode_start_with_dataSources", "sdk",
                            Json{{"code", 3}, {"message", "capture driver missing"}});
-        syncAwait(holder().connectOrDisconnect(m_window->screen));
-        QVERIFY(!holder().isModeOn());
+        syncAwait(BrimwallProvider::instance().connectOrDisconnect(m_window->screen));
+        QVERIFY(!BrimwallProvider::instance().isModeOn());
         QVERIFY(m_service->requestsFor("do_route_start").empty());
         QVERIFY(shownAlertText(&m_window->window).startsWith(QStringLiteral("Error: ")));
     }
 
     void aStartTheServiceRefusesSwitchesTheGatewayOffAgain()
     {
-        holder().setDataSourceConstarint("network_interface_eth1");
+        BrimwallProvider::instance().setDataSourceConstarint("network_interface_eth1");
         m_service->onError("do_route_start", "sdk", Json{{"code", 3}, {"message", "no nodes"}});
-        syncAwait(holder().connectOrDisconnect(m_window->screen));
+        syncAwait(BrimwallProvider::instance().connectOrDisconnect(m_window->screen));
         QCOMPARE(m_service->requestsFor("do_brimwall_mode_stop").size(), std::size_t(1));
-        QVERIFY(!holder().isModeOn());
-        QVERIFY(!holder().definition().quelvaneRoute);
+        QVERIFY(!BrimwallProvider::instance().isModeOn());
+        QVERIFY(!BrimwallProvider::instance().definition().quelvaneRoute);
         QCOMPARE(shownAlertText(&m_window->window), QStringLiteral("Error: no nodes"));
     }
 
     void onlyTheGatewaysOwnRouteIsFollowed()
     {
-        holder().setDataSourceConstarint("network_interface_eth1");
-        syncAwait(holder().connectOrDisconnect(m_window->screen));
-        QCOMPARE(holder().definition().quelvaneRoute->id, std::int64_t(41));
-        m_service->onSuccess("get_brimwall_route_constraint",
-                             Json{{"brimwallRouteConstraint", holder().definition().toJson(true)}});
+        BrimwallProvider::instance().setDataSourceConstarint("network_interface_eth1");
+        syncAwait(BrimwallProvider::instance().connectOrDisconnect(m_window->screen));
+        QCOMPARE(BrimwallProvider::instance().definition().quelvaneRoute->id, std::int64_t(41));
+        m_service->onSuccess(
+            "get_brimwall_route_constraint",
+            Json{{"brimwallRouteConstraint", BrimwallProvider::instance().definition().toJson(true)}});
 
         QuelvaneRoute other = testRoute(77, UserRouteStatus::ROUTE_ACTIVE, true);
-        syncAwait(holder().onStatusChanged(other));
-        QCOMPARE(holder().definition().quelvaneRoute->id, std::int64_t(41));
-        QVERIFY(holder().definition().quelvaneRoute->status == UserRouteStatus::PENDING_START);
+        syncAwait(BrimwallProvider::instance().onStatusChanged(other));
+        QCOMPARE(BrimwallProvider::instance().definition().quelvaneRoute->id, std::int64_t(41));
+        QVERIFY(BrimwallProvider::instance().definition().quelvaneRoute->status ==
+                UserRouteStatus::PENDING_START);
 
         QuelvaneRoute own = testRoute(41, UserRouteStatus::ROUTE_ACTIVE, true);
-        syncAwait(holder().onStatusChanged(own));
-        QVERIFY(holder().definition().quelvaneRoute->status == UserRouteStatus::ROUTE_ACTIVE);
+        syncAwait(BrimwallProvider::instance().onStatusChanged(own));
+        QVERIFY(BrimwallProvider::instance().definition().quelvaneRoute->status ==
+                UserRouteStatus::ROUTE_ACTIVE);
     }
 
     void theRetryFlagsLiveInThePreferences()
     {
-        holder().setAutoRetry(true);
-        holder().setKillSwitch(true);
+        BrimwallProvider::instance().setAutoRetry(true);
+        BrimwallProvider::instance().setKillSwitch(true);
         QVERIFY(QuelvanePreferences::getAutoReconnect() && QuelvanePreferences::getKillSwitch());
-        holder().reset();
-        syncAwait(holder().fetchRouteConstraints());
-        QVERIFY(holder().autoRetry() && holder().killSwitch());
-        holder().setAutoRetry(false);
-        QVERIFY(!holder().killSwitch() && !QuelvanePreferences::getKillSwitch());
+        BrimwallProvider::instance().reset();
+        syncAwait(BrimwallProvider::instance().fetchRouteConstraints());
+        QVERIFY(BrimwallProvider::instance().autoRetry() && BrimwallProvider::instance().killSwitch());
+        BrimwallProvider::instance().setAutoRetry(false);
+        QVERIFY(!BrimwallProvider::instance().killSwitch() && !QuelvanePreferences::getKillSwitch());
         // Nothing of it reaches the service until a start sends the connection settings.
         QVERIFY(m_service->requestsFor("do_set_connection_settings").empty());
     }
@@ -211,5 +211,5 @@ private:
     std::unique_ptr<TestWindow> m_window;
 };
 
-QTEST_MAIN(BrimwallProviderTest)
+QUELVANE_TEST_MAIN(BrimwallProviderTest)
 #include "tst_brimwall_provider.moc"

@@ -8,9 +8,11 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "quelvane_shared/exceptions.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -79,8 +81,6 @@ std::vector<std::string> procedures(const FakeService &service)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(ProtectionLoss)
 
 class InvisibleAccessProviderTest : public QObject {
     Q_OBJECT
@@ -413,5 +413,5 @@ private:
     std::unique_ptr<FakeService> m_service;
 };
 
-QTEST_MAIN(InvisibleAccessProviderTest)
+QUELVANE_TEST_MAIN(InvisibleAccessProviderTest)
 #include "tst_invisible_access_provider.moc"

@@ -11,16 +11,15 @@
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/notification_desktop.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/shell/holder_states.h"
 #include "tests/shell/linked_service.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(AppRoute)
-Q_DECLARE_METATYPE(ApplicationMode)
 
 namespace {
 
@@ -391,5 +390,5 @@ void ProvidersTest::versionDecision()
     QCOMPARE(QString::fromStdString(auth.latestVersion()->tag), latest);
 }
 
-QTEST_MAIN(ProvidersTest)
+QUELVANE_TEST_MAIN(ProvidersTest)
 #include "tst_providers.moc"

@@ -10,6 +10,7 @@
 #include "tests/shell/holder_states.h"
 #include "tests/sim/json_compare.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 #include <algorithm>
@@ -69,11 +70,6 @@ Table tableOf(Feature feature)
             [](FakeService &) { syncAwait(AnonymizationServiceProvider::instance().fetchData(true)); }};
 }
 
-GlobalProvider &global()
-{
-    return GlobalProvider::instance();
-}
-
 // What the client sent to store rows of the table (a command without a record, as the services'
 // "forget them all" of a reset, is none).
 std::vector<Json> rowStores(const FakeService &service, const Table &t)
@@ -125,12 +121,12 @@ private slots:
         syncAwait(std::move(start));
 
         QCOMPARE(t.holder.rowRouteId(t.row), std::optional<std::int64_t>(41));
-        QVERIFY(global().routeTable().find(41));
-        QVERIFY(global().applicationMode() == t.mode);
+        QVERIFY(GlobalProvider::instance().routeTable().find(41));
+        QVERIFY(GlobalProvider::instance().applicationMode() == t.mode);
         QTRY_VERIFY(!rowStores(*m_service, t).empty());
         const auto stores = rowStores(*m_service, t);
         if (feature == Feature::platform) {
-            QVERIFY(global().platformRouteStarted());
+            QVERIFY(GlobalProvider::instance().platformRouteStarted());
             const Json linked = stores.front();
             QCOMPARE(linked[t.storedRecord]["Route"]["id"], Json(41));
             QCOMPARE(linked[t.storedRecord]["Route"]["status"], Json("PENDING_START"));
@@ -194,8 +190,8 @@ private slots:
         syncAwait(t.holder.pressRow(m_window->screen, t.row));
         QVERIFY(!t.holder.isRowWaiting(t.row));
         QCOMPARE(shownAlertText(&m_window->window), alert);
-        QVERIFY(!global().routeTable().find(-1));
-        QVERIFY(!global().platformRouteStarted());
+        QVERIFY(!GlobalProvider::instance().routeTable().find(-1));
+        QVERIFY(!GlobalProvider::instance().platformRouteStarted());
         QVERIFY(!t.holder.rowRouteId(t.row));
         QCOMPARE(t.holder.isRowSelected(t.row), staysSelected);
         QVERIFY(rowStores(*m_service, t).size() <= 1);
@@ -249,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RouteTableHoldersTest)
+QUELVANE_TEST_MAIN(RouteTableHoldersTest)
 #include "tst_route_table_holders.moc"

@@ -6,6 +6,7 @@
 #include "tests/shell/linked_service.h"
 #include "tests/support/fake_web_server.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
@@ -221,5 +222,5 @@ void TestWebAuthenticationProvider::serverAddresses()
              QUrl(QStringLiteral("https://h.example/base/api/me")));
 }
 
-QTEST_MAIN(TestWebAuthenticationProvider)
+QUELVANE_TEST_MAIN(TestWebAuthenticationProvider)
 #include "tst_web_authentication_provider.moc"

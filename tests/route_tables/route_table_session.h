@@ -20,6 +20,7 @@
 #include "quelvane_models/quelvane_entity.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_waits.h"
 
 #include <QLabel>
 #include <QSize>
@@ -61,7 +62,6 @@ struct ServiceScreens {
 // in the feature's mode and, where the feature needs it, the account moved to the plan that
 // includes the feature (`upgrade`).
 template <class Screens> struct RouteTableSession : EndToEnd {
-    static constexpr int kWait = 10000;
     using Key = typename Screens::Key;
 
     static typename Screens::Holder &holder() { return Screens::Holder::instance(); }

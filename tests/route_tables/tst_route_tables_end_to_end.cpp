@@ -4,6 +4,8 @@
 #include "quelvane_app/components/qv_checkbox.h"
 #include "tests/route_tables/route_table_session.h"
 #include "tests/shell/platform_route_fixtures.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QLabel>
 #include <QTest>
@@ -14,7 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 
 enum class Feature { platform, services };
 
@@ -136,5 +137,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestRouteTablesEndToEnd)
+QUELVANE_TEST_MAIN(TestRouteTablesEndToEnd)
 #include "tst_route_tables_end_to_end.moc"

@@ -2,6 +2,7 @@
 // user-interface thread on the readers' one worker thread, and whatever the kind, envelopes come
 // out in the order the lines came.
 #include "quelvane_app/rpc_client/envelope_reader.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 #include <memory>
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnvelopeReader)
+QUELVANE_TEST_GUILESS_MAIN(TestEnvelopeReader)
 #include "tst_envelope_reader.moc"

@@ -15,6 +15,7 @@
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/raw_pipe_peer.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 using namespace std::chrono_literals;
 using P = RPCProcedureName;
@@ -605,5 +606,5 @@ void RPCClientTest::loggedJsonIsTheRedactedJson()
     }
 }
 
-QTEST_GUILESS_MAIN(RPCClientTest)
+QUELVANE_TEST_GUILESS_MAIN(RPCClientTest)
 #include "tst_rpc_client.moc"

@@ -1,5 +1,6 @@
 #include "quelvane_runtime/cancellable_wait.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 #include <chrono>
@@ -68,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CancellableWaitTest)
+QUELVANE_TEST_GUILESS_MAIN(CancellableWaitTest)
 #include "tst_cancellable_wait.moc"

@@ -1,6 +1,7 @@
 // Handing free memory back: pages of free chunks between chunks still in use stay resident until
 // they are handed back, which is what keeps a client that read a large answer from growing.
 #include "quelvane_runtime/free_memory.h"
+#include "tests/support/test_main.h"
 
 #include <QFile>
 #include <QTest>
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFreeMemory)
+QUELVANE_TEST_GUILESS_MAIN(TestFreeMemory)
 #include "tst_free_memory.moc"

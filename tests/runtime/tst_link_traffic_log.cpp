@@ -2,6 +2,7 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -162,5 +163,5 @@ void LinkTrafficLogTest::aNewLinkWritesAnswersInFullAgain()
                           R"(✨ [RPCClient] get_all_routes ==> {"data":{"list":[]}})"}));
 }
 
-QTEST_GUILESS_MAIN(LinkTrafficLogTest)
+QUELVANE_TEST_GUILESS_MAIN(LinkTrafficLogTest)
 #include "tst_link_traffic_log.moc"

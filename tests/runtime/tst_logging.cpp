@@ -2,6 +2,7 @@
 #include "quelvane_runtime/log_redaction.h"
 #include "quelvane_runtime/log_repeat_filter.h"
 #include "quelvane_runtime/log_rotation.h"
+#include "tests/support/test_main.h"
 
 #include <QDate>
 #include <QDir>
@@ -417,5 +418,5 @@ void LoggingTest::dailyFileHoldsRepeatsBackAndStopsAtItsCap()
     QCOMPARE(fileLines(todaysFile(dir)), lines);
 }
 
-QTEST_GUILESS_MAIN(LoggingTest)
+QUELVANE_TEST_GUILESS_MAIN(LoggingTest)
 #include "tst_logging.moc"

@@ -1,9 +1,10 @@
+#include "quelvane_runtime/quelvane_preferences.h"
+#include "tests/support/test_main.h"
+
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "quelvane_runtime/quelvane_preferences.h"
 
 class PreferencesTest : public QObject {
     Q_OBJECT
@@ -46,5 +47,5 @@ void PreferencesTest::storedValuesSurviveARestart()
     QCOMPARE(raw.value("quelvane_SET_IPV6_MANUAL_MODE_PREF_KEY").toBool(), false);
 }
 
-QTEST_GUILESS_MAIN(PreferencesTest)
+QUELVANE_TEST_GUILESS_MAIN(PreferencesTest)
 #include "tst_preferences.moc"

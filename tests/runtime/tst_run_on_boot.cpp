@@ -3,6 +3,7 @@
 #include "quelvane_runtime/run_on_boot_desktop.h"
 #include "quelvane_runtime/windows_run_key_entry.h"
 #include "quelvane_runtime/xdg_autostart_entry.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,5 +179,5 @@ void RunOnBootTest::windowsRunKey()
     QVERIFY(!entry.isEnabled());
 }
 
-QTEST_GUILESS_MAIN(RunOnBootTest)
+QUELVANE_TEST_GUILESS_MAIN(RunOnBootTest)
 #include "tst_run_on_boot.moc"

@@ -11,6 +11,7 @@
 #include "tests/support/raw_client_peer.h"
 #include "tests/support/raw_pipe_peer.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -525,5 +526,5 @@ void TransportTest::readPacerHoldsBackOnlyAThreadThatIsBehind()
     }
 }
 
-QTEST_GUILESS_MAIN(TransportTest)
+QUELVANE_TEST_GUILESS_MAIN(TransportTest)
 #include "tst_transport.moc"

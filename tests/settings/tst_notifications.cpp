@@ -9,16 +9,17 @@
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_checkbox.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
+#include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/invisible_access_provider.h"
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/notification_desktop.h"
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/shell_test_support.h"
-
-#include "quelvane_app/providers/global_provider.h"
-#include "quelvane_i18n/translations.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -26,7 +27,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kWait = 10000;
 
 // Alice on Invisible Access with its nodes fetched, in a window of `e` on a running service.
 InvisibleAccessPage *signedInOnInvisibleAccess(EndToEnd &e, const QStringList &simArguments = {})
@@ -194,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotifications)
+QUELVANE_TEST_MAIN(TestNotifications)
 #include "tst_notifications.moc"

@@ -20,6 +20,8 @@
 #include "quelvane_runtime/run_on_boot_desktop.h"
 #include "quelvane_runtime/xdg_autostart_entry.h"
 #include "tests/shell/end_to_end_session.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +32,6 @@
 #include <QTest>
 
 namespace {
-constexpr int kWait = 10000;
 
 // The procedures the service received since the test began, with their data.
 Json calls(const QStringList &procedures)
@@ -283,5 +284,5 @@ private:
     QTemporaryDir m_config;
 };
 
-QTEST_MAIN(TestSettingsEndToEnd)
+QUELVANE_TEST_MAIN(TestSettingsEndToEnd)
 #include "tst_settings_end_to_end.moc"

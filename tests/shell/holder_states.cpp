@@ -42,3 +42,8 @@ QuelvaneRoute testRoute(std::int64_t id, UserRouteStatus status, bool privacy)
     }
     return route;
 }
+
+QString statusMessage()
+{
+    return GlobalProvider::instance().statusMessage().value_or(QString());
+}

@@ -2,6 +2,7 @@
 
 #include "quelvane_models/quelvane_route.h"
 
+#include <QString>
 #include <chrono>
 #include <cstdint>
 
@@ -16,3 +17,6 @@ void settleAfterReset(std::chrono::milliseconds sleepers = std::chrono::millisec
 
 // A route of the table: a privacy route (with a holonode address) or a service route.
 QuelvaneRoute testRoute(std::int64_t id, UserRouteStatus status, bool privacy = true);
+
+// The status message the client shows (empty when there is none).
+QString statusMessage();

@@ -13,8 +13,10 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
 #include "quelvane_shared/exceptions.h"
+#include "tests/shell/holder_states.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
+#include "tests/support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +28,7 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
 
-const QString kCannotConnect = QStringLiteral("Cannot connect to quelvaned service\n\n");
+const QString kCannotConnectLead = QStringLiteral("Cannot connect to quelvaned service\n\n");
 const QString kTryAgain = QStringLiteral("\n\nThe client tries again in a few seconds.");
 const QString kNoAnswer = QStringLiteral("The service did not answer in time.") + kTryAgain;
 const QString kUnreadable =
@@ -34,16 +36,11 @@ const QString kUnreadable =
 #ifdef Q_OS_WIN
 const QString kNotRunning =
     QStringLiteral("Please open Windows Service and verify if Quelvane service is running");
-const QString kAnythingElse = kCannotConnect + kNotRunning;
+const QString kAnythingElse = kCannotConnectLead + kNotRunning;
 #else
 const QString kNotRunning = QStringLiteral("The service is not running; the client keeps trying on its own.");
-const QString kAnythingElse = kCannotConnect + QStringLiteral("The client tries again in a few seconds.");
+const QString kAnythingElse = kCannotConnectLead + QStringLiteral("The client tries again in a few seconds.");
 #endif
-
-QString statusMessage()
-{
-    return GlobalProvider::instance().statusMessage().value_or(QString());
-}
 
 // Everything the log receives while it lives.
 struct LogCapture {
@@ -94,23 +91,23 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("nobody hosts the pipes")
             << std::make_exception_ptr(RPCTransportConnectError(R::noService, 2))
-            << kCannotConnect + kNotRunning << "error number 2, peer uid unknown";
+            << kCannotConnectLead + kNotRunning << "error number 2, peer uid unknown";
         QTest::newRow("another user hosts them")
             << std::make_exception_ptr(RPCTransportConnectError(R::refusedPeer, 5, 1042))
-            << kCannotConnect +
+            << kCannotConnectLead +
                    QStringLiteral(
                        "The service pipes belong to another user (uid 1042), so the client does not "
                        "use them.")
             << "reason refusedPeer, error number 5, peer uid 1042";
         QTest::newRow("another user, uid unknown")
             << std::make_exception_ptr(RPCTransportConnectError(R::refusedPeer, 5))
-            << kCannotConnect +
+            << kCannotConnectLead +
                    QStringLiteral(
                        "The service pipes belong to another user, so the client does not use them.")
             << "peer uid unknown";
         QTest::newRow("the pipes cannot be opened")
             << std::make_exception_ptr(RPCTransportConnectError(R::other, 231))
-            << kCannotConnect + QStringLiteral("The service pipes cannot be opened (error 231).")
+            << kCannotConnectLead + QStringLiteral("The service pipes cannot be opened (error 231).")
             << "reason other, error number 231";
         QTest::newRow("no answer in time")
             << std::make_exception_ptr(QuelvaneRequestTimeout("get_sdk_config", 30s)) << kNoAnswer
@@ -140,7 +137,7 @@ private slots:
         timings.rebootDelay = m_rebootDelay = 100ms;
         Config::overrideTimingsForTests(timings);
         startDetached(QuelvaneApplication::instance().boot(nullptr), "boot");
-        QTRY_COMPARE_WITH_TIMEOUT(statusMessage(), kCannotConnect + kNotRunning, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusMessage(), kCannotConnectLead + kNotRunning, 5000);
         QCOMPARE(AppRouterProvider::instance().current(), AppRoute::loading);
     }
 
@@ -223,5 +220,5 @@ private:
     std::chrono::milliseconds m_rebootDelay{0}; // of the boots a test started
 };
 
-QTEST_MAIN(TestBootFailures)
+QUELVANE_TEST_MAIN(TestBootFailures)
 #include "tst_boot_failures.moc"

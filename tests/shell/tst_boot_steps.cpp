@@ -2,9 +2,9 @@
 // working link is lost and the service is gone.
 #include "holder_states.h"
 #include "quelvane_app/application/quelvane_application.h"
-#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_loading_icon.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/main_app/main_app.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/detached.h"
@@ -16,9 +16,11 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_runtime/rpc_desktop.h"
 #include "shell_test_support.h"
+#include "tests/shell/holder_states.h"
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -43,11 +45,6 @@ const QString kServiceGone = QStringLiteral(
     "Cannot connect to quelvaned service\n\nThe service is not running; the client keeps trying on its own.");
 #endif
 
-QString statusMessage()
-{
-    return GlobalProvider::instance().statusMessage().value_or(QString());
-}
-
 FakeService::Answer never()
 {
     FakeService::Answer answer;
@@ -56,9 +53,9 @@ FakeService::Answer never()
 }
 
 // The client's window without its own boot: each test starts the boot it watches.
-struct Client {
+struct BootingClient {
     MainAppOnDesktop window{false};
-    Client()
+    BootingClient()
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -131,7 +128,7 @@ private slots:
         answerAsAHealthyService();
         m_service->on(held.toStdString(), never());
         m_service->listen();
-        Client client;
+        BootingClient client;
         startDetached(QuelvaneApplication::instance().boot(nullptr), "boot");
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->requestsFor(held.toStdString()).empty(), 5000);
         QCOMPARE(client.shownStep(), english);
@@ -146,7 +143,7 @@ private slots:
     void theFirstStepIsTheLink()
     {
         m_service->listen();
-        Client client;
+        BootingClient client;
         startDetached(QuelvaneApplication::instance().boot(nullptr), "boot");
         QCOMPARE(GlobalProvider::instance().bootStep(), BootStep::connecting);
         QCOMPARE(client.shownStep(), QStringLiteral("Connecting to the service…"));
@@ -164,7 +161,7 @@ private slots:
                                             R"(","type":"procedure","data":{"logLevel":)"};
         });
         m_service->listen();
-        Client client;
+        BootingClient client;
         startDetached(QuelvaneApplication::instance().boot(nullptr), "boot");
         QTRY_VERIFY_WITH_TIMEOUT(!statusMessage().isEmpty(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(GlobalProvider::instance().bootStep(), BootStep::none, 2000);
@@ -184,7 +181,7 @@ private slots:
         m_service->listen();
         syncAwait(RPCClient::instance().start(getRPCTransportCurrentPlatform()));
         QVERIFY(m_service->waitForClient());
-        Client client;
+        BootingClient client;
 
         m_service->stopHosting();
         QTRY_COMPARE_WITH_TIMEOUT(statusMessage(), kLinkLost, 5000);
@@ -216,5 +213,5 @@ private:
     std::chrono::milliseconds m_rebootDelay{0};
 };
 
-QTEST_MAIN(TestBootSteps)
+QUELVANE_TEST_MAIN(TestBootSteps)
 #include "tst_boot_steps.moc"

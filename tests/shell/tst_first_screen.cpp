@@ -1,13 +1,12 @@
 // The first feature screen of a signed-in boot: a running route's, then the one the user was on
 // before the link was lost, then the one of the service's mode where the plan opens it.
 #include "quelvane_app/application/first_screen.h"
+#include "tests/shell/client_metatypes.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(AppRoute)
-Q_DECLARE_METATYPE(ApplicationMode)
 Q_DECLARE_METATYPE(std::optional<AppRoute>)
-Q_DECLARE_METATYPE(std::optional<QuelvanePlanType>)
 
 class TestFirstScreen : public QObject {
     Q_OBJECT
@@ -66,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestFirstScreen)
+QUELVANE_TEST_APPLESS_MAIN(TestFirstScreen)
 #include "tst_first_screen.moc"

@@ -1,6 +1,5 @@
 #include "quelvane_app/components/frame/clickable_text.h"
 #include "quelvane_app/components/frame/layout_centered.h"
-#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/plan_avatar.h"
 #include "quelvane_app/components/frame/plan_gradient.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
@@ -12,7 +11,9 @@
 #include "quelvane_app/components/qv_focus_ring.h"
 #include "quelvane_app/components/qv_loading_icon.h"
 #include "quelvane_app/components/qv_palette.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -364,5 +365,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrame)
+QUELVANE_TEST_MAIN(TestFrame)
 #include "tst_frame.moc"

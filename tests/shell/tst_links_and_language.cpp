@@ -10,6 +10,7 @@
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -167,5 +168,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_MAIN(TestLinksAndLanguage)
+QUELVANE_TEST_MAIN(TestLinksAndLanguage)
 #include "tst_links_and_language.moc"

@@ -1,5 +1,4 @@
 #include "holder_states.h"
-#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/plan_avatar.h"
 #include "quelvane_app/components/frame/qv_sidebar.h"
 #include "quelvane_app/components/frame/qv_sidebar_tile.h"
@@ -8,6 +7,7 @@
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_loading_icon.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/main_app/main_app.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -18,19 +18,19 @@
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "shell_test_support.h"
+#include "tests/shell/client_metatypes.h"
+#include "tests/support/test_main.h"
 
 #include <QScopeGuard>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(AppRoute)
-
 namespace {
 // The client's window without the boot: the tests drive the holders themselves.
-struct Client {
+struct FrameClient {
     MainAppOnDesktop window{false};
-    Client()
+    FrameClient()
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -56,7 +56,7 @@ private slots:
 
     void windowIsTheClientsSize()
     {
-        Client c;
+        FrameClient c;
         QCOMPARE(c.window.windowTitle(), QStringLiteral("Quelvane Ornet"));
         QCOMPARE(c.window.size(), QSize(600, 720));
     }
@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(AppRoute, route);
         QFETCH(bool, mainLayout);
-        Client c;
+        FrameClient c;
         show(route);
         QCOMPARE(c.app()->shownRoute(), route);
         QCOMPARE(c.app()->topbar()->isBarHidden(), !mainLayout);
@@ -91,7 +91,7 @@ private slots:
 
     void loadingScreenFollowsTheStatusMessage()
     {
-        Client c;
+        FrameClient c;
         LoadingScreen *loading = c.app()->loadingScreen();
         QVERIFY(loading->spinner()->isVisible());
         GlobalProvider::instance().setStatusMessage(QStringLiteral("Lost connection"));
@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(AppRoute, route);
         QFETCH(AppRoute, selected);
-        Client c;
+        FrameClient c;
         show(route);
         const AppRoute other =
             selected == AppRoute::invisibleAccess ? AppRoute::invisibleServices : AppRoute::invisibleAccess;
@@ -126,7 +126,7 @@ private slots:
 
     void sidebarLabelsFollowTheLanguage()
     {
-        Client c;
+        FrameClient c;
         show(AppRoute::invisibleAccess);
         i18n::Catalogue::instance().setLocale(i18n::AppLocale::de);
         const auto restore = qScopeGuard([] { i18n::Catalogue::instance().setLocale(i18n::AppLocale::en); });
@@ -136,7 +136,7 @@ private slots:
 
     void tappingTheSelectedEntryDoesNothing()
     {
-        Client c;
+        FrameClient c;
         show(AppRoute::anonymizationPlatform);
         QTest::mouseClick(c.tile(AppRoute::invisibleAccess), Qt::LeftButton);
         QCOMPARE(AppRouterProvider::instance().current(), AppRoute::anonymizationPlatform);
@@ -145,7 +145,7 @@ private slots:
 
     void tappingAnotherEntryNavigates()
     {
-        Client c;
+        FrameClient c;
         show(AppRoute::invisibleAccess);
         QTest::mouseClick(c.tile(AppRoute::invisibleServices), Qt::LeftButton);
         QCOMPARE(AppRouterProvider::instance().current(), AppRoute::invisibleServices);
@@ -154,7 +154,7 @@ private slots:
 
     void refusedNavigationShowsTheAlertAndStays()
     {
-        Client c;
+        FrameClient c;
         show(AppRoute::invisibleAccess);
         GlobalProvider::instance().mutableRouteTable().put(1, testRoute(1, UserRouteStatus::ROUTE_ACTIVE));
         GlobalProvider::instance().notifyListeners();
@@ -184,7 +184,7 @@ private slots:
         QFETCH(UserRouteStatus, status);
         QFETCH(bool, access);
         QFETCH(bool, services);
-        Client c;
+        FrameClient c;
         show(AppRoute::anonymizationPlatform);
         GlobalProvider::instance().mutableRouteTable().put(7, testRoute(7, status));
         GlobalProvider::instance().setApplicationMode(mode);
@@ -194,7 +194,7 @@ private slots:
 
     void topbarShowsUserAndPlanOrTheirStandIns()
     {
-        Client c;
+        FrameClient c;
         show(AppRoute::invisibleAccess);
         QCOMPARE(c.app()->topbar()->userName(), QStringLiteral("User"));
         QCOMPARE(c.app()->topbar()->planLabel(), QStringLiteral("Plan: Unknown"));
@@ -204,7 +204,7 @@ private slots:
 
     void maximisingTheWindowPinsTheMap()
     {
-        Client c;
+        FrameClient c;
         c.window.showMaximized();
         QTRY_VERIFY(!InvisibleAccessProvider::instance().canToggleMap());
         c.window.showNormal();
@@ -230,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainFrame)
+QUELVANE_TEST_MAIN(TestMainFrame)
 #include "tst_main_frame.moc"

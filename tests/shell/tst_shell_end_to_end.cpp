@@ -2,12 +2,12 @@
 // out, and a service that goes away and comes back.
 #include "end_to_end_session.h"
 #include "holder_states.h"
-#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/qv_button.h"
 #include "quelvane_app/components/qv_card.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_input.h"
+#include "quelvane_app/main_app/loading_screen.h"
 #include "quelvane_app/main_app/main_app.h"
 #include "quelvane_app/main_app/main_app_on_desktop.h"
 #include "quelvane_app/providers/app_router_provider.h"
@@ -23,8 +23,11 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
+#include "tests/shell/client_metatypes.h"
 #include "tests/sim/sim_launcher.h"
 #include "tests/support/private_pipe_dir.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QFile>
 #include <QLabel>
@@ -35,11 +38,8 @@
 
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(AppRoute)
-
 namespace {
 constexpr auto kPassword = "quelvane-demo";
-constexpr int kWait = 10000;
 
 #ifdef Q_OS_WIN
 const QString kCannotConnect =
@@ -64,7 +64,7 @@ AppRoute currentRoute()
     return AppRouterProvider::instance().current();
 }
 
-void type(QVInput *input, const QString &text)
+void fillIn(QVInput *input, const QString &text)
 {
     input->setText(text);
 }
@@ -96,7 +96,7 @@ AuthCard *startSingleSignOn(EndToEnd &e)
         return nullptr;
     AuthCard *card = e.card();
     QTest::mouseClick(card->passwordForm()->useSso, Qt::LeftButton);
-    type(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
+    fillIn(card->ssoForm()->email, QStringLiteral("erin@sso.quelvane.example"));
     QTest::mouseClick(card->ssoForm()->submitButton(), Qt::LeftButton);
     return card;
 }
@@ -153,8 +153,8 @@ private slots:
         e.openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
         AuthCard *card = e.card();
-        type(card->passwordForm()->email, QStringLiteral("bob@quelvane.example"));
-        type(card->passwordForm()->password, QString::fromLatin1(kPassword));
+        fillIn(card->passwordForm()->email, QStringLiteral("bob@quelvane.example"));
+        fillIn(card->passwordForm()->password, QString::fromLatin1(kPassword));
         QTest::keyClick(card->passwordForm()->password->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()), kWait);
         QCOMPARE(card->errorText()->text(), QString());
@@ -164,14 +164,14 @@ private slots:
         QVERIFY(!right.isEmpty());
         const QString wrong =
             right == QStringLiteral("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
-        type(card->mfaForm()->code, wrong);
+        fillIn(card->mfaForm()->code, wrong);
         QTest::mouseClick(card->mfaForm()->submitButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(card->errorText()->text(), QStringLiteral("Invalid code. Please try again"),
                                   kWait);
         QCOMPARE(card->currentForm(), static_cast<SignInForm *>(card->mfaForm()));
         QCOMPARE(card->mfaForm()->code->text(), QString());
 
-        type(card->mfaForm()->code, currentCode(QStringLiteral("bob@quelvane.example")));
+        fillIn(card->mfaForm()->code, currentCode(QStringLiteral("bob@quelvane.example")));
         QTest::keyClick(card->mfaForm()->code->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
         QCOMPARE(e.signedInName(), QStringLiteral("Bob Okafor"));
@@ -220,7 +220,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e.card(), kWait);
         AuthCard *card = e.card();
         QTest::mouseClick(card->passwordForm()->useToken, Qt::LeftButton);
-        type(card->tokenForm()->token, QStringLiteral("  qvd-demo-lobby-kiosk-9b27 "));
+        fillIn(card->tokenForm()->token, QStringLiteral("  qvd-demo-lobby-kiosk-9b27 "));
         QTest::mouseClick(card->tokenForm()->submitButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(currentRoute(), AppRoute::invisibleAccess, kWait);
         QCOMPARE(e.signedInName(), QStringLiteral("Lobby kiosk"));
@@ -368,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShellEndToEnd)
+QUELVANE_TEST_MAIN(TestShellEndToEnd)
 #include "tst_shell_end_to_end.moc"

@@ -25,6 +25,7 @@
 #include "tests/support/fake_service.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -517,5 +518,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInScreens)
+QUELVANE_TEST_MAIN(TestSignInScreens)
 #include "tst_sign_in_screens.moc"

@@ -4,6 +4,7 @@
 #include "quelvane_app/components/qv_modal.h"
 #include "quelvane_app/components/window_translucency.h"
 #include "shell_test_support.h"
+#include "tests/support/test_main.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTranslucentWindows)
+QUELVANE_TEST_MAIN(TestTranslucentWindows)
 #include "tst_translucent_windows.moc"

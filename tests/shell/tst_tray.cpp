@@ -22,6 +22,9 @@
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
+#include "tests/shell/client_metatypes.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -34,14 +37,10 @@
 #include <map>
 
 Q_DECLARE_METATYPE(TrayState)
-Q_DECLARE_METATYPE(ProtectionLoss)
-Q_DECLARE_METATYPE(UserRouteStatus)
-Q_DECLARE_METATYPE(std::optional<UserRouteStatus>)
 
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kWait = 10000;
 const QString kLostText =
     QStringLiteral("Invisible Access stopped without you asking: your traffic is no longer "
                    "protected. Connect again to restore the protection.");
@@ -483,5 +482,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTray)
+QUELVANE_TEST_MAIN(TestTray)
 #include "tst_tray.moc"

@@ -11,6 +11,7 @@
 #include "tests/shell/linked_service.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/fake_web_server.h"
+#include "tests/support/test_main.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -179,5 +180,5 @@ void TestWebAuthentication::settingsShowWhatTheSignedInUserMay()
     delete dialog.data();
 }
 
-QTEST_MAIN(TestWebAuthentication)
+QUELVANE_TEST_MAIN(TestWebAuthentication)
 #include "tst_web_authentication.moc"

@@ -5,8 +5,8 @@
 #include "quelvane_app/components/frame/qv_topbar.h"
 #include "quelvane_app/components/frame/qv_user_menu.h"
 #include "quelvane_app/components/qv_button.h"
-#include "quelvane_app/components/qv_chip.h"
 #include "quelvane_app/components/qv_checkbox.h"
+#include "quelvane_app/components/qv_chip.h"
 #include "quelvane_app/components/qv_error_text.h"
 #include "quelvane_app/components/qv_input.h"
 #include "quelvane_app/components/qv_table.h"
@@ -22,12 +22,13 @@
 #include "tests/shell/end_to_end_session.h"
 #include "tests/shell/holder_states.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_waits.h"
 
 #include <QLabel>
 #include <QTest>
 
 namespace {
-constexpr int kWait = 10000;
 
 WebAuthenticationProvider &web()
 {
@@ -167,5 +168,5 @@ void TestWebModeEndToEnd::wrongPasswordThenEndingTheSession()
     QVERIFY(run.page() && run.page()->error().isEmpty());
 }
 
-QTEST_MAIN(TestWebModeEndToEnd)
+QUELVANE_TEST_MAIN(TestWebModeEndToEnd)
 #include "tst_web_mode_end_to_end.moc"

@@ -11,6 +11,7 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
 #include "test_screens.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -308,7 +309,8 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+namespace {
+int runWindowMemory(int argc, char **argv)
 {
     // The offscreen platform's single 800 by 600 screen has no room for the map.
     QTemporaryDir dir;
@@ -318,5 +320,8 @@ int main(int argc, char *argv[])
     TestWindowMemory test;
     return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+QUELVANE_TEST_RUN(runWindowMemory)
 
 #include "tst_window_memory.moc"

@@ -10,6 +10,7 @@
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "shell_test_support.h"
 #include "test_screens.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -143,7 +144,8 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+namespace {
+int runWindowScaled(int argc, char **argv)
 {
     QTemporaryDir dir;
     if (!useOffscreenScreens({kLaptop, kMonitor}, dir))
@@ -153,5 +155,8 @@ int main(int argc, char *argv[])
     TestWindowScaled test;
     return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+QUELVANE_TEST_RUN(runWindowScaled)
 
 #include "tst_window_scaled.moc"

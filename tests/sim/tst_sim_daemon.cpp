@@ -5,6 +5,7 @@
 #include "tests/sim/sim_launcher.h"
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/private_pipe_dir.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -254,5 +255,5 @@ void SimDaemonTest::everyCommandHasItsUsage()
         QVERIFY2(help.contains(QStringLiteral("  ctl ") + name), qPrintable(name));
 }
 
-QTEST_GUILESS_MAIN(SimDaemonTest)
+QUELVANE_TEST_GUILESS_MAIN(SimDaemonTest)
 #include "tst_sim_daemon.moc"

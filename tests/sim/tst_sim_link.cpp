@@ -7,6 +7,7 @@
 #include "tests/sim/sim_fixture.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/raw_client_peer.h"
+#include "tests/support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,5 +291,5 @@ void SimLinkTest::hostileLinesLeaveTheServiceUp()
     verifyNextClientIsServed();
 }
 
-QTEST_GUILESS_MAIN(SimLinkTest)
+QUELVANE_TEST_GUILESS_MAIN(SimLinkTest)
 #include "tst_sim_link.moc"

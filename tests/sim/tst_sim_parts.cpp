@@ -7,6 +7,7 @@
 #include "quelvaned_sim/state_store.h"
 #include "quelvaned_sim/totp.h"
 #include "tests/sim/json_compare.h"
+#include "tests/support/test_main.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -341,5 +342,5 @@ void SimPartsTest::unreadableStateIsKeptAsideAndStartsFresh()
     QVERIFY(!QFile::exists(store.filePath()));
 }
 
-QTEST_GUILESS_MAIN(SimPartsTest)
+QUELVANE_TEST_GUILESS_MAIN(SimPartsTest)
 #include "tst_sim_parts.moc"

@@ -3,6 +3,7 @@
 #include "quelvane_config/config.h"
 #include "quelvane_shared/rpc_procedure_name.h"
 #include "tests/sim/sim_fixture.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
@@ -189,5 +190,5 @@ void SimProtocolTest::notSentProceduresAnswerReadably()
     QVERIFY(client.ok("get_connection_settings").contains("killSwitch"));
 }
 
-QTEST_GUILESS_MAIN(SimProtocolTest)
+QUELVANE_TEST_GUILESS_MAIN(SimProtocolTest)
 #include "tst_sim_protocol.moc"

@@ -1,6 +1,7 @@
 // Routes through the stand-in service: their statuses and events, hop constraints,
 // reconnection, service routes, the stored definitions and the logs they leave.
 #include "tests/sim/sim_fixture.h"
+#include "tests/support/test_main.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -640,5 +641,5 @@ void SimRoutesTest::aSeedDrawsTheSameHopsOnEveryRun()
     QCOMPARE(drawn[0], drawn[1]);
 }
 
-QTEST_GUILESS_MAIN(SimRoutesTest)
+QUELVANE_TEST_GUILESS_MAIN(SimRoutesTest)
 #include "tst_sim_routes.moc"

@@ -1,15 +1,6 @@
 // The client's own operations against the stand-in service over real pipes: one row per
 // sent procedure (or a few that belong together); every answer must parse into the
 // client's records and say what the service did.
-#include <functional>
-#include <set>
-#include <stdexcept>
-
-#include <QCoro/QCoroTimer>
-#include <QDateTime>
-#include <QTemporaryDir>
-#include <QTest>
-
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/rpc_desktop.h"
@@ -20,6 +11,15 @@
 #include "tests/sim/sim_fixture.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/sync_await.h"
+#include "tests/support/test_main.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -453,5 +453,5 @@ void SimRPCClientTest::everySentProcedureWasExercised()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
 }
 
-QTEST_GUILESS_MAIN(SimRPCClientTest)
+QUELVANE_TEST_GUILESS_MAIN(SimRPCClientTest)
 #include "tst_sim_rpc_client.moc"

@@ -3,6 +3,7 @@
 #include "quelvaned_sim/digest.h"
 #include "quelvaned_sim/totp.h"
 #include "tests/sim/sim_fixture.h"
+#include "tests/support/test_main.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -269,5 +270,5 @@ void SimSessionTest::localUsers()
     QCOMPARE(client.call("delete_auth_user", Json{{"username", "grace"}})["errorClass"], Json("sdk"));
 }
 
-QTEST_GUILESS_MAIN(SimSessionTest)
+QUELVANE_TEST_GUILESS_MAIN(SimSessionTest)
 #include "tst_sim_session.moc"

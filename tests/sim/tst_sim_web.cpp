@@ -1,5 +1,6 @@
 // The web mode's sign-in endpoints of the stand-in service.
 #include "tests/sim/sim_fixture.h"
+#include "tests/support/test_main.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -148,5 +149,5 @@ void SimWebTest::singleSignOnPageCompletesTheSignIn()
     QCOMPARE(request("GET", "/sso/authorize?session=unknown").status, 404);
 }
 
-QTEST_GUILESS_MAIN(SimWebTest)
+QUELVANE_TEST_GUILESS_MAIN(SimWebTest)
 #include "tst_sim_web.moc"
