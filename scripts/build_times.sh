@@ -33,9 +33,11 @@ stage() {
   awk -v n="$name" -v s="$steps" -v w="$wall" -v c="$(sum "$user" "$system")" \
     'BEGIN { printf "\n== %s: %d steps, wall %.0f s (%.1f min), CPU %.0f s\n", n, s, w, w / 60, c }' 
   echo "slowest steps (seconds, output):"
-  # .ninja_log: start ms, end ms, mtime, output, hash; only the lines this stage added.
+  # .ninja_log: start ms, end ms, mtime, output, hash; only the lines this stage added. A step
+  # with several outputs has a line for each: the first one names it. sed, unlike head, reads to
+  # the end, so that sort never writes into a closed pipe (which would end the script).
   tail -n "$steps" "$build/.ninja_log" |
-    awk -F'\t' '{ printf "%7.1f  %s\n", ($2 - $1) / 1000, $4 }' | sort -rn | head -10
+    awk -F'\t' '!seen[$1 FS $2]++ { printf "%7.1f  %s\n", ($2 - $1) / 1000, $4 }' | sort -rn | sed -n '1,10p'
   total_wall=$(sum "${total_wall:-0}" "$wall")
   total_cpu=$(sum "${total_cpu:-0}" "$user" "$system")
 }
