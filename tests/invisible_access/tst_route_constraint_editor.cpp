@@ -12,6 +12,7 @@
 #include "quelvane_app/utils/select_dialog.h"
 #include "quelvane_app/utils/select_list_view.h"
 #include "quelvane_config/config.h"
+#include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "tests/shell/client_metatypes.h"
 #include "tests/shell/shell_test_support.h"
@@ -77,6 +78,13 @@ private slots:
         QCOMPARE(e.editor->roleTitle(NodeRole::slave), QStringLiteral("Select Slave Node"));
         QCOMPARE(e.editor->roleTitle(NodeRole::master), QStringLiteral("Select Master Node"));
         QCOMPARE(e.editor->roleTitle(NodeRole::holo), QStringLiteral("Select Holonode"));
+        // A language chosen after the editor was made reaches the dialogs' titles too.
+        i18n::Catalogue::instance().setLocale(i18n::AppLocale::de);
+        const bool followed = QTest::qWaitFor(
+            [&] { return e.editor->roleTitle(NodeRole::holo) == QStringLiteral("Holonode auswählen"); });
+        i18n::Catalogue::instance().setLocale(i18n::AppLocale::en);
+        QVERIFY2(followed, qPrintable(e.editor->roleTitle(NodeRole::holo)));
+        QTRY_COMPARE(e.editor->roleTitle(NodeRole::holo), QStringLiteral("Select Holonode"));
         // Hops in route order, each under its explanation.
         int previousTop = -1;
         for (NodeRole role :

@@ -37,6 +37,11 @@ QString roleObjectName(NodeRole role)
 RouteConstraintCustomization::RouteConstraintCustomization(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("routeConstraint"));
+    translateTitles();
+}
+
+void RouteConstraintCustomization::translateTitles()
+{
     const auto &advanced = i18n::tr.invisible_access.advanced;
     m_titles[roleIndex(NodeRole::pu1)] = advanced.select_pu1_node();
     m_titles[roleIndex(NodeRole::pu2)] = advanced.select_pu2_node();
@@ -237,6 +242,8 @@ void RouteConstraintCustomization::selectConstraintByIP(NodeRole role)
 void RouteConstraintCustomization::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The dialogs' titles follow a language chosen after the editor was made.
+        translateTitles();
         render();
     }
     QWidget::changeEvent(event);

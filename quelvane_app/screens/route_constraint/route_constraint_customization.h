@@ -34,7 +34,7 @@ public:
     void selectConstraintByCountry(NodeRole role);
     void selectConstraintByIP(NodeRole role);
 
-    // The title of a hop's dialogs, in the language active when the editor was created.
+    // The title of a hop's dialogs, in the language now active.
     QString roleTitle(NodeRole role) const { return m_titles[static_cast<std::size_t>(role)]; }
     QVButton *hopButton(NodeRole role) const { return m_buttons[static_cast<std::size_t>(role)]; }
     QVButton *hideLink() const { return m_hideLink; }
@@ -67,6 +67,8 @@ private:
     // The second dialog: a list to filter, each entry standing for one choice.
     void showChoiceList(NodeRole role, const QStringList &entries, SelectSearch search,
                         std::function<QuelvaneNodeConstraint(int index)> choiceAt);
+
+    void translateTitles();
 
     std::array<QString, 5> m_titles;
     std::array<QVButton *, 5> m_buttons{};
