@@ -5,6 +5,28 @@
 
 #include <QStringList>
 
+namespace {
+
+// A tray's tooltip is plain text and does not wrap: a long explanation becomes lines of about
+// `columns` characters, broken between words.
+QStringList trayTipLines(const QString &text, qsizetype columns = 60)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > columns) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+} // namespace
+
 TrayState trayStateOf(UserRouteStatus status, bool waitingToConnect, ProtectionLoss loss)
 {
     if (status == UserRouteStatus::ROUTE_ACTIVE)
@@ -21,9 +43,9 @@ QString trayToolTip(const QString &title, UserRouteStatus status, const QString 
                       i18n::tr.invisible_access.country() + QLatin1Char(' ') + exitCountry};
     if (status == UserRouteStatus::ROUTE_INACTIVE) {
         if (loss == ProtectionLoss::routeEnded)
-            lines << i18n::tr.ornet.route.invisible_access_stopped_without_you_asking();
+            lines << trayTipLines(i18n::tr.ornet.route.invisible_access_stopped_without_you_asking());
         else if (loss == ProtectionLoss::serviceLost)
-            lines << i18n::tr.ornet.route.lost_the_service_while_routes_ran();
+            lines << trayTipLines(i18n::tr.ornet.route.lost_the_service_while_routes_ran());
     }
     return lines.join(QLatin1Char('\n'));
 }

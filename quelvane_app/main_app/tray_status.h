@@ -19,7 +19,7 @@ enum class TrayState {
 TrayState trayStateOf(UserRouteStatus status, bool waitingToConnect, ProtectionLoss loss);
 
 // The tray's tooltip, a line each: `title` (the client's name), "Status: " with the status, the
-// exit country, and what a loss means when there was one. `exitCountry` is in the user's
-// language.
+// exit country, and what a loss means when there was one (wrapped at about 60 characters).
+// `exitCountry` is in the user's language.
 QString trayToolTip(const QString &title, UserRouteStatus status, const QString &exitCountry,
                     ProtectionLoss loss);

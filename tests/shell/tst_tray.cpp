@@ -221,10 +221,13 @@ private slots:
         QVERIFY(w.tray()->state() == state);
         QCOMPARE(w.tray()->icon()->icon().pixmap(32, 32).toImage(), pictureOf(state));
         // A connected route exits where its Holonode is; the test's is in no fetched list.
-        QStringList expected{QStringLiteral("Quelvane Ornet"), status, QStringLiteral("Country: ") + country};
-        if (!lossText.isEmpty())
-            expected << lossText;
-        QCOMPARE(w.tray()->icon()->toolTip(), expected.join(QLatin1Char('\n')));
+        const QStringList expected{QStringLiteral("Quelvane Ornet"), status, QStringLiteral("Country: ") + country};
+        const QStringList shown = w.tray()->icon()->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(shown.mid(0, 3), expected);
+        // What a loss means follows in short lines: a tooltip does not wrap on its own.
+        QCOMPARE(shown.mid(3).join(QLatin1Char(' ')), lossText);
+        for (const QString &line : shown)
+            QVERIFY2(line.size() <= 60, qPrintable(line));
     }
 
     void eachStateHasAPictureOfItsOwn()
@@ -468,7 +471,7 @@ private slots:
         QVERIFY(route);
         QCOMPARE(SimLauncher::ctl({QStringLiteral("drop-route"), QString::number(route->id)}).exitCode, 0);
         QTRY_VERIFY_WITH_TIMEOUT(s.tray()->state() == TrayState::stoppedUnasked, kWait);
-        QVERIFY(s.tray()->icon()->toolTip().endsWith(kLostText));
+        QVERIFY(s.tray()->icon()->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' ')).endsWith(kLostText));
         QTRY_COMPARE_WITH_TIMEOUT(shownAlertText(s.window), kLostText, kWait);
         QTRY_VERIFY(s.tray()->connectAction()->isEnabled());
         QCOMPARE(s.tray()->connectAction()->text(), QStringLiteral("Connect"));
