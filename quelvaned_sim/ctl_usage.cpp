@@ -1,6 +1,7 @@
 #include "quelvaned_sim/ctl_usage.h"
 
 #include "quelvane_models/application_mode.h"
+#include "quelvane_runtime/word_wrap.h"
 
 #include <vector>
 
@@ -61,29 +62,11 @@ QString synopsis(const Command &command)
     return text;
 }
 
-// The words of `text` in lines of at most `width` characters.
-QStringList wrapped(const QString &text, int width)
-{
-    QStringList lines;
-    QString line;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &word : words) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            lines << line;
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
-
 QString entry(const Command &command)
 {
     const QString head = QStringLiteral("  ") + synopsis(command);
     const QString indent(kDescriptionColumn, QLatin1Char(' '));
-    const QStringList lines = wrapped(QString::fromStdString(command.what), kLineWidth - kDescriptionColumn);
+    const QStringList lines = wordWrapped(QString::fromStdString(command.what), kLineWidth - kDescriptionColumn);
     QString text;
     // A long synopsis has the description start on the next line.
     if (head.size() < kDescriptionColumn - 1)
@@ -140,7 +123,7 @@ std::optional<QString> commandHelp(const QString &command)
         if (command != QLatin1String(known.name))
             continue;
         QString text = QStringLiteral("Usage: quelvaned-sim ") + synopsis(known) + QStringLiteral("\n\n");
-        for (const QString &line : wrapped(QString::fromStdString(known.what), kLineWidth - 2))
+        for (const QString &line : wordWrapped(QString::fromStdString(known.what), kLineWidth - 2))
             text += QStringLiteral("  ") + line + QLatin1Char('\n');
         return text;
     }

@@ -2,28 +2,14 @@
 
 #include "quelvane_app/utils/route_status_text.h"
 #include "quelvane_i18n/translations.h"
+#include "quelvane_runtime/word_wrap.h"
 
 #include <QStringList>
 
 namespace {
 
-// A tray's tooltip is plain text and does not wrap: a long explanation becomes lines of about
-// `columns` characters, broken between words.
-QStringList trayTipLines(const QString &text, qsizetype columns = 60)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > columns) {
-            lines << line;
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
+// A tray's tooltip is plain text and does not wrap on its own.
+constexpr qsizetype kTrayTipColumns = 60;
 
 } // namespace
 
@@ -43,9 +29,9 @@ QString trayToolTip(const QString &title, UserRouteStatus status, const QString 
                       i18n::tr.invisible_access.country() + QLatin1Char(' ') + exitCountry};
     if (status == UserRouteStatus::ROUTE_INACTIVE) {
         if (loss == ProtectionLoss::routeEnded)
-            lines << trayTipLines(i18n::tr.ornet.route.invisible_access_stopped_without_you_asking());
+            lines << wordWrapped(i18n::tr.ornet.route.invisible_access_stopped_without_you_asking(), kTrayTipColumns);
         else if (loss == ProtectionLoss::serviceLost)
-            lines << trayTipLines(i18n::tr.ornet.route.lost_the_service_while_routes_ran());
+            lines << wordWrapped(i18n::tr.ornet.route.lost_the_service_while_routes_ran(), kTrayTipColumns);
     }
     return lines.join(QLatin1Char('\n'));
 }
