@@ -35,8 +35,8 @@ case "$mode" in
   tsan)
     bash "$root/scripts/deps.sh"
     dir="${QUELVANE_BUILD_DIR:-$root/build-tsan}"
-    tests='^(tst_transport|sim_.*_tests|tst_envelope_reader|tst_rpc_client|tst_logging)$'
-    QUELVANE_CHECK_TARGETS="tst_transport sim_link_tests sim_protocol_tests sim_routes_tests sim_rpc_client_tests \
+    tests='^(tst_transport|tst_pipe_worker_exit|sim_.*_tests|tst_envelope_reader|tst_rpc_client|tst_logging)$'
+    QUELVANE_CHECK_TARGETS="tst_transport tst_pipe_worker_exit sim_link_tests sim_protocol_tests sim_routes_tests sim_rpc_client_tests \
 sim_session_tests sim_daemon_tests sim_parts_tests sim_web_tests tst_envelope_reader tst_rpc_client tst_logging quelvaned-sim" \
       configure_and_build "$dir" -DQUELVANE_SANITIZE=thread
     # Qt, Qt Test and the C library are not built with the checker: calls they make into it (their
