@@ -83,7 +83,6 @@ QCoro::Task<int> runCommand(const CommandLine &line, const OutputPrinter &out)
         out.failure(exitCode, message);
         code = static_cast<int>(exitCode);
     }
-    // The service serves its next client (the window) as soon as this link ends.
     co_await link.close();
     co_return code;
 }

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,9 +61,5 @@ int main(int argc, char *argv[])
         }(line, out, code);
     });
     QCoreApplication::exec();
-    // The link's pipe workers are detached threads that end on their own once the link is
-    // closed; one may still be logging its end. Leaving without static destructors keeps any of
-    // them from meeting a logger or an application that is being destroyed.
-    std::fflush(nullptr);
-    std::_Exit(code);
+    return code;
 }

@@ -68,10 +68,9 @@ QCoro::Task<ServiceInfo> ServiceLink::open()
     }
     m_firstAnswer.stop();
     if (m_gaveUpWaiting) {
-        throw CommandFailure(ExitCode::noService,
-                             "quelvaned has not answered within " +
-                                 std::to_string(kFirstAnswerWait.count() / 1000) +
-                                 " seconds: it may be serving another client, such as the window");
+        throw CommandFailure(ExitCode::noService, "quelvaned has not answered within " +
+                                                      std::to_string(kFirstAnswerWait.count() / 1000) +
+                                                      " seconds");
     }
     if (failure) {
         if (auto why = linkFailure(failure))

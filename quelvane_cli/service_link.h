@@ -10,13 +10,12 @@
 #include <optional>
 #include <string>
 
-// The link to the service for one command: opened first, closed as soon as the command is done,
-// so that the service is free again for its other clients (the window). What cannot be reached
-// or used ends the command with ExitCode::noService.
+// The link to the service for one command, beside any other client (the window): opened first,
+// closed as soon as the command is done. What cannot be reached or used ends the command with
+// ExitCode::noService.
 class ServiceLink {
 public:
-    // How long the service may take to answer the first request. A service busy with another
-    // client (the stand-in serves one link at a time) answers only once that link has ended.
+    // How long the service may take to answer the first request.
     static constexpr std::chrono::milliseconds kFirstAnswerWait{5000};
 
     ServiceLink();

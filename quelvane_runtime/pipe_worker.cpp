@@ -3,6 +3,7 @@
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/pipe_worker_pacer.h"
+#include "quelvane_runtime/pipe_worker_threads.h"
 #include "quelvane_runtime/utf16_codec.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ PipeOpened openFor(const WorkerArgs &args)
 // Steps shared by both workers: wait for "args", open or create the pipe, report
 // "started", wait for the peer, report "ready". Returns the handle, or -1 when the worker
 // has to end.
-pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, const char *tag)
+pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, PipeWorkerThreads::Entry &self,
+                    const char *tag)
 {
     std::optional<WorkerMessage> first;
     do {
@@ -58,6 +60,8 @@ pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, const char *
 
     const PipeOpened opened = openFor(args);
     const pp::Handle handle = opened.handle;
+    if (handle != pp::INVALID_HANDLE_VALUE)
+        PipeWorkerThreads::holdPipe(self, handle);
     logger().debug(std::string(tag) + " = " + std::to_string(handle) + ", name = " + args.pipeName);
     outbox({"started", opened});
     if (handle == pp::INVALID_HANDLE_VALUE) {
@@ -66,8 +70,14 @@ pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, const char *
     }
     if (args.create) {
         if (!pp::connectNamedPipe(handle)) {
-            logger().error(std::string(tag) + " Failed to ConnectNamedPipe, result = 0, lastError = " +
-                           std::to_string(pp::getLastError()));
+            // A wait that ends after the worker was let go is our own cancel, not a fault.
+            const std::string line =
+                std::string(tag) +
+                " Failed to ConnectNamedPipe, result = 0, lastError = " + std::to_string(pp::getLastError());
+            if (inbox.closed())
+                logger().debug(line);
+            else
+                logger().error(line);
             outbox({"error", {}});
             return -1;
         }
@@ -78,9 +88,10 @@ pp::Handle openPipe(Inbox &inbox, const PipeWorker::Outbox &outbox, const char *
     return handle;
 }
 
-void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
+void readLoop(const std::shared_ptr<Inbox> &inbox, const PipeWorker::Outbox &outbox,
+              PipeWorkerThreads::Entry &self)
 {
-    const pp::Handle handle = openPipe(*inbox, outbox, "pipeRX");
+    const pp::Handle handle = openPipe(*inbox, outbox, self, "pipeRX");
     if (handle < 0)
         return;
     utf16::StreamDecoder decoder;
@@ -123,9 +134,10 @@ void readLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
     }
 }
 
-void writeLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
+void writeLoop(const std::shared_ptr<Inbox> &inbox, const PipeWorker::Outbox &outbox,
+               PipeWorkerThreads::Entry &self)
 {
-    const pp::Handle handle = openPipe(*inbox, outbox, "pipeTX");
+    const pp::Handle handle = openPipe(*inbox, outbox, self, "pipeTX");
     if (handle < 0)
         return;
     // Lines queued behind one another go out in one write: whole lines, in order, without
@@ -156,18 +168,30 @@ void writeLoop(std::shared_ptr<Inbox> inbox, PipeWorker::Outbox outbox)
 
 } // namespace
 
-std::unique_ptr<PipeWorker> PipeWorker::spawnPipeThreadRead(Outbox outbox)
+namespace {
+
+using PipeLoop = void (*)(const std::shared_ptr<Inbox> &, const PipeWorker::Outbox &,
+                          PipeWorkerThreads::Entry &);
+
+std::shared_ptr<Inbox> spawnPipeThread(PipeLoop loop, PipeWorker::Outbox outbox)
 {
     auto inbox = std::make_shared<Inbox>();
-    std::thread(readLoop, inbox, std::move(outbox)).detach();
-    return std::unique_ptr<PipeWorker>(new PipeWorker(inbox));
+    PipeWorkerThreads::start([loop, inbox, outbox = std::move(outbox)](
+                                 PipeWorkerThreads::Entry &self) { loop(inbox, outbox, self); },
+                             [inbox] { inbox->close(); });
+    return inbox;
+}
+
+} // namespace
+
+std::unique_ptr<PipeWorker> PipeWorker::spawnPipeThreadRead(Outbox outbox)
+{
+    return std::unique_ptr<PipeWorker>(new PipeWorker(spawnPipeThread(readLoop, std::move(outbox))));
 }
 
 std::unique_ptr<PipeWorker> PipeWorker::spawnPipeThreadWrite(Outbox outbox)
 {
-    auto inbox = std::make_shared<Inbox>();
-    std::thread(writeLoop, inbox, std::move(outbox)).detach();
-    return std::unique_ptr<PipeWorker>(new PipeWorker(inbox));
+    return std::unique_ptr<PipeWorker>(new PipeWorker(spawnPipeThread(writeLoop, std::move(outbox))));
 }
 
 PipeWorker::~PipeWorker()

@@ -42,7 +42,8 @@ struct WorkerMessage {
 };
 
 // A worker thread with an inbox. The thread owns a share of the inbox, so the worker
-// object may go away while the thread is still blocked in the pipe.
+// object may go away while the thread is still blocked in the pipe; the thread itself is kept
+// by PipeWorkerThreads, which ends and joins it before the program's static objects go.
 class PipeWorker {
 public:
     // Called on the worker thread; it must hand the message over to the main side.

@@ -3,8 +3,10 @@
 #include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/pipe_platform.h"
+#include "quelvane_runtime/pipe_worker_threads.h"
 #include "quelvane_runtime/rpc_transport_errors.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <atomic>
 
@@ -31,6 +33,24 @@ void closePipe(std::int64_t handle)
     pp::cancelIoEx(handle);
     pp::disconnectNamedPipe(handle);
     pp::closeHandle(handle);
+}
+
+// The application object that ends the pipe workers when it goes; the user-interface thread's.
+QCoreApplication *workersEndWithApplication = nullptr;
+
+// The workers end with the application object, before any static object of the program goes:
+// a worker still at work after that would log into a logger whose date and time tables are
+// being destroyed, or post to an application that is no more.
+void endWorkersWithTheApplication()
+{
+    auto *application = QCoreApplication::instance();
+    if (!application || application == workersEndWithApplication)
+        return;
+    workersEndWithApplication = application;
+    qAddPostRoutine([] {
+        workersEndWithApplication = nullptr;
+        PipeWorkerThreads::stopAll();
+    });
 }
 
 RPCTransportConnectError connectErrorFor(const PipeOpened &failure)
@@ -111,6 +131,7 @@ QCoro::Task<void> RPCTransportWindows::start()
     const auto tx = Config::txPipeName();
     const auto rx = Config::rxPipeName();
     const std::uint64_t link = create ? pp::newLink() : 0;
+    endWorkersWithTheApplication();
     m_workers[read] = PipeWorker::spawnPipeThreadRead(outboxFor(read));
     m_workers[write] = PipeWorker::spawnPipeThreadWrite(outboxFor(write));
     m_workers[read]->post({"args", WorkerArgs{create, create ? rx : tx, link}});

@@ -136,8 +136,8 @@ const std::map<std::string, Handler> &handlers()
          }},
         {"end-link",
          [](QuelvanedSim &sim, const Json &) {
-             sim.endLink();
-             return Json("link ended");
+             sim.endLinks();
+             return Json("links ended");
          }},
         {"crash",
          [](QuelvanedSim &sim, const Json &) {

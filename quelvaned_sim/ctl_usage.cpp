@@ -22,7 +22,7 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> list = {
         {"ping", "", "answers pong when the service runs"},
-        {"status", "", "pipe link, web port, state file, signed-in account"},
+        {"status", "", "client links, web port, state file, signed-in account"},
         {"routes", "", "the routes the service runs"},
         {"service-routes", "", "the service routes the signed-in account stored"},
         {"gateway", "", "whether the gateway mode is on, and what it captures"},
@@ -47,7 +47,7 @@ const std::vector<Command> &commands()
         {"clear-faults", "", "undoes latency, fail, commit-sha and pre-boot-error"},
         {"commit-sha", "SHA", "get_service_info reports another build revision"},
         {"pre-boot-error", "TEXT|--clear", "get_service_info reports a start-up failure"},
-        {"end-link", "", "ends the client's link as a crash would, keeps running"},
+        {"end-link", "", "ends every client's link as a crash would, keeps running"},
         {"crash", "", "exits at once, without any clean-up"},
         {"totp", "[EMAIL]", "the current one-time code of a demo account"},
     };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kRetryHostingMs = 500;
+constexpr int kPipeHostRetryMs = 500;
 
 } // namespace
 
@@ -33,27 +33,30 @@ bool PipeHost::start()
 
 void PipeHost::host()
 {
-    if (!m_hosting || m_transport)
+    if (!m_hosting || m_waiting || m_links.size() >= kMaxLinks)
         return;
     auto transport = RPCTransportWindows::create(RPCTransportWindows::Role::host);
-    m_transport = transport;
+    const ClientId client = m_nextClient++;
+    m_waiting = transport;
     std::weak_ptr<RPCTransportWindows> weak = transport;
     // Linked from the moment both pipes are connected, before the first request is
-    // dispatched: its answer must not be taken for one sent between links.
-    transport->onReady([this, weak, alive = m_alive] {
-        if (*alive && weak.lock() == m_transport)
-            setLinked(true);
+    // dispatched: its answer must not be taken for one to a client that has gone.
+    transport->onReady([this, weak, client, alive = m_alive] {
+        if (*alive && weak.lock() == m_waiting)
+            link(client);
     });
-    transport->onReceive([this, alive = m_alive](const std::string &line) {
+    transport->onReceive([this, client, alive = m_alive](const std::string &line) {
         if (*alive && m_lineHandler)
-            m_lineHandler(line);
+            m_lineHandler(client, line);
     });
-    transport->onDisconnectFromServer([this, weak, alive = m_alive] {
-        if (!*alive || weak.lock() != m_transport)
+    transport->onDisconnectFromServer([this, weak, client, alive = m_alive] {
+        if (!*alive)
             return;
-        m_transport.reset();
-        setLinked(false);
-        hostLater(0);
+        const auto lost = weak.lock();
+        if (lost && lost == m_waiting)
+            waitingFailed();
+        else if (auto it = m_links.find(client); it != m_links.end() && it->second == lost)
+            unlink(client);
     });
     [](PipeHost *self, std::shared_ptr<RPCTransportWindows> t,
        std::shared_ptr<bool> alive) -> QCoro::Task<void> {
@@ -63,10 +66,8 @@ void PipeHost::host()
         } catch (...) {
             ok = false;
         }
-        if (!*alive || self->m_transport != t || ok)
-            co_return;
-        self->m_transport.reset();
-        self->hostLater(kRetryHostingMs);
+        if (!ok && *alive && self->m_waiting == t)
+            self->waitingFailed();
     }(this, transport, m_alive);
 }
 
@@ -75,40 +76,57 @@ void PipeHost::hostLater(int delayMs)
     QTimer::singleShot(delayMs, &m_timerContext, [this] { host(); });
 }
 
-void PipeHost::setLinked(bool linked)
+void PipeHost::link(ClientId client)
 {
-    if (m_linked == linked)
-        return;
-    m_linked = linked;
+    m_links.emplace(client, std::exchange(m_waiting, nullptr));
     if (m_linkHandler)
-        m_linkHandler(linked);
+        m_linkHandler(client, true);
+    host(); // the next client is awaited at once
 }
 
-void PipeHost::send(const std::string &line)
+void PipeHost::unlink(ClientId client)
 {
-    if (m_transport && m_linked)
-        m_transport->send(line);
+    m_links.erase(client);
+    if (m_linkHandler)
+        m_linkHandler(client, false);
+    host(); // a client that found every link taken is served now
 }
 
-void PipeHost::endLink()
+void PipeHost::waitingFailed()
 {
-    // A host transport still waiting for its client is left waiting: there is no link to end.
-    if (!m_linked)
-        return;
-    if (auto transport = std::exchange(m_transport, nullptr))
+    m_waiting.reset();
+    hostLater(kPipeHostRetryMs);
+}
+
+void PipeHost::send(ClientId client, const std::string &line)
+{
+    if (auto it = m_links.find(client); it != m_links.end())
+        it->second->send(line);
+}
+
+void PipeHost::broadcast(const std::string &line)
+{
+    for (const auto &[client, transport] : m_links)
+        transport->send(line);
+}
+
+void PipeHost::endLinks()
+{
+    // A host transport still waiting for its client is left waiting: it has no link to end.
+    for (auto &[client, transport] : std::exchange(m_links, {})) {
         transport->stop();
-    setLinked(false);
-    if (m_hosting)
-        hostLater(0);
+        if (*m_alive && m_linkHandler)
+            m_linkHandler(client, false);
+    }
+    host();
 }
 
 void PipeHost::stopHosting()
 {
     const bool wasHosting = std::exchange(m_hosting, false);
-    if (auto transport = std::exchange(m_transport, nullptr))
-        transport->stop();
-    if (*m_alive)
-        setLinked(false);
+    if (auto waiting = std::exchange(m_waiting, nullptr))
+        waiting->stop();
+    endLinks();
     if (wasHosting) {
         pipe_platform::releaseNamedPipe(Config::txPipeName());
         pipe_platform::releaseNamedPipe(Config::rxPipeName());

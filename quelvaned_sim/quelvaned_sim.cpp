@@ -87,8 +87,11 @@ QuelvanedSim::QuelvanedSim(SimOptions options)
     m_routes.setObserver([this](const SimRoute &route, RouteChange change, const std::string &detail) {
         onRouteChanged(route, change, detail);
     });
-    m_host.onLine([this](const std::string &line) { onLine(line); });
-    m_host.onLinkChanged([this](bool linked) { m_log.info(linked ? "Client linked" : "Client link ended"); });
+    m_host.onLine([this](PipeHost::ClientId client, const std::string &line) { onLine(client, line); });
+    m_host.onLinkChanged([this](PipeHost::ClientId client, bool linked) {
+        m_log.info("Client " + std::to_string(client) + (linked ? " linked" : " link ended") + " (" +
+                   std::to_string(m_host.linkCount()) + " linked)");
+    });
 }
 
 QuelvanedSim::~QuelvanedSim()
@@ -176,11 +179,12 @@ std::uint16_t QuelvanedSim::webPort() const
     return m_web ? m_web->port() : 0;
 }
 
-void QuelvanedSim::onLine(const std::string &line)
+void QuelvanedSim::onLine(PipeHost::ClientId client, const std::string &line)
 {
     RequestDispatcher::Outcome outcome = m_dispatcher.handle(line);
-    auto deliver = [this, line = std::move(outcome.line), after = std::move(outcome.afterSend)] {
-        m_host.send(line);
+    // The answer goes to the client that asked, and is dropped if it has gone meanwhile.
+    auto deliver = [this, client, line = std::move(outcome.line), after = std::move(outcome.afterSend)] {
+        m_host.send(client, line);
         if (after)
             after();
     };
@@ -192,7 +196,8 @@ void QuelvanedSim::onLine(const std::string &line)
 
 void QuelvanedSim::sendEvent(const Json &data)
 {
-    m_host.send(sim_events::envelopeLine(data));
+    // Every client follows the routes and the account, whoever changed them.
+    m_host.broadcast(sim_events::envelopeLine(data));
 }
 
 void QuelvanedSim::onRouteChanged(const SimRoute &route, RouteChange change, const std::string &detail)
@@ -262,7 +267,7 @@ void QuelvanedSim::restartService()
         m_log.info("Restarting");
         m_routes.endAll("service restart");
         m_traffic.endAll();
-        m_host.endLink();
+        m_host.endLinks();
         applyConfig();
         persistNow();
         startRoutesOnBoot(m_ctx);
@@ -282,6 +287,7 @@ Json QuelvanedSim::status() const
     for (const SimRoute *route : m_routes.all())
         routes.push_back(route->toJson());
     return Json{{"linked", m_host.isLinked()},
+                {"clients", m_host.linkCount()},
                 {"pipeDirectory", pipe_platform::pipeDirectory()},
                 {"stateFile", m_store.filePath().toStdString()},
                 {"webPort", webPort()},

@@ -40,7 +40,7 @@ public:
     // Loads the scenario and the state, starts hosting the pipes, the control socket and
     // the web endpoints. False with `error` set when the service cannot run.
     bool start(QString *error);
-    // Ends the link and stops hosting; the state is written.
+    // Ends every link and stops hosting; the state is written.
     void stop();
 
     static QString defaultStateDir();
@@ -49,7 +49,9 @@ public:
     const SimState &state() const { return m_state; }
     const Scenario &scenario() const { return m_scenario; }
     const RouteEngine &routes() const { return m_routes; }
+    // Whether any client is linked, and how many are.
     bool isLinked() const { return m_host.isLinked(); }
+    std::size_t linkCount() const { return m_host.linkCount(); }
     std::uint16_t webPort() const;
     QString stateFilePath() const { return m_store.filePath(); }
     // Where an unreadable state file was moved at start, or empty.
@@ -72,7 +74,8 @@ public:
     void sendDataConsumption(const std::string &threshold, double monthly, double daily,
                              const std::string &message, bool isDaily);
     FaultInjector &faults() { return m_faults; }
-    void endLink() { m_host.endLink(); }
+    // Ends every client's link; the service goes on waiting for clients.
+    void endLinks() { m_host.endLinks(); }
     std::optional<std::pair<std::string, int>> totpCode(const std::string &email) const;
     // Exits the process at once by default; a test running the service in-process may
     // replace what happens.
@@ -81,7 +84,7 @@ public:
     void setQuitHandler(std::function<void()> handler) { m_quitHandler = std::move(handler); }
 
 private:
-    void onLine(const std::string &line);
+    void onLine(PipeHost::ClientId client, const std::string &line);
     void onRouteChanged(const SimRoute &route, RouteChange change, const std::string &detail);
     void sendEvent(const Json &data);
     void markDirty();

@@ -35,8 +35,8 @@ case "$mode" in
   tsan)
     bash "$root/scripts/deps.sh"
     dir="${QUELVANE_BUILD_DIR:-$root/build-tsan}"
-    tests='^(tst_transport|sim_.*_tests|tst_envelope_reader|tst_rpc_client|tst_logging)$'
-    QUELVANE_CHECK_TARGETS="runtime_tests sim_tests rpc_client_tests quelvaned-sim" \
+    tests='^(tst_transport|tst_pipe_worker_exit|sim_.*_tests|tst_envelope_reader|tst_rpc_client|tst_logging)$'
+    QUELVANE_CHECK_TARGETS="runtime_tests pipe_exit_probe sim_tests rpc_client_tests quelvaned-sim" \
       configure_and_build "$dir" -DQUELVANE_SANITIZE=thread
     # Qt, Qt Test and the C library are not built with the checker: calls they make into it (their
     # own locking, QtTest's watchdog, tzset) are left out, ours are all checked. Tests that start

@@ -24,8 +24,8 @@ constexpr auto kPassword = "quelvane-demo";
 // Where the service stands when the command runs.
 enum class Before {
     noService,
-    foreignHost, // the pipes belong to another user
-    busy,        // another client holds the service's one link
+    foreignHost,  // the pipes belong to another user
+    windowLinked, // Alice signed in by another client (a window) that keeps its link meanwhile
     signedOut,
     signedIn,         // Alice, on Duskel
     switchesOn,       // Alice, auto retry and kill switch on
@@ -48,7 +48,7 @@ Json hops(const Json &pu1, const Json &pr)
 }
 
 // Puts the running service into `before` through a link of the test's own, then lets go of the
-// link: the stand-in serves one client at a time.
+// link (but for a window that stays), so that the service's calls are the command's own.
 bool prepare(Before before, std::unique_ptr<SimTestClient> &holder)
 {
     if (before == Before::signedOut)
@@ -56,11 +56,11 @@ bool prepare(Before before, std::unique_ptr<SimTestClient> &holder)
     auto setup = std::make_unique<SimTestClient>();
     if (!setup->connect())
         return false;
-    if (before == Before::busy) {
-        holder = std::move(setup); // keeps the link while the command runs
+    setup->signInWithToken(kAliceToken);
+    if (before == Before::windowLinked) {
+        holder = std::move(setup); // keeps its link while the command runs
         return true;
     }
-    setup->signInWithToken(kAliceToken);
     if (before == Before::switchesOn || before == Before::pexaWithSwitches) {
         setup->ok("set_inv_access_auto_retry",
                   Json{{"settingType", "setBoth"},
@@ -129,6 +129,8 @@ public:
         }
         return m_sim.start(m_state.path()) && prepare(before, m_holder);
     }
+    // The client that holds its link while the command runs, if any.
+    SimTestClient *window() const { return m_holder.get(); }
 
 private:
     PrivatePipeDir m_pipes;
@@ -151,6 +153,7 @@ private slots:
     void serviceIsAskedAsByTheWindow_data();
     void serviceIsAskedAsByTheWindow();
     void connectTakesTheWindowsSteps();
+    void windowFollowsTheCommandLine();
     void bothProgramsTellTheirVersion_data();
     void bothProgramsTellTheirVersion();
 };
@@ -258,9 +261,9 @@ void CommandLineTest::commands_data()
     QTest::newRow("pipes of another user")
         << Before::foreignHost << QStringList{"status"} << QByteArray() << 3 << ""
         << "belong to another user (uid 65534)" << "" << "";
-    QTest::newRow("a service busy with another client")
-        << Before::busy << QStringList{"status"} << QByteArray() << 3 << "" << "has not answered within" << ""
-        << "";
+    QTest::newRow("status while a window holds its link")
+        << Before::windowLinked << QStringList{"status"} << QByteArray() << 0
+        << "Account: Alice Moreau <alice@quelvane.example>, plan Duskel" << "" << "" << "";
 
     // Not signed in: 4
     QTest::newRow("status, signed out")
@@ -431,8 +434,31 @@ void CommandLineTest::connectTakesTheWindowsSteps()
     QVERIFY(order.mid(mode, start - mode).contains(QStringLiteral("get_access_route_constraint")));
     QCOMPARE(SimLauncher::calls({"save_application_mode"}).back()["data"]["applicationMode"],
              Json("invisibleAccess"));
-    // The link is let go at the end: the window is served next.
+    // The link is let go at the end.
     QVERIFY(QTest::qWaitFor([] { return !simStatus().value("linked", true); }, 5000));
+}
+
+void CommandLineTest::windowFollowsTheCommandLine()
+{
+    ServiceCase service;
+    QVERIFY(service.start(Before::windowLinked));
+    SimTestClient &window = *service.window();
+
+    const CliRun connect = CliRun::quelvane({QStringLiteral("connect"), QStringLiteral("--json")});
+    QVERIFY2(connect.exitCode == 0, qPrintable(connect.err));
+    const Json routeId = connect.document().value(Json::json_pointer("/invisibleAccess/routeId"), Json());
+    QVERIFY2(routeId.is_number_integer(), qPrintable(connect.out));
+    // The window learns of the route the command line started, from the service's events.
+    QVERIFY(window.waitForRouteStatus(routeId.get<std::int64_t>(), "ROUTE_ACTIVE"));
+
+    const CliRun disconnect = CliRun::quelvane({QStringLiteral("disconnect")});
+    QVERIFY2(disconnect.exitCode == 0, qPrintable(disconnect.err));
+    QVERIFY(window.waitForRouteStatus(routeId.get<std::int64_t>(), "ROUTE_INACTIVE"));
+
+    // The window's link outlives the command line's, and the window is still answered.
+    QVERIFY(QTest::qWaitFor([] { return simStatus().value("clients", 0) == 1; }, 5000));
+    QVERIFY(!window.linkLost());
+    QCOMPARE(window.ok("get_platform_user_info").value("email", ""), std::string("alice@quelvane.example"));
 }
 
 void CommandLineTest::bothProgramsTellTheirVersion_data()

@@ -32,7 +32,7 @@ bool SimFixture::up()
 {
     if (!m_sim) {
         m_sim = std::make_unique<QuelvanedSim>(m_options);
-        m_sim->setCrashHandler([this] { m_sim->endLink(); });
+        m_sim->setCrashHandler([this] { m_sim->endLinks(); });
         m_sim->setQuitHandler([] {});
         QString error;
         if (!m_sim->start(&error)) {

@@ -1,6 +1,7 @@
-// The stand-in service's end of the link against raw clients: each client gets its own
-// answers whatever order the clients open their pipes in and however soon they write, a
-// client that left never holds the line, and no line a client sends takes the service down.
+// The stand-in service's end of the link against raw clients: several clients are served at
+// once, each gets its own answers whatever order the clients open their pipes in and however
+// soon they write, every client follows the events, a client that left never holds the line,
+// and no line a client sends takes the service down.
 #include "quelvane_runtime/line_splitter.h"
 #include "quelvane_runtime/rpc_desktop_windows.h"
 #include "quelvane_runtime/utf16_codec.h"
@@ -11,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -118,7 +120,10 @@ private slots:
 
     void clientsGetTheirOwnAnswers_data();
     void clientsGetTheirOwnAnswers();
-    void interleavedClientsAreServedInTurn();
+    void interleavedClientsAreServedTogether();
+    void everyClientFollowsTheEvents_data();
+    void everyClientFollowsTheEvents();
+    void aClientBeyondTheLinkLimitWaitsForAFreeLink();
     void hostileLinesLeaveTheServiceUp_data();
     void hostileLinesLeaveTheServiceUp();
 
@@ -178,10 +183,15 @@ void SimLinkTest::clientsGetTheirOwnAnswers_data()
         << QStringList{"H:tx", "A:tx", "A:rx", "A:req", "A:answered"};
     QTest::newRow("a client that hangs up one pipe ends its link") << QStringList{
         "A:tx", "A:rx", "A:req", "A:answered", "A:close-tx", "B:tx", "B:rx", "B:req", "B:answered"};
-    QTest::newRow("a queued client waits for the linked one, then is served")
-        << QStringList{"A:tx", "A:rx",  "A:req",        "A:answered", "B:tx",
-                       "B:rx", "B:req", "B:unanswered", "A:leave",    "B:answered"};
-    QTest::newRow("a queued client that leaves is skipped")
+    QTest::newRow("a second client is served while the first is linked") << QStringList{
+        "A:tx", "A:rx", "A:req", "A:answered", "B:tx", "B:rx", "B:req", "B:answered", "A:req", "A:answered"};
+    QTest::newRow("a client that leaves leaves the other served")
+        << QStringList{"A:tx",       "A:rx",       "B:tx",    "B:rx",  "A:req",     "B:req",
+                       "A:answered", "B:answered", "A:leave", "B:req", "B:answered"};
+    QTest::newRow("a client that hangs up one pipe leaves the other served")
+        << QStringList{"A:tx",       "A:rx", "B:tx", "B:rx",  "A:close-tx", "B:req",
+                       "B:answered", "C:tx", "C:rx", "C:req", "C:answered"};
+    QTest::newRow("a client that leaves right after asking holds nobody up")
         << QStringList{"A:tx",    "A:rx", "A:req", "A:answered", "B:tx",    "B:rx",      "B:req",
                        "B:leave", "C:tx", "C:rx",  "C:req",      "A:leave", "C:answered"};
     QTest::newRow("two links of one program, one after the other") << QStringList{
@@ -201,7 +211,7 @@ void SimLinkTest::clientsGetTheirOwnAnswers()
     verifyNextClientIsServed();
 }
 
-void SimLinkTest::interleavedClientsAreServedInTurn()
+void SimLinkTest::interleavedClientsAreServedTogether()
 {
     startService();
     RawClientPeer a;
@@ -212,18 +222,93 @@ void SimLinkTest::interleavedClientsAreServedInTurn()
     QVERIFY(a.open(Pipe::rx));
     a.writeLine(requestLine("a-0"));
     b.writeLine(requestLine("b-0"));
-    // One of them is linked (which one depends on how the host took the arrivals in); the
-    // other waits its turn and is served once the first has left.
-    QVERIFY(QTest::qWaitFor([&] { return !answeredIds(a).empty() || !answeredIds(b).empty(); }, 5000));
-    QTest::qWait(100);
-    const bool aFirst = !answeredIds(a).empty();
-    RawClientPeer &first = aFirst ? a : b;
-    RawClientPeer &second = aFirst ? b : a;
-    QCOMPARE(answeredIds(first), std::vector<std::string>{aFirst ? "a-0" : "b-0"});
-    QVERIFY(answeredIds(second).empty());
-    first.leave();
-    QVERIFY(QTest::qWaitFor([&] { return !answeredIds(second).empty(); }, 5000));
-    QCOMPARE(answeredIds(second), std::vector<std::string>{aFirst ? "b-0" : "a-0"});
+    // Both are linked at once, each to its own two connections, whichever completed first.
+    QVERIFY(QTest::qWaitFor([&] { return !answeredIds(a).empty() && !answeredIds(b).empty(); }, 5000));
+    QTest::qWait(20); // a wrong extra answer would come right behind
+    QCOMPARE(answeredIds(a), std::vector<std::string>{"a-0"});
+    QCOMPARE(answeredIds(b), std::vector<std::string>{"b-0"});
+    QCOMPARE(m_sim->linkCount(), std::size_t(2));
+}
+
+void SimLinkTest::everyClientFollowsTheEvents_data()
+{
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("leaver");  // the client that leaves before the event; -1: none
+    QTest::addColumn<int>("starter"); // the client that starts a route; -1: the service changes the plan
+    QTest::newRow("a route the first client starts") << 2 << -1 << 0;
+    QTest::newRow("a route the second client starts") << 2 << -1 << 1;
+    QTest::newRow("a plan the service changes") << 2 << -1 << -1;
+    QTest::newRow("three clients") << 3 << -1 << 2;
+    QTest::newRow("a route started after the other client left") << 2 << 1 << 0;
+    QTest::newRow("a route started after the first client left") << 3 << 0 << 2;
+}
+
+void SimLinkTest::everyClientFollowsTheEvents()
+{
+    QFETCH(int, clients);
+    QFETCH(int, leaver);
+    QFETCH(int, starter);
+    startService();
+    // Clients of one program link one after the other.
+    std::vector<std::unique_ptr<SimTestClient>> linked;
+    for (int i = 0; i < clients; ++i) {
+        linked.push_back(std::make_unique<SimTestClient>());
+        QVERIFY(linked.back()->connect());
+    }
+    QCOMPARE(m_sim->linkCount(), std::size_t(clients));
+    linked.front()->signInWithToken("qvu-demo-alice-4f1c2a7e");
+    if (leaver >= 0) {
+        linked[leaver]->disconnect();
+        QVERIFY(QTest::qWaitFor([&] { return m_sim->linkCount() == std::size_t(clients - 1); }, 5000));
+    }
+
+    std::function<bool(const Json &)> matches;
+    if (starter >= 0) {
+        const Json automatic{{"country", nullptr}, {"ip", nullptr}, {"continent", nullptr}};
+        const Json hops{{"pu1", automatic},
+                        {"pu2", automatic},
+                        {"ps1", automatic},
+                        {"ps2", automatic},
+                        {"pr", automatic}};
+        const Json started =
+            linked[starter]->ok("do_route_start", Json{{"mode", "privacy"}, {"routeConstraint", hops}});
+        const std::int64_t routeId = started.value("routeId", std::int64_t(-1));
+        matches = [routeId](const Json &event) {
+            return event.value("type", "") == "UserRouteStatus" &&
+                   event.value("routeId", std::int64_t(-2)) == routeId &&
+                   event.value("status", "") == "ROUTE_ACTIVE";
+        };
+    } else {
+        QVERIFY(m_sim->setPlan("Pexa"));
+        matches = [](const Json &event) { return event.value("type", "") == "UserTokenStatus"; };
+    }
+    for (int i = 0; i < clients; ++i) {
+        if (i == leaver)
+            continue;
+        QVERIFY2(linked[i]->waitForEvent(matches, 10000), qPrintable(QStringLiteral("client %1").arg(i)));
+        // Still served: a request of its own is answered to it.
+        QCOMPARE(linked[i]->ok("get_service_info").value("ciCommitSHA", "").empty(), false);
+    }
+}
+
+void SimLinkTest::aClientBeyondTheLinkLimitWaitsForAFreeLink()
+{
+    startService();
+    std::vector<std::unique_ptr<SimTestClient>> linked;
+    for (std::size_t i = 0; i < PipeHost::kMaxLinks; ++i) {
+        linked.push_back(std::make_unique<SimTestClient>());
+        QVERIFY(linked.back()->connect());
+    }
+    QVERIFY(QTest::qWaitFor([&] { return m_sim->linkCount() == PipeHost::kMaxLinks; }, 5000));
+    SimTestClient extra;
+    QVERIFY(extra.connect()); // its pipes open; its link waits
+    const std::string reqId = extra.post("get_service_info");
+    QTest::qWait(150);
+    QVERIFY(extra.answer(reqId) == nullptr);
+    QCOMPARE(m_sim->linkCount(), PipeHost::kMaxLinks);
+    linked.front()->disconnect();
+    QVERIFY(QTest::qWaitFor([&] { return extra.answer(reqId) != nullptr; }, 5000));
+    QCOMPARE(linked.back()->ok("get_service_info").value("ciCommitSHA", "").empty(), false);
 }
 
 void SimLinkTest::hostileLinesLeaveTheServiceUp_data()
