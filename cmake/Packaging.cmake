@@ -23,18 +23,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_CLIENT_PACKAGE_NAME quelvane-ornet)
 set(CPACK_DEBIAN_CLIENT_DESCRIPTION
   "desktop client of the Quelvane anonymisation network
- Quelvane Ornet drives the local Quelvane service, which builds and runs routes
- of five hops through the network's nodes: Invisible Access for the whole
- device, the account's Invisible Services, and the Anonymisation Platform and
- Services modes. The quelvane command line does the same from a terminal.")
+Quelvane Ornet drives the local Quelvane service, which builds and runs
+routes of five hops through the network's nodes: Invisible Access for the
+whole device, the account's Invisible Services, and the Anonymisation
+Platform and Services modes. The quelvane command line does the same from
+a terminal.")
 set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_CLIENT_PACKAGE_SUGGESTS quelvaned-sim)
 
 set(CPACK_DEBIAN_SIM_PACKAGE_NAME quelvaned-sim)
 set(CPACK_DEBIAN_SIM_DESCRIPTION
   "stand-in for the Quelvane service
- quelvaned-sim hosts the Quelvane service's pipes and answers the Quelvane Ornet
- client as the service would, with demonstration accounts, nodes and routes.
- Start it for the session with: systemctl --user start quelvaned-sim")
+quelvaned-sim hosts the Quelvane service's pipes and answers the Quelvane
+Ornet client as the service would, with demonstration accounts, nodes and
+routes. Start it for the session with: systemctl --user start quelvaned-sim")
 
 include(CPack)
