@@ -30,3 +30,16 @@ set(QUELVANE_CONSOLE_URL "https://console.quelvane.example" CACHE STRING "Accoun
 set(QUELVANE_PLAN_PAGE_PATH "/dashboard/plans" CACHE STRING "Plan page path on the account console")
 set(QUELVANE_SUPPORT_EMAIL "support@quelvane.example" CACHE STRING "Support mailbox")
 set(QUELVANE_WEB_SERVER_URL "http://127.0.0.1:8787" CACHE STRING "Server address of the web mode")
+
+# The application id (reverse DNS) is the one in quelvane_config/config.h: the installed menu
+# entry, metadata, icon and user files are named after it.
+file(STRINGS ${CMAKE_SOURCE_DIR}/quelvane_config/config.h _app_id_line REGEX "APP_ID = \"[^\"]+\"")
+string(REGEX REPLACE ".*APP_ID = \"([^\"]+)\".*" "\\1" QUELVANE_APP_ID "${_app_id_line}")
+if(NOT QUELVANE_APP_ID MATCHES "^[a-z][a-z0-9]*(\\.[A-Za-z][A-Za-z0-9]*)+$")
+  message(FATAL_ERROR "No application id found in quelvane_config/config.h")
+endif()
+# Addresses the AppStream metadata names: the home page, and where the screenshots of
+# docs/screenshots are published.
+set(QUELVANE_HOMEPAGE_URL "https://quelvane.example" CACHE STRING "Home page of the application")
+set(QUELVANE_SCREENSHOTS_URL "https://git.quelvane.example/quelvane/ornet/raw/main/docs/screenshots"
+    CACHE STRING "Published address of docs/screenshots")

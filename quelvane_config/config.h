@@ -9,6 +9,10 @@ struct Config {
     static constexpr const char *RPC_PATH = R"(\\.\pipe\quelvaned)";
     static constexpr const char *RPC_RX_PATH = R"(\\.\pipe\quelvaned_rx)";
 
+    // The application's one identity on the desktop: the name of its menu entry, metadata, icon
+    // and start-at-log-on entry, and the entry its windows and notifications belong to.
+    static constexpr const char *APP_ID = "org.quelvane.Ornet";
+
     static std::string SOURCE_REVISION(); // 40 hex digits
     static std::string CI_COMMIT_SHA();   // first 6 digits of the revision
     static std::string APP_VERSION();

@@ -1,5 +1,7 @@
 #include "quelvane_runtime/notification_apps.h"
 
+#include "quelvane_config/config.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
@@ -37,10 +39,11 @@ QCoro::Task<std::optional<quint32>> AppNotification::showNotification(QString te
     const bool critical = urgency == NotificationUrgency::critical;
     const QVariantMap hints{
         {QStringLiteral("urgency"), QVariant::fromValue<uchar>(critical ? kCriticalUrgency : kNormalUrgency)},
-        {QStringLiteral("desktop-entry"), QStringLiteral("quelvane-ornet")},
+        {QStringLiteral("desktop-entry"), QLatin1String(Config::APP_ID)},
     };
-    // The text is the body; bodies may carry markup on some desktops, so it is escaped.
-    call << QStringLiteral("Quelvane") << replaces << QStringLiteral("quelvane-ornet")
+    // The text is the body; bodies may carry markup on some desktops, so it is escaped. The icon
+    // is the application's own, by its name in the icon theme.
+    call << QStringLiteral("Quelvane") << replaces << QLatin1String(Config::APP_ID)
          << QStringLiteral("Quelvane") << text.toHtmlEscaped() << QStringList() << hints
          << (critical ? 0 : -1); // critical: stays until read; otherwise the desktop's default
     QDBusPendingReply<quint32> pending = m_bus.asyncCall(call, kCallTimeoutMs);

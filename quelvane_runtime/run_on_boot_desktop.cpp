@@ -1,5 +1,6 @@
 #include "quelvane_runtime/run_on_boot_desktop.h"
 
+#include "quelvane_config/config.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/start_at_logon_entry.h"
 #include "quelvane_runtime/windows_run_key_entry.h"
@@ -22,8 +23,9 @@ Registration &registration()
     return state;
 }
 
-// A file name for the desktop entry: the application's name in lower case, words joined by '-'.
-QString desktopId(const QString &applicationName)
+// The name earlier versions gave the autostart entry: the application's name in lower case, words
+// joined by '-'.
+QString formerDesktopId(const QString &applicationName)
 {
     QString id;
     for (const QChar c : applicationName.toLower()) {
@@ -57,6 +59,7 @@ void RunOnBoot::init(const QString &applicationName, const QString &executable, 
     state.executable = executable.isEmpty() ? runningExecutable() : executable;
     state.arguments = arguments;
     auto &current = entry();
+    current.adoptFormerEntries();
     if (current.isEnabled() && current.registeredCommand() != command(state)) {
         logger().info("Refreshing the start-at-log-on entry for " + command(state).join(u' ').toStdString());
         current.setEnabled(true, command(state));
@@ -90,7 +93,8 @@ StartAtLogonEntry &RunOnBoot::entry()
 #ifdef Q_OS_WIN
         state.entry = std::make_unique<WindowsRunKeyEntry>(name);
 #else
-        state.entry = std::make_unique<XdgAutostartEntry>(desktopId(name), name);
+        state.entry = std::make_unique<XdgAutostartEntry>(QLatin1String(Config::APP_ID), name, QString(),
+                                                          QStringList{formerDesktopId(name)});
 #endif
     }
     return *state.entry;

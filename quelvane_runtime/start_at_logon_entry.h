@@ -15,6 +15,9 @@ public:
     virtual void setEnabled(bool enabled, const QStringList &command) = 0;
     // The command the registration starts, empty when there is none or it cannot be read.
     virtual QStringList registeredCommand() const = 0;
+    // Takes over a registration an earlier version made under another name, so that the desktop
+    // never starts the client twice.
+    virtual void adoptFormerEntries() {}
 
     QString registeredExecutable() const { return registeredCommand().value(0); }
 };

@@ -55,9 +55,10 @@ QString plainValue(QString text)
 
 } // namespace
 
-XdgAutostartEntry::XdgAutostartEntry(QString id, QString name, QString directory)
+XdgAutostartEntry::XdgAutostartEntry(QString id, QString name, QString directory, QStringList formerIds)
     : m_id(std::move(id)), m_name(std::move(name)),
-      m_directory(directory.isEmpty() ? defaultDirectory() : std::move(directory))
+      m_directory(directory.isEmpty() ? defaultDirectory() : std::move(directory)),
+      m_formerIds(std::move(formerIds))
 {
 }
 
@@ -69,7 +70,36 @@ QString XdgAutostartEntry::defaultDirectory()
 
 QString XdgAutostartEntry::filePath() const
 {
-    return m_directory + u'/' + m_id + QLatin1String(".desktop");
+    return pathOf(m_id);
+}
+
+QString XdgAutostartEntry::pathOf(const QString &id) const
+{
+    return m_directory + u'/' + id + QLatin1String(".desktop");
+}
+
+void XdgAutostartEntry::adoptFormerEntries()
+{
+    const QString path = filePath();
+    for (const QString &former : std::as_const(m_formerIds)) {
+        const QString formerPath = pathOf(former);
+        if (QFile::exists(path) || !QFile::exists(formerPath))
+            continue;
+        if (QFile::rename(formerPath, path))
+            logger().info("Moved the start-at-log-on entry " + formerPath.toStdString() + " to " + path.toStdString());
+        else
+            logger().error("Could not move the start-at-log-on entry " + formerPath.toStdString());
+    }
+    removeFormerEntries();
+}
+
+void XdgAutostartEntry::removeFormerEntries() const
+{
+    for (const QString &former : m_formerIds) {
+        const QString formerPath = pathOf(former);
+        if (QFile::exists(formerPath) && !QFile::remove(formerPath))
+            logger().error("Could not remove the former start-at-log-on entry " + formerPath.toStdString());
+    }
 }
 
 bool XdgAutostartEntry::isEnabled() const
@@ -90,6 +120,9 @@ QStringList XdgAutostartEntry::registeredCommand() const
 void XdgAutostartEntry::setEnabled(bool enabled, const QStringList &command)
 {
     const QString path = filePath();
+    // Whichever way the user switches, no entry of an earlier version stays behind to start a
+    // second client.
+    removeFormerEntries();
     if (!enabled) {
         if (QFile::exists(path) && !QFile::remove(path))
             logger().error("Could not remove the start-at-log-on entry " + path.toStdString());

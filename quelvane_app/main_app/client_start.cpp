@@ -15,6 +15,7 @@
 #include "quelvane_app/providers/page_refresh_provider.h"
 #include "quelvane_app/providers/token_validity_provider.h"
 #include "quelvane_app/providers/web_authentication_provider.h"
+#include "quelvane_config/config.h"
 #include "quelvane_i18n/catalogue.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/log_rotation.h"
@@ -34,6 +35,8 @@ void prepareSettings()
 {
     QApplication::setApplicationName(QStringLiteral("Quelvane Ornet"));
     QApplication::setOrganizationName(QStringLiteral("Quelvane"));
+    // The desktop ties the windows to the menu entry by this name (the Wayland application id).
+    QGuiApplication::setDesktopFileName(QLatin1String(Config::APP_ID));
     QuelvanePreferences::init();
     i18n::Catalogue::instance().setLocaleRaw(QuelvanePreferences::getLanguage());
     StartupTrace::mark(StartupTrace::milestone::catalogueLoaded);

@@ -1990,5 +1990,17 @@ Der Client verbindet sich von selbst neu, sobald der Dienst wieder läuft; zum S
         <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
         <translation>Quelvane Ornet läuft hier weiter, Ihre Routen bleiben unverändert. Wählen Sie im Menü des Symbols „Beenden“, um es zu schließen.</translation>
     </message>
+    <message id="ornet.desktop_entry.generic_name">
+        <source>Anonymisation network client</source>
+        <translation>Client für das Anonymisierungsnetzwerk</translation>
+    </message>
+    <message id="ornet.desktop_entry.comment">
+        <source>Protect your traffic with routes through the Quelvane network</source>
+        <translation>Schützen Sie Ihren Datenverkehr mit Routen durch das Quelvane-Netzwerk</translation>
+    </message>
+    <message id="ornet.desktop_entry.keywords">
+        <source>anonymity;privacy;route;network;kill switch;</source>
+        <translation>Anonymität;Privatsphäre;Route;Netzwerk;Kill-Switch;</translation>
+    </message>
 </context>
 </TS>

@@ -1990,5 +1990,17 @@ The client reconnects on its own as soon as the service runs again; to start it:
         <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
         <translation>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</translation>
     </message>
+    <message id="ornet.desktop_entry.generic_name">
+        <source>Anonymisation network client</source>
+        <translation>Anonymisation network client</translation>
+    </message>
+    <message id="ornet.desktop_entry.comment">
+        <source>Protect your traffic with routes through the Quelvane network</source>
+        <translation>Protect your traffic with routes through the Quelvane network</translation>
+    </message>
+    <message id="ornet.desktop_entry.keywords">
+        <source>anonymity;privacy;route;network;kill switch;</source>
+        <translation>anonymity;privacy;route;network;kill switch;</translation>
+    </message>
 </context>
 </TS>

@@ -1990,5 +1990,17 @@ El cliente se reconecta por sí solo en cuanto el servicio vuelva a funcionar; p
         <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
         <translation>Quelvane Ornet sigue ejecutándose aquí y sus rutas no cambian. Elija Salir en el menú del icono para cerrarlo.</translation>
     </message>
+    <message id="ornet.desktop_entry.generic_name">
+        <source>Anonymisation network client</source>
+        <translation>Cliente de la red de anonimización</translation>
+    </message>
+    <message id="ornet.desktop_entry.comment">
+        <source>Protect your traffic with routes through the Quelvane network</source>
+        <translation>Proteja su tráfico con rutas a través de la red Quelvane</translation>
+    </message>
+    <message id="ornet.desktop_entry.keywords">
+        <source>anonymity;privacy;route;network;kill switch;</source>
+        <translation>anonimato;privacidad;ruta;red;interruptor de emergencia;</translation>
+    </message>
 </context>
 </TS>

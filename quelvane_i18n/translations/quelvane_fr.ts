@@ -1990,5 +1990,17 @@ Le client se reconnecte tout seul dès que le service fonctionne à nouveau ; po
         <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
         <translation>Quelvane Ornet continue de fonctionner ici et vos routes restent telles quelles. Choisissez Quitter dans le menu de l'icône pour le fermer.</translation>
     </message>
+    <message id="ornet.desktop_entry.generic_name">
+        <source>Anonymisation network client</source>
+        <translation>Client du réseau d'anonymisation</translation>
+    </message>
+    <message id="ornet.desktop_entry.comment">
+        <source>Protect your traffic with routes through the Quelvane network</source>
+        <translation>Protégez votre trafic avec des routes à travers le réseau Quelvane</translation>
+    </message>
+    <message id="ornet.desktop_entry.keywords">
+        <source>anonymity;privacy;route;network;kill switch;</source>
+        <translation>anonymat;confidentialité;route;réseau;coupe-circuit;</translation>
+    </message>
 </context>
 </TS>

@@ -1990,5 +1990,17 @@ Il client si riconnette da solo non appena il servizio è di nuovo attivo; per a
         <source>Quelvane Ornet keeps running here and your routes stay as they are. Choose Quit in the icon's menu to close it.</source>
         <translation>Quelvane Ornet continua a funzionare qui e i tuoi percorsi restano invariati. Scegli Esci nel menu dell'icona per chiuderlo.</translation>
     </message>
+    <message id="ornet.desktop_entry.generic_name">
+        <source>Anonymisation network client</source>
+        <translation>Client della rete di anonimizzazione</translation>
+    </message>
+    <message id="ornet.desktop_entry.comment">
+        <source>Protect your traffic with routes through the Quelvane network</source>
+        <translation>Proteggi il tuo traffico con percorsi attraverso la rete Quelvane</translation>
+    </message>
+    <message id="ornet.desktop_entry.keywords">
+        <source>anonymity;privacy;route;network;kill switch;</source>
+        <translation>anonimato;privacy;percorso;rete;kill switch;</translation>
+    </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ ClientProcess::~ClientProcess()
     }
 }
 
-bool ClientProcess::start(const QStringList &arguments)
+bool ClientProcess::start(const QStringList &arguments, const QString &program)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QDir home(m_home.path());
@@ -27,7 +27,7 @@ bool ClientProcess::start(const QStringList &arguments)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QStringLiteral(QUELVANE_CLIENT_BINARY), arguments);
+    m_process.start(program, arguments);
     return m_process.waitForStarted(5000);
 }
 

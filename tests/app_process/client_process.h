@@ -6,13 +6,14 @@
 
 // The real client program, started with a home and desktop directories of its own (its
 // preferences, log files and start-at-log-on entry stay there) on the offscreen platform. It
-// inherits the test's pipe directory.
+// inherits the test's pipe directory. The program is the build tree's unless another is given
+// (an installed copy).
 class ClientProcess {
 public:
     ClientProcess();
     ~ClientProcess();
 
-    bool start(const QStringList &arguments = {});
+    bool start(const QStringList &arguments = {}, const QString &program = QStringLiteral(QUELVANE_CLIENT_BINARY));
     // Where the client's desktop keeps its start-at-log-on entries.
     QString autostartPath() const { return m_home.path() + QStringLiteral("/xdg_config_home/autostart"); }
     // Waits until the client's log holds `text`.

@@ -2,13 +2,16 @@
 // ended by the signal a session or a terminal sends. It must close in order on every screen:
 // routes stopped, link closed, exit status 0.
 #include "client_process.h"
+#include "quelvane_config/config.h"
 #include "quelvane_runtime/xdg_autostart_entry.h"
 #include "tests/sim/sim_launcher.h"
 #include "tests/sim/sim_test_client.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/test_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -75,6 +78,8 @@ private slots:
     void closesInOrder();
     void startAtLogonRepeatsTheLaunchOptions_data();
     void startAtLogonRepeatsTheLaunchOptions();
+    void startAtLogonNamesTheRunningProgram_data();
+    void startAtLogonNamesTheRunningProgram();
 };
 
 void ClientProcessTest::closesInOrder_data()
@@ -173,8 +178,7 @@ void ClientProcessTest::startAtLogonRepeatsTheLaunchOptions()
 
     ClientProcess client;
     const QString program = QStringLiteral(QUELVANE_CLIENT_BINARY);
-    XdgAutostartEntry entry(QStringLiteral("quelvane-ornet"), QStringLiteral("Quelvane Ornet"),
-                            client.autostartPath());
+    XdgAutostartEntry entry(QLatin1String(Config::APP_ID), QStringLiteral("Quelvane Ornet"), client.autostartPath());
     if (registered != QLatin1String("-")) {
         entry.setEnabled(true, QStringList{program} + arguments(registered));
         if (switchedOff) {
@@ -193,6 +197,50 @@ void ClientProcessTest::startAtLogonRepeatsTheLaunchOptions()
     else
         QCOMPARE(entry.registeredCommand(), QStringList{program} + arguments(expected));
     QCOMPARE(entry.isEnabled(), expected != QLatin1String("-") && !switchedOff);
+
+    client.sendSignal(SIGTERM);
+    QVERIFY2(client.waitForExit(), qPrintable(client.log()));
+    QCOMPARE(client.exitCode(), 0);
+}
+
+void ClientProcessTest::startAtLogonNamesTheRunningProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    // The file name an earlier version gave the entry, or the current one.
+    QTest::addColumn<QString>("registeredAs");
+    const QString buildTree = QStringLiteral(QUELVANE_CLIENT_BINARY);
+    const QString installed = QStringLiteral(QUELVANE_INSTALLED_CLIENT);
+    const QString current = QLatin1String(Config::APP_ID);
+    const QString former = QStringLiteral("quelvane-ornet");
+    QTest::newRow("build tree, current entry") << buildTree << current;
+    QTest::newRow("build tree, entry of an earlier version") << buildTree << former;
+    QTest::newRow("installed, current entry") << installed << current;
+    QTest::newRow("installed, entry of an earlier version") << installed << former;
+}
+
+void ClientProcessTest::startAtLogonNamesTheRunningProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, registeredAs);
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" is missing")));
+    PrivatePipeDir pipes;
+    QTemporaryDir state;
+    SimLauncher sim;
+    QVERIFY(sim.start(state.path()));
+
+    // Registered by a client elsewhere (another build, or an install that moved).
+    ClientProcess client;
+    XdgAutostartEntry before(registeredAs, QStringLiteral("Quelvane Ornet"), client.autostartPath());
+    before.setEnabled(true, {QStringLiteral("/opt/quelvane-old/quelvane_ornet")});
+    XdgAutostartEntry entry(QLatin1String(Config::APP_ID), QStringLiteral("Quelvane Ornet"), client.autostartPath());
+
+    QVERIFY(client.start({}, program));
+    QVERIFY2(client.waitForLog(QStringLiteral("Showing the screen signin")), qPrintable(client.log()));
+    // One entry, under the application id, starting the program that runs now.
+    QVERIFY(entry.isEnabled());
+    QCOMPARE(entry.registeredCommand(), QStringList{program});
+    QCOMPARE(QDir(client.autostartPath()).entryList(QDir::Files),
+             QStringList{QLatin1String(Config::APP_ID) + QStringLiteral(".desktop")});
 
     client.sendSignal(SIGTERM);
     QVERIFY2(client.waitForExit(), qPrintable(client.log()));

@@ -1,5 +1,6 @@
 // Start at log-on: the autostart entry's Exec line survives any path, a desktop's own "off"
-// counts, init only refreshes what exists, and the Run key form for Windows.
+// counts, init only refreshes what exists, an entry of an earlier version under another name is
+// taken over and never left beside the current one, and the Run key form for Windows.
 #include "quelvane_runtime/run_on_boot_desktop.h"
 #include "quelvane_runtime/windows_run_key_entry.h"
 #include "quelvane_runtime/xdg_autostart_entry.h"
@@ -19,6 +20,8 @@ private slots:
     void desktopSwitchedItOff_data();
     void desktopSwitchedItOff();
     void initRefreshesOnlyAnExistingEntry();
+    void adoptsTheEntryOfAnEarlierVersion_data();
+    void adoptsTheEntryOfAnEarlierVersion();
     void readsExecLinesOfOtherWriters_data();
     void readsExecLinesOfOtherWriters();
     void windowsRunKey();
@@ -132,6 +135,68 @@ void RunOnBootTest::initRefreshesOnlyAnExistingEntry()
     QCOMPARE(probe.registeredExecutable(), QStringLiteral("/newer/ornet"));
     RunOnBoot::setEnabled(false);
     QVERIFY(!QFile::exists(probe.filePath()));
+}
+
+void RunOnBootTest::adoptsTheEntryOfAnEarlierVersion_data()
+{
+    // What the autostart folder holds when the client starts ("-": no such file), and what the
+    // current entry is afterwards.
+    QTest::addColumn<QString>("former");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("executable");
+    QTest::newRow("earlier entry only: moved and brought up to date")
+        << "Exec=/old/ornet\n" << "-" << true << true << "/new/ornet";
+    QTest::newRow("earlier entry switched off: moved, stays off")
+        << "Exec=/old/ornet\nHidden=true\n" << "-" << true << false << "/old/ornet";
+    QTest::newRow("both: the current one stays as it is")
+        << "Exec=/old/ornet\n" << "Exec=/newer/ornet\nX-GNOME-Autostart-enabled=false\n" << true << false
+        << "/newer/ornet";
+    QTest::newRow("neither: nothing registered") << "-" << "-" << false << false << "";
+}
+
+void RunOnBootTest::adoptsTheEntryOfAnEarlierVersion()
+{
+    QFETCH(QString, former);
+    QFETCH(QString, current);
+    QFETCH(bool, exists);
+    QFETCH(bool, enabled);
+    QFETCH(QString, executable);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/autostart");
+    QVERIFY(QDir().mkpath(folder));
+    const QString formerPath = folder + QStringLiteral("/quelvane-ornet.desktop");
+    const QString currentPath = folder + QStringLiteral("/org.quelvane.Ornet.desktop");
+    const auto write = [](const QString &path, const QString &lines) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Q\n%1").arg(lines).toUtf8());
+    };
+    if (former != QLatin1String("-"))
+        write(formerPath, former);
+    if (current != QLatin1String("-"))
+        write(currentPath, current);
+    RunOnBoot::setEntryForTests(std::make_unique<XdgAutostartEntry>(
+        QStringLiteral("org.quelvane.Ornet"), QStringLiteral("Q"), folder, QStringList{QStringLiteral("quelvane-ornet")}));
+    XdgAutostartEntry probe(QStringLiteral("org.quelvane.Ornet"), QStringLiteral("Q"), folder);
+
+    RunOnBoot::init(QStringLiteral("Q"), QStringLiteral("/new/ornet"));
+    QVERIFY(!QFile::exists(formerPath));
+    QCOMPARE(QFile::exists(currentPath), exists);
+    QCOMPARE(RunOnBoot::isEnabled(), enabled);
+    QCOMPARE(probe.registeredExecutable(), executable);
+
+    // An earlier version that wrote its entry again meanwhile: the user's switch, either way,
+    // leaves only the current entry.
+    write(formerPath, QStringLiteral("Exec=/old/ornet\n"));
+    RunOnBoot::setEnabled(true);
+    QVERIFY(!QFile::exists(formerPath));
+    QCOMPARE(probe.registeredExecutable(), QStringLiteral("/new/ornet"));
+    write(formerPath, QStringLiteral("Exec=/old/ornet\n"));
+    RunOnBoot::setEnabled(false);
+    QVERIFY(!QFile::exists(formerPath));
+    QVERIFY(!QFile::exists(currentPath));
 }
 
 void RunOnBootTest::readsExecLinesOfOtherWriters_data()

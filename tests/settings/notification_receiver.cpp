@@ -42,7 +42,7 @@ QStringList NotificationReceiver::bodies() const
     return texts;
 }
 
-quint32 NotificationReceiver::Notify(const QString &, quint32 replacesId, const QString &, const QString &summary,
+quint32 NotificationReceiver::Notify(const QString &, quint32 replacesId, const QString &appIcon, const QString &summary,
                                      const QString &body, const QStringList &, const QVariantMap &hints,
                                      int expireTimeout)
 {
@@ -53,6 +53,8 @@ quint32 NotificationReceiver::Notify(const QString &, quint32 replacesId, const 
     one.id = replacesId != 0 ? replacesId : m_nextId++;
     one.urgency = hints.value(QStringLiteral("urgency"), -1).toInt();
     one.expireTimeout = expireTimeout;
+    one.appIcon = appIcon;
+    one.desktopEntry = hints.value(QStringLiteral("desktop-entry")).toString();
     shown << one;
     return one.id;
 }

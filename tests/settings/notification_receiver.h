@@ -19,6 +19,8 @@ public:
         quint32 id = 0;
         int urgency = -1;
         int expireTimeout = 0;
+        QString appIcon;
+        QString desktopEntry; // the "desktop-entry" hint
     };
 
     NotificationReceiver();

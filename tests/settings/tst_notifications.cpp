@@ -14,6 +14,7 @@
 #include "quelvane_app/screens/invisible_access/inv_access_left.h"
 #include "quelvane_app/screens/invisible_access/invisible_access_page.h"
 #include "quelvane_app/screens/main_page/page_refresh_driver.h"
+#include "quelvane_config/config.h"
 #include "quelvane_i18n/translations.h"
 #include "quelvane_runtime/notification_desktop.h"
 #include "tests/shell/end_to_end_session.h"
@@ -89,6 +90,11 @@ private slots:
         QCOMPARE(shown[2].urgency, 2);
         QCOMPARE(shown[2].expireTimeout, 0); // stays until read
         QCOMPARE(shown[3].urgency, 1);
+        // Each belongs to the application's desktop entry and shows its icon, routine or not.
+        for (const auto &one : shown) {
+            QCOMPARE(one.desktopEntry, QLatin1String(Config::APP_ID));
+            QCOMPARE(one.appIcon, QLatin1String(Config::APP_ID));
+        }
     }
 
     void withoutANotificationServiceTextsGoToTheTray()

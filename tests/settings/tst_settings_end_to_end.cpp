@@ -15,6 +15,7 @@
 #include "quelvane_app/screens/settings/dns_server_row.h"
 #include "quelvane_app/screens/settings/refresh_page.h"
 #include "quelvane_app/screens/settings/settings_page.h"
+#include "quelvane_config/config.h"
 #include "quelvane_models/json_reader.h"
 #include "quelvane_runtime/quelvane_preferences.h"
 #include "quelvane_runtime/run_on_boot_desktop.h"
@@ -267,7 +268,8 @@ private slots:
         QVERIFY(s.begin());
         SettingsContent *content = s.openSettings();
         QVERIFY(content);
-        const QString entry = m_config.path() + QStringLiteral("/autostart/quelvane-ornet.desktop");
+        const QString entry =
+            m_config.path() + QStringLiteral("/autostart/") + QLatin1String(Config::APP_ID) + QStringLiteral(".desktop");
         QVERIFY(!content->runOnBootSwitch()->isChecked());
         QTest::mouseClick(content->runOnBootSwitch(), Qt::LeftButton);
         QVERIFY(content->runOnBootSwitch()->isChecked());
