@@ -1,5 +1,6 @@
 // quelvane connect: starts the Invisible Access route as the panel's Connect button does, with
 // the same procedures in the same order and the same checks.
+#include "quelvane_app/rpc_client/access_route_start.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_cli/command_line.h"
 #include "quelvane_cli/commands.h"
@@ -11,8 +12,6 @@
 #include "quelvane_cli/signed_in_account.h"
 #include "quelvane_config/config.h"
 #include "quelvane_i18n/translations.h"
-#include "quelvane_models/quelvane_sdk_conn_settings.h"
-#include "quelvane_shared/exceptions.h"
 
 #include <algorithm>
 #include <functional>
@@ -64,21 +63,26 @@ QCoro::Task<QuelvaneNodeConstraint> exitIn(RPCClient &client, std::string typed)
 }
 
 // Stores the chosen exit as the window's "Select target country" does: the service's stored
-// constraint gains exactly that one hop.
-QCoro::Task<void> storeExit(RPCClient &client, QuelvaneNodeConstraint exit)
+// constraint gains exactly that one hop. Gives the constraint now stored.
+QCoro::Task<QuelvaneRouteConstraint> storeExit(RPCClient &client, QuelvaneNodeConstraint exit)
 {
     const std::optional<QuelvaneRouteConstraint> stored = co_await client.getAccessRoute();
     QuelvaneRouteConstraint constraint = stored.value_or(QuelvaneRouteConstraint());
     constraint.pr = exit;
     co_await client.setAccessRoute(SetPlatformConstraintCommand::add, constraint);
+    co_return constraint;
 }
 
-QuelvaneSDKConnSettings connectionSettings(const AutoRetryParams &switches)
+// The hops the window would hold when its button is pressed: those the service stores, the
+// chosen exit among them.
+QCoro::Task<QuelvaneRouteConstraint> heldHops(RPCClient &client, const std::optional<std::string> &country)
 {
-    QuelvaneSDKConnSettings settings;
-    settings.autoReconnect = switches.autoRetry;
-    settings.killSwitch = switches.killSwitch;
-    return settings;
+    if (country) {
+        const QuelvaneNodeConstraint exit = co_await exitIn(client, *country);
+        co_return co_await storeExit(client, exit);
+    }
+    const std::optional<QuelvaneRouteConstraint> stored = co_await client.getAccessRoute();
+    co_return stored.value_or(QuelvaneRouteConstraint());
 }
 
 bool hasSettled(std::optional<UserRouteStatus> status)
@@ -111,32 +115,19 @@ QCoro::Task<int> runConnect(CommandContext context)
     }
 
     const AutoRetryParams stored = co_await client.getInvAccessAutoRetryParams();
-    const AutoRetryParams switches = switchesToStartWith(*account, stored, context);
-    if (context.line.country) {
-        const QuelvaneNodeConstraint exit = co_await exitIn(client, *context.line.country);
-        co_await storeExit(client, exit);
-    }
+    AccessRouteStart start;
+    start.switches = switchesToStartWith(*account, stored, context);
+    start.held = co_await heldHops(client, context.line.country);
 
-    co_await client.saveApplicationMode(ApplicationMode::invisibleAccess);
-    // The start uses the constraint stored in the service, as the window's does.
-    const std::optional<QuelvaneRouteConstraint> chosen = co_await client.getAccessRoute();
-    const QuelvaneRouteConstraint toStart = chosen.value_or(QuelvaneRouteConstraint());
-    if (toStart.hasDuplicatedNodes())
+    // From before the start: a route's first status may come before the answer that names it.
+    RouteStatusWatch watch(client);
+    const AccessRouteStartOutcome outcome = co_await startAccessRoute(client, start);
+    if (outcome.result == AccessRouteStartOutcome::Result::duplicatedNodes)
         throw CommandFailure(ExitCode::refused,
                              i18n::tr.error.error_you_have_duplicated_nodes().toStdString());
-    const QuelvaneSDKConnSettings settings = connectionSettings(switches);
-    co_await client.setConnectionSettings(settings);
-
-    RouteStatusWatch watch(client);
-    RouteStartResponse started;
-    try {
-        started = co_await client.startPrivacyRoute(toStart);
-    } catch (const QuelvaneSDKException &e) {
-        throw CommandFailure(ExitCode::refused, "Error: " + e.message);
-    } catch (const QuelvaneAPIException &e) {
-        throw CommandFailure(ExitCode::refused, "Error: " + e.message);
-    }
-    const std::int64_t routeId = started.routeId;
+    if (outcome.result == AccessRouteStartOutcome::Result::refused)
+        throw CommandFailure(ExitCode::refused, "Error: " + outcome.refusal);
+    const std::int64_t routeId = outcome.answer.routeId;
     const std::function<bool()> settled = [&watch, routeId] { return hasSettled(watch.latest(routeId)); };
     co_await watch.waitUntil(settled, Config::TIMEOUT_FOR_WAITING_STATUS());
 

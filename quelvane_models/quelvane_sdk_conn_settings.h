@@ -11,3 +11,12 @@ struct QuelvaneSDKConnSettings {
     static QuelvaneSDKConnSettings fromJson(const Json &json);
     Json toJson() const;
 };
+
+// Built by a plain function: braced aggregates built inside coroutines are miscompiled by GCC 12.
+inline QuelvaneSDKConnSettings connSettings(bool autoReconnect, bool killSwitch)
+{
+    QuelvaneSDKConnSettings settings;
+    settings.autoReconnect = autoReconnect;
+    settings.killSwitch = killSwitch;
+    return settings;
+}

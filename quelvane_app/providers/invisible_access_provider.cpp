@@ -3,6 +3,7 @@
 #include "quelvane_app/providers/detached.h"
 #include "quelvane_app/providers/global_provider.h"
 #include "quelvane_app/providers/route_start_records.h"
+#include "quelvane_app/rpc_client/access_route_start.h"
 #include "quelvane_app/rpc_client/rpc_client.h"
 #include "quelvane_app/utils/show_alert.h"
 #include "quelvane_config/config.h"
@@ -10,7 +11,6 @@
 #include "quelvane_models/quelvane_node_pool.h"
 #include "quelvane_runtime/log_desktop.h"
 #include "quelvane_runtime/quelvane_preferences.h"
-#include "quelvane_shared/exceptions.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -187,14 +187,6 @@ QCoro::Task<std::optional<QuelvaneRouteConstraint>> InvisibleAccessProvider::get
     co_return co_await RPCClient::instance().getAccessRoute();
 }
 
-QCoro::Task<std::optional<QuelvaneRouteConstraint>> InvisibleAccessProvider::updateRouteConstraint()
-{
-    auto stored = co_await getQuelvaneRouteConstraint();
-    if (stored)
-        m_routeConstraint = *stored;
-    co_return stored;
-}
-
 void InvisibleAccessProvider::setNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice)
 {
     m_routeConstraint.hop(role) = choice;
@@ -279,39 +271,35 @@ QCoro::Task<void> InvisibleAccessProvider::connectOrDisconnect(QWidget *screen)
 
 QCoro::Task<void> InvisibleAccessProvider::startRoute(QWidget *screen)
 {
-    RPCClient &client = RPCClient::instance();
-    GlobalProvider &global = GlobalProvider::instance();
     m_waitingToConnect = true;
     startStatusTimer();
 
-    co_await client.saveApplicationMode(ApplicationMode::invisibleAccess);
-    global.setApplicationMode(ApplicationMode::invisibleAccess);
-
-    if (m_routeConstraint.hasDuplicatedNodes()) {
+    AccessRouteStart start;
+    start.held = m_routeConstraint;
+    start.switches = retryParams(m_autoRetry, m_killSwitch);
+    start.modeSaved = [this] {
+        GlobalProvider::instance().setApplicationMode(ApplicationMode::invisibleAccess);
+        notifyListeners();
+    };
+    start.storedRead = [this](const QuelvaneRouteConstraint &stored) { m_routeConstraint = stored; };
+    const AccessRouteStartOutcome outcome = co_await startAccessRoute(RPCClient::instance(), start);
+    switch (outcome.result) {
+    case AccessRouteStartOutcome::Result::duplicatedNodes:
         // Stays waiting until the status timer ends it, so a second press cannot follow at once.
         showAlert(screen, i18n::tr.error.error_you_have_duplicated_nodes());
-        notifyListeners();
-        co_return;
-    }
-    notifyListeners();
-    co_await client.setConnectionSettings(connSettings(m_autoRetry, m_killSwitch));
-    co_await updateRouteConstraint();
-
-    std::optional<QString> failure;
-    try {
-        const RouteStartResponse answer = co_await client.startPrivacyRoute(m_routeConstraint);
-        global.mutableRouteTable().put(answer.routeId, pendingPrivacyRoute(answer.routeId));
+        break;
+    case AccessRouteStartOutcome::Result::refused:
+        showAlert(screen, i18n::tr.error.error_message(QString::fromStdString(outcome.refusal)));
+        stopWaiting();
+        break;
+    case AccessRouteStartOutcome::Result::started: {
+        GlobalProvider &global = GlobalProvider::instance();
+        global.mutableRouteTable().put(outcome.answer.routeId, pendingPrivacyRoute(outcome.answer.routeId));
         global.notifyListeners();
         notifyListeners();
-        logger().debug("routeInfo = " + answer.toJson().dump());
-    } catch (const QuelvaneSDKException &e) {
-        failure = QString::fromStdString(e.message);
-    } catch (const QuelvaneAPIException &e) {
-        failure = QString::fromStdString(e.message);
+        logger().debug("routeInfo = " + outcome.answer.toJson().dump());
+        break;
     }
-    if (failure) {
-        showAlert(screen, i18n::tr.error.error_message(*failure));
-        stopWaiting();
     }
     notifyListeners();
 }

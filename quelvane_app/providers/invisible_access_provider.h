@@ -67,7 +67,6 @@ public:
     QCoro::Task<void> fetchData();
     bool isFetching() const { return m_fetch.isRunning(); }
     QCoro::Task<std::optional<QuelvaneRouteConstraint>> getQuelvaneRouteConstraint();
-    QCoro::Task<std::optional<QuelvaneRouteConstraint>> updateRouteConstraint();
     // Shows the choice at once and saves it in the background.
     void setNodeConstraint(NodeRole role, const QuelvaneNodeConstraint &choice);
     // Puts the one chosen hop into the service's stored constraint.

@@ -7,16 +7,9 @@
 
 #include <cstdint>
 
-// Small records the feature holders send or file when they start a route. Built by plain
-// functions: braced aggregates built inside coroutines are miscompiled by GCC 12.
-inline QuelvaneSDKConnSettings connSettings(bool autoReconnect, bool killSwitch)
-{
-    QuelvaneSDKConnSettings settings;
-    settings.autoReconnect = autoReconnect;
-    settings.killSwitch = killSwitch;
-    return settings;
-}
-
+// Small records the feature holders send or file when they start a route (the connection
+// settings: connSettings, beside their record). Built by plain functions: braced aggregates built
+// inside coroutines are miscompiled by GCC 12.
 inline AutoRetryParams retryParams(bool autoRetry, bool killSwitch)
 {
     AutoRetryParams params;

@@ -432,6 +432,9 @@ void CommandLineTest::connectTakesTheWindowsSteps()
     const auto start = order.indexOf(QStringLiteral("do_route_start"));
     QVERIFY2(mode >= 0 && mode < settings && settings < start, qPrintable(order.join(' ')));
     QVERIFY(order.mid(mode, start - mode).contains(QStringLiteral("get_access_route_constraint")));
+    // From the mode on, the very sequence of the panel's holder (one route-start sequence for both).
+    QCOMPARE(order.mid(mode, 4), (QStringList{"save_application_mode", "do_set_connection_settings",
+                                              "get_access_route_constraint", "do_route_start"}));
     QCOMPARE(SimLauncher::calls({"save_application_mode"}).back()["data"]["applicationMode"],
              Json("invisibleAccess"));
     // The link is let go at the end.
