@@ -80,8 +80,17 @@ void PipeWorkerExitTest::programEndsWithItsWorkers()
     QVERIFY2(out.contains(QStringLiteral("pipe exit probe: main returns")), qPrintable(seen));
     for (const QString &words : lastWords)
         QVERIFY2(out.count(words) >= lastWords.count(words), qPrintable(words + "\n" + seen));
-    // The program's own end is no fault of the link.
-    QVERIFY2(!out.contains(QStringLiteral("[E]")), qPrintable(seen));
+    // The program's own end is no fault of the link. Where the program stops both ends of its
+    // link itself, the end stopped second may first see the other one go (a broken pipe, an error
+    // line by design: a service that goes away is worth one); that is the stop, not the exit.
+    QStringList faults;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("[E]")) &&
+            !(scenario == QStringLiteral("stopped-at-exit") &&
+              line.contains(QStringLiteral("pipeRX Read error, result = 0, lastError = 109"))))
+            faults << line;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n')) + "\n" + seen));
 }
 
 void PipeWorkerExitTest::stopAllEndsEveryWorkerAndLaterLinksWork()
