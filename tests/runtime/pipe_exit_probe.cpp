@@ -6,6 +6,7 @@
 #include "quelvane_runtime/main_thread.h"
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/rpc_desktop_windows.h"
+#include "tests/runtime/started_transport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,20 +36,6 @@ void handOverSlowly(std::function<void()> fn)
         std::this_thread::sleep_for(10ms);
     }
     postToMainThread(std::move(fn));
-}
-
-Transport started(RPCTransportWindows::Role role, RPCTransportWindows::Poster poster = postToMainThread)
-{
-    auto transport = RPCTransportWindows::create(role, std::move(poster));
-    transport->onReceive([](const std::string &) {});
-    transport->onDisconnectFromServer([] {});
-    [](Transport t) -> QCoro::Task<void> {
-        try {
-            co_await t->start();
-        } catch (...) {
-        }
-    }(transport);
-    return transport;
 }
 
 // Destroyed with the program's other static objects, after main has returned.
@@ -94,15 +81,16 @@ int main(int argc, char *argv[])
     });
     std::vector<Transport> &kept = keptPastMain();
     if (scenario == "host-waiting" || scenario == "logging-at-exit") {
-        kept.push_back(scenario == "host-waiting" ? started(RPCTransportWindows::Role::host)
-                                                  : started(RPCTransportWindows::Role::host, handOverSlowly));
+        kept.push_back(scenario == "host-waiting"
+                           ? startedTransport(RPCTransportWindows::Role::host)
+                           : startedTransport(RPCTransportWindows::Role::host, handOverSlowly));
         if (!waitFor([&opened] { return opened == 2; })) {
             std::fputs("the pipes did not open\n", stderr);
             return 2;
         }
     } else if (scenario == "linked" || scenario == "stopped-at-exit") {
-        kept.push_back(started(RPCTransportWindows::Role::host));
-        kept.push_back(started(RPCTransportWindows::Role::client));
+        kept.push_back(startedTransport(RPCTransportWindows::Role::host));
+        kept.push_back(startedTransport(RPCTransportWindows::Role::client));
         if (!waitFor([&kept] { return allReady(kept); })) {
             std::fputs("the link did not come up\n", stderr);
             return 2;

@@ -5,6 +5,7 @@
 #include "quelvane_runtime/pipe_platform.h"
 #include "quelvane_runtime/pipe_worker_threads.h"
 #include "quelvane_runtime/rpc_desktop_windows.h"
+#include "tests/runtime/started_transport.h"
 #include "tests/support/private_pipe_dir.h"
 #include "tests/support/test_main.h"
 
@@ -17,20 +18,6 @@
 namespace {
 
 using Transport = std::shared_ptr<RPCTransportWindows>;
-
-Transport startedTransport(RPCTransportWindows::Role role)
-{
-    auto transport = RPCTransportWindows::create(role);
-    transport->onReceive([](const std::string &) {});
-    transport->onDisconnectFromServer([] {});
-    [](Transport t) -> QCoro::Task<void> {
-        try {
-            co_await t->start();
-        } catch (...) {
-        }
-    }(transport);
-    return transport;
-}
 
 } // namespace
 
